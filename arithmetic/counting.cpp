@@ -1,0 +1,100 @@
+#include "counting.h"
+
+#include <algorithm>
+#include <cassert>
+
+int stellenwert = 8;
+
+namespace {
+
+// The character one place past the highest digit; the check and the upward step compare with it.
+unsigned char pastTheDigits() {
+    assert(stellenwert >= 2 && stellenwert <= 10);
+    return static_cast<unsigned char>('0' + stellenwert);
+}
+
+[[maybe_unused]] bool isDigit(char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return code >= '0' && code < pastTheDigits();
+}
+
+} // namespace
+
+bool zahlgueltig(const std::string& s) {
+    const unsigned char past = pastTheDigits();
+    // Unsigned codes, so that bytes above 127 fail like every other non-digit.
+    return std::all_of(s.begin(), s.end(), [past](char c) {
+        const auto code = static_cast<unsigned char>(c);
+        return code >= '0' && code < past;
+    });
+}
+
+std::string nullenweg(std::string s) {
+    const std::size_t firstNonZero = s.find_first_not_of('0');
+    if (firstNonZero == std::string::npos) {
+        return "0"; // all zeros, or an emptied field: both read as zero
+    }
+    s.erase(0, firstNonZero);
+    return s;
+}
+
+std::string nullen(std::ptrdiff_t n) {
+    return n > 0 ? std::string(static_cast<std::size_t>(n), '0') : std::string();
+}
+
+std::size_t maximum(std::size_t a, std::size_t b) { return std::max(a, b); }
+
+void erhoehen(std::string& s, std::size_t p) {
+    const unsigned char past = pastTheDigits();
+    for (;;) {
+        // A carry past position 1 means the caller gave too few leading zeros.
+        assert(p >= 1 && p <= s.size());
+        char& digit = s[p - 1];
+        assert(isDigit(digit));
+        if (static_cast<unsigned char>(digit) + 1 != past) {
+            ++digit;
+            return;
+        }
+        digit = '0';
+        --p;
+    }
+}
+
+void erniedrigen(std::string& s, std::size_t p) {
+    const char highest = static_cast<char>(pastTheDigits() - 1);
+    for (;;) {
+        // A borrow past position 1 means the value was smaller than what was taken away.
+        assert(p >= 1 && p <= s.size());
+        char& digit = s[p - 1];
+        assert(isDigit(digit));
+        if (digit != '0') {
+            --digit;
+            return;
+        }
+        digit = highest;
+        --p;
+    }
+}
+
+std::string addieren(std::string a, const std::string& b) {
+    assert(a.size() == b.size());
+    for (std::size_t i = b.size(); i >= 1; --i) {
+        assert(isDigit(b[i - 1]));
+        for (char d = b[i - 1]; d != '0'; --d) {
+            erhoehen(a, i);
+        }
+    }
+    return a;
+}
+
+std::string subtrahieren(std::string a, const std::string& b) {
+    assert(a.size() >= b.size());
+    const std::size_t offset = a.size() - b.size();
+    for (std::size_t i = b.size(); i >= 1; --i) {
+        assert(isDigit(b[i - 1]));
+        for (char d = b[i - 1]; d != '0'; --d) {
+            erniedrigen(a, offset + i);
+        }
+    }
+    return a;
+}

@@ -1,0 +1,34 @@
+// Digit strings of a base from 2 to 10 and the two counting steps every operation is built from.
+//
+// A digit string is most significant digit first; positions count from 1 at the left. Numbers
+// never become machine integers: they change only by one unit at one position at a time.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// The current base. Only the window writes it, and its base field keeps it within 2..10.
+extern int stellenwert;
+
+// True when every character is a digit of the current base; the empty string passes.
+bool zahlgueltig(const std::string& s);
+
+// s without its leading zeros, never empty: "" and "000" both give "0".
+std::string nullenweg(std::string s);
+
+// n zeros; none when n <= 0.
+std::string nullen(std::ptrdiff_t n);
+
+std::size_t maximum(std::size_t a, std::size_t b);
+
+// One unit up at position p, carrying to the left. The caller leaves room for the carry.
+void erhoehen(std::string& s, std::size_t p);
+
+// One unit down at position p, borrowing from the left. The caller makes sure the value is there.
+void erniedrigen(std::string& s, std::size_t p);
+
+// a + b for strings of equal length, counted with erhoehen; the result keeps a's length.
+std::string addieren(std::string a, const std::string& b);
+
+// a - b, b aligned at the right end of a and not larger; counted with erniedrigen.
+std::string subtrahieren(std::string a, const std::string& b);

@@ -1,0 +1,77 @@
+#include "operations.h"
+
+#include "counting.h"
+
+#include <cassert>
+#include <cstddef>
+#include <utility>
+
+namespace {
+
+[[maybe_unused]] bool normalised(const std::string& zahl) {
+    return !zahl.empty() && zahlgueltig(zahl) && (zahl.size() == 1 || zahl[0] != '0');
+}
+
+[[maybe_unused]] bool notSmaller(const std::string& zahl1, const std::string& zahl2) {
+    return zahl1.size() != zahl2.size() ? zahl1.size() > zahl2.size() : zahl1 >= zahl2;
+}
+
+std::string zeros(std::size_t n) { return nullen(static_cast<std::ptrdiff_t>(n)); }
+
+} // namespace
+
+std::string summe(const std::string& zahl1, const std::string& zahl2) {
+    assert(normalised(zahl1) && normalised(zahl2));
+    const std::size_t length = maximum(zahl1.size(), zahl2.size());
+    // One zero more than the longer operand needs takes the final carry.
+    std::string a = zeros(length - zahl1.size() + 1) + zahl1;
+    const std::string b = zeros(length - zahl2.size() + 1) + zahl2;
+    return nullenweg(addieren(std::move(a), b));
+}
+
+std::string differenz(const std::string& zahl1, const std::string& zahl2) {
+    assert(normalised(zahl1) && normalised(zahl2) && notSmaller(zahl1, zahl2));
+    return nullenweg(subtrahieren(zahl1, zahl2));
+}
+
+// Counting the multiplicand in as often as zahl2's value says would take up to 10^20 passes, so
+// it is counted in place by place: shifted to each place of zahl2, as often as that place's digit.
+std::string produkt(const std::string& zahl1, const std::string& zahl2) {
+    assert(normalised(zahl1) && normalised(zahl2));
+    const std::size_t l1 = zahl1.size();
+    const std::size_t l2 = zahl2.size();
+    std::string acc = zeros(l1 + l2); // room for any product of the two
+    for (std::size_t place = l2; place >= 1; --place) {
+        const std::size_t shift = l2 - place;
+        const std::string shifted = zeros(l2 - shift) + zahl1 + zeros(shift);
+        std::string counter(1, zahl2[place - 1]);
+        while (counter != "0") {
+            acc = addieren(std::move(acc), shifted);
+            erniedrigen(counter, 1);
+        }
+    }
+    return nullenweg(std::move(acc));
+}
+
+// The divisor is taken away place by place, shifted as far left as it goes first, and the quotient
+// counts up at the matching place; each place fits the divisor at most base - 1 times.
+std::string quotient(const std::string& zahl1, const std::string& zahl2) {
+    assert(normalised(zahl1) && normalised(zahl2) && zahl2 != "0");
+    const std::size_t l1 = zahl1.size();
+    const std::size_t l2 = zahl2.size();
+    std::string rest = l1 < l2 ? zeros(l2 - l1) + zahl1 : zahl1;
+    const std::size_t width = rest.size();
+    std::string q = zeros(l1); // the quotient is at most zahl1, so it never needs more places
+    for (std::size_t shift = width - l2 + 1; shift-- > 0;) {
+        const std::string shifted = zahl2 + zeros(shift);
+        // Equal lengths, so comparing character by character is comparing the values.
+        const std::string aligned = zeros(width - shifted.size()) + shifted;
+        while (rest >= aligned) {
+            erhoehen(q, l1 - shift);
+            rest = subtrahieren(std::move(rest), shifted);
+        }
+    }
+    q = nullenweg(std::move(q));
+    rest = nullenweg(std::move(rest));
+    return rest == "0" ? q : q + "  Rest " + rest;
+}
