@@ -42,17 +42,21 @@ std::string nullen(std::ptrdiff_t n) {
     return n > 0 ? std::string(static_cast<std::size_t>(n), '0') : std::string();
 }
 
-std::size_t maximum(std::size_t a, std::size_t b) { return std::max(a, b); }
+std::size_t maximum(std::size_t a, std::size_t b) {
+    return std::max(a, b);
+}
 
-void erhoehen(std::string& s, std::size_t p) {
-    const unsigned char past = pastTheDigits();
+namespace {
+
+// The steps themselves, apart from their public wrappers, so that addieren and subtrahieren can
+// pass the base and the string's storage along instead of reloading them for every unit.
+void countUp(char* digits, [[maybe_unused]] std::size_t length, std::size_t p, char past) {
     for (;;) {
         // A carry past position 1 means the caller gave too few leading zeros.
-        assert(p >= 1 && p <= s.size());
-        char& digit = s[p - 1];
+        assert(p >= 1 && p <= length);
+        char& digit = digits[p - 1];
         assert(isDigit(digit));
-        if (static_cast<unsigned char>(digit) + 1 != past) {
-            ++digit;
+        if (++digit != past) {
             return;
         }
         digit = '0';
@@ -60,12 +64,11 @@ void erhoehen(std::string& s, std::size_t p) {
     }
 }
 
-void erniedrigen(std::string& s, std::size_t p) {
-    const char highest = static_cast<char>(pastTheDigits() - 1);
+void countDown(char* digits, [[maybe_unused]] std::size_t length, std::size_t p, char highest) {
     for (;;) {
         // A borrow past position 1 means the value was smaller than what was taken away.
-        assert(p >= 1 && p <= s.size());
-        char& digit = s[p - 1];
+        assert(p >= 1 && p <= length);
+        char& digit = digits[p - 1];
         assert(isDigit(digit));
         if (digit != '0') {
             --digit;
@@ -76,13 +79,34 @@ void erniedrigen(std::string& s, std::size_t p) {
     }
 }
 
+} // namespace
+
+void erhoehen(std::string& s, std::size_t p) {
+    countUp(s.data(), s.size(), p, static_cast<char>(pastTheDigits()));
+}
+
+void erniedrigen(std::string& s, std::size_t p) {
+    countDown(s.data(), s.size(), p, static_cast<char>(pastTheDigits() - 1));
+}
+
+// A product makes tens of thousands of unit steps, most of them at the same place one after
+// the other. That place's digit is counted in a register and written back once, and only a carry
+// (or borrow) goes through memory as the step at the place to its left: the same steps, without
+// a round trip through memory for each.
 std::string addieren(std::string a, const std::string& b) {
     assert(a.size() == b.size());
+    const char past = static_cast<char>(pastTheDigits());
+    char* const digits = a.data();
     for (std::size_t i = b.size(); i >= 1; --i) {
-        assert(isDigit(b[i - 1]));
+        assert(isDigit(b[i - 1]) && isDigit(digits[i - 1]));
+        char digit = digits[i - 1];
         for (char d = b[i - 1]; d != '0'; --d) {
-            erhoehen(a, i);
+            if (++digit == past) {
+                digit = '0';
+                countUp(digits, a.size(), i - 1, past);
+            }
         }
+        digits[i - 1] = digit;
     }
     return a;
 }
@@ -90,11 +114,21 @@ std::string addieren(std::string a, const std::string& b) {
 std::string subtrahieren(std::string a, const std::string& b) {
     assert(a.size() >= b.size());
     const std::size_t offset = a.size() - b.size();
+    const char highest = static_cast<char>(pastTheDigits() - 1);
+    char* const digits = a.data();
     for (std::size_t i = b.size(); i >= 1; --i) {
-        assert(isDigit(b[i - 1]));
+        const std::size_t p = offset + i;
+        assert(isDigit(b[i - 1]) && isDigit(digits[p - 1]));
+        char digit = digits[p - 1];
         for (char d = b[i - 1]; d != '0'; --d) {
-            erniedrigen(a, offset + i);
+            if (digit == '0') {
+                digit = highest;
+                countDown(digits, a.size(), p - 1, highest);
+            } else {
+                --digit;
+            }
         }
+        digits[p - 1] = digit;
     }
     return a;
 }

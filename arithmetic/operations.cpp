@@ -16,7 +16,9 @@ namespace {
     return zahl1.size() != zahl2.size() ? zahl1.size() > zahl2.size() : zahl1 >= zahl2;
 }
 
-std::string zeros(std::size_t n) { return nullen(static_cast<std::ptrdiff_t>(n)); }
+std::string zeros(std::size_t n) {
+    return nullen(static_cast<std::ptrdiff_t>(n));
+}
 
 } // namespace
 

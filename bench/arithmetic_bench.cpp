@@ -1,0 +1,93 @@
+// Each operation at its worst case for operands of 20 digits, beside GMP on the same operands
+// read from and written to strings, so that the figures include the text round trip for both.
+#include "counting.h"
+#include "operations.h"
+
+#include <benchmark/benchmark.h>
+#include <gmp.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+const std::string twentyNines(20, '9');
+const std::string twentyOnes(20, '1');
+
+using Operation = std::string (*)(const std::string&, const std::string&);
+
+void counting(benchmark::State& state, int base, Operation operation, const std::string& zahl1,
+              const std::string& zahl2) {
+    stellenwert = base;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(operation(zahl1, zahl2));
+    }
+}
+
+enum class GmpOperation { add, mul, div };
+
+void gmp(benchmark::State& state, int base, GmpOperation operation, const std::string& zahl1,
+         const std::string& zahl2) {
+    mpz_t a, b, q, r;
+    mpz_inits(a, b, q, r, nullptr);
+    for (auto _ : state) {
+        mpz_set_str(a, zahl1.c_str(), base);
+        mpz_set_str(b, zahl2.c_str(), base);
+        std::string text;
+        switch (operation) {
+        case GmpOperation::add:
+            mpz_add(q, a, b);
+            break;
+        case GmpOperation::mul:
+            mpz_mul(q, a, b);
+            break;
+        case GmpOperation::div:
+            mpz_fdiv_qr(q, r, a, b);
+            if (mpz_sgn(r) != 0) {
+                char* rest = mpz_get_str(nullptr, base, r);
+                text = std::string("  Rest ") + rest;
+                std::free(rest);
+            }
+            break;
+        }
+        char* digits = mpz_get_str(nullptr, base, q);
+        text.insert(0, digits);
+        std::free(digits);
+        benchmark::DoNotOptimize(text);
+    }
+    mpz_clears(a, b, q, r, nullptr);
+}
+
+// The product as it would be counted without going place by place: one pass per unit of zahl2.
+std::string produktByRepeatedAddition(const std::string& zahl1, const std::string& zahl2) {
+    const auto l1 = static_cast<std::ptrdiff_t>(zahl1.size());
+    const auto l2 = static_cast<std::ptrdiff_t>(zahl2.size());
+    const std::string m = nullen(l2) + zahl1;
+    std::string acc = nullen(l1 + l2);
+    std::string k = zahl2;
+    while (k != "0") {
+        acc = addieren(acc, m);
+        erniedrigen(k, k.size());
+        k = nullenweg(k);
+    }
+    return nullenweg(acc);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(counting, Base10_20Nines_Times_20Nines, 10, produkt, twentyNines, twentyNines);
+BENCHMARK_CAPTURE(gmp, Base10_20Nines_Times_20Nines, 10, GmpOperation::mul, twentyNines,
+                  twentyNines);
+BENCHMARK_CAPTURE(counting, Base2_20Ones_Times_20Ones, 2, produkt, twentyOnes, twentyOnes);
+BENCHMARK_CAPTURE(gmp, Base2_20Ones_Times_20Ones, 2, GmpOperation::mul, twentyOnes, twentyOnes);
+BENCHMARK_CAPTURE(counting, Base10_20Nines_By_1, 10, quotient, twentyNines, std::string("1"));
+BENCHMARK_CAPTURE(gmp, Base10_20Nines_By_1, 10, GmpOperation::div, twentyNines, std::string("1"));
+BENCHMARK_CAPTURE(counting, Base10_20Nines_Plus_20Nines, 10, summe, twentyNines, twentyNines);
+BENCHMARK_CAPTURE(gmp, Base10_20Nines_Plus_20Nines, 10, GmpOperation::add, twentyNines,
+                  twentyNines);
+BENCHMARK_CAPTURE(counting, Base10_20Nines_Times_99999, 10, produkt, twentyNines,
+                  std::string("99999"));
+BENCHMARK_CAPTURE(counting, Base10_20Nines_Times_99999_RepeatedAddition, 10,
+                  produktByRepeatedAddition, twentyNines, std::string("99999"));
+
+BENCHMARK_MAIN();

@@ -1,0 +1,24 @@
+# Sourced by the scripts: installs the Debian packages given as arguments that are not yet
+# installed, as root or through sudo, and nothing else.
+install_missing() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    local as_root=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null 2>&1; then
+            echo "Es fehlen Pakete (${missing[*]}), und ohne root oder sudo kann ich sie nicht installieren." >&2
+            return 1
+        fi
+        as_root=(sudo)
+    fi
+    echo "Installiere: ${missing[*]}"
+    "${as_root[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
