@@ -2,6 +2,7 @@
 // read from and written to strings, so that the figures include the text round trip for both.
 #include "counting.h"
 #include "operations.h"
+#include "repeated_counting.h"
 
 #include <benchmark/benchmark.h>
 #include <gmp.h>
@@ -56,21 +57,6 @@ void gmp(benchmark::State& state, int base, GmpOperation operation, const std::s
         benchmark::DoNotOptimize(text);
     }
     mpz_clears(a, b, q, r, nullptr);
-}
-
-// The product as it would be counted without going place by place: one pass per unit of zahl2.
-std::string produktByRepeatedAddition(const std::string& zahl1, const std::string& zahl2) {
-    const auto l1 = static_cast<std::ptrdiff_t>(zahl1.size());
-    const auto l2 = static_cast<std::ptrdiff_t>(zahl2.size());
-    const std::string m = nullen(l2) + zahl1;
-    std::string acc = nullen(l1 + l2);
-    std::string k = zahl2;
-    while (k != "0") {
-        acc = addieren(acc, m);
-        erniedrigen(k, k.size());
-        k = nullenweg(k);
-    }
-    return nullenweg(acc);
 }
 
 } // namespace
