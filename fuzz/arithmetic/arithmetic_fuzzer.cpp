@@ -1,0 +1,89 @@
+// Arbitrary bytes as a base and two operand texts, through the check, the removal of leading
+// zeros and all four operations, each result compared with GMP. Any disagreement aborts.
+#include "counting.h"
+#include "operations.h"
+
+#include <gmp.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr std::size_t fieldLimit = 20;
+
+void require(bool holds, const char* what, const std::string& zahl1, const std::string& zahl2) {
+    if (!holds) {
+        std::fprintf(stderr, "base %d, \"%s\", \"%s\": %s\n", stellenwert, zahl1.c_str(),
+                     zahl2.c_str(), what);
+        std::abort();
+    }
+}
+
+bool digitsOfBase(const std::string& s, int base) {
+    for (const char c : s) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < '0' || code >= '0' + base) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string text(const mpz_t value, int base) {
+    char* digits = mpz_get_str(nullptr, base, value);
+    std::string s(digits);
+    std::free(digits);
+    return s;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2) {
+        return 0;
+    }
+    const int base = 2 + data[0] % 9;
+    const std::string rest(reinterpret_cast<const char*>(data + 2), size - 2);
+    const std::size_t split = data[1] % (rest.size() + 1);
+    const std::string zahl1 = rest.substr(0, split).substr(0, fieldLimit);
+    const std::string zahl2 = rest.substr(split).substr(0, fieldLimit);
+    stellenwert = base;
+
+    const bool valid = zahlgueltig(zahl1) && zahlgueltig(zahl2);
+    require(valid == (digitsOfBase(zahl1, base) && digitsOfBase(zahl2, base)), "check", zahl1,
+            zahl2);
+    if (!valid) {
+        return 0;
+    }
+    const std::string a = nullenweg(zahl1);
+    const std::string b = nullenweg(zahl2);
+
+    mpz_t x, y, r, q;
+    mpz_inits(x, y, r, q, nullptr);
+    mpz_set_str(x, a.c_str(), base);
+    mpz_set_str(y, b.c_str(), base);
+    require(text(x, base) == a && text(y, base) == b, "leading zeros", zahl1, zahl2);
+
+    mpz_add(r, x, y);
+    require(summe(a, b) == text(r, base), "sum", zahl1, zahl2);
+    if (mpz_cmp(x, y) >= 0) {
+        mpz_sub(r, x, y);
+        require(differenz(a, b) == text(r, base), "difference", zahl1, zahl2);
+    }
+    mpz_mul(r, x, y);
+    require(produkt(a, b) == text(r, base), "product", zahl1, zahl2);
+    if (mpz_sgn(y) != 0) {
+        mpz_fdiv_qr(q, r, x, y);
+        std::string expected = text(q, base);
+        if (mpz_sgn(r) != 0) {
+            expected += "  Rest " + text(r, base);
+        }
+        require(quotient(a, b) == expected, "quotient", zahl1, zahl2);
+    }
+    mpz_clears(x, y, r, q, nullptr);
+    return 0;
+}
