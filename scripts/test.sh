@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
 install_missing cmake g++ make pkg-config libgtest-dev libbenchmark-dev libgmp-dev \
-    qt6-base-dev xvfb xauth xdotool xclip
+    qt6-base-dev xvfb xauth xdotool xclip dpkg-dev desktop-file-utils \
+    clang libclang-rt-14-dev file
 
 jobs=$(nproc)
 
@@ -19,6 +20,26 @@ run_suite() {
     ctest --test-dir "$dir" --output-on-failure --parallel "$jobs"
 }
 
+# Each fuzzer runs for a bounded time under the sanitizers, starting from the seeds in the repo;
+# what it finds on the way stays in a scratch folder. A crash, leak or mismatch fails the run.
+fuzz() {
+    local seconds=${FUZZ_SECONDS:-60}
+    echo "== build-fuzz"
+    CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="-O1 -g" \
+        -DQUADRIVELMONTAXIER_FUZZ=ON -DQUADRIVELMONTAXIER_SANITIZE=ON -DQUADRIVELMONTAXIER_WERROR=ON \
+        -DBUILD_TESTING=OFF
+    cmake --build build-fuzz --parallel "$jobs"
+    local name
+    for name in arithmetic; do
+        local found=build-fuzz/corpus/$name
+        mkdir -p "$found"
+        echo "== fuzzing $name for $seconds s"
+        "build-fuzz/fuzz/$name/${name}_fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
+            -artifact_prefix=build-fuzz/ "$found" "fuzz/corpus/$name"
+    done
+}
+
 run_suite build-tests -DQUADRIVELMONTAXIER_BENCHMARKS=ON
 run_suite build-asan -DQUADRIVELMONTAXIER_SANITIZE=ON
+fuzz
 echo "All tests passed."
