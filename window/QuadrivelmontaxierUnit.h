@@ -1,0 +1,48 @@
+// The calculator's one window: base field, two operand fields, four operation buttons and the
+// result field, with the commands behind the buttons.
+#pragma once
+
+#include <QWidget>
+
+#include <string>
+
+class Edit;
+class QLabel;
+class QObject;
+class SpeedButton;
+class SpinEdit;
+
+class TQuadrivelmontaxierForm : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit TQuadrivelmontaxierForm(QWidget* parent = nullptr);
+    ~TQuadrivelmontaxierForm() override;
+
+    // Owned by the window through Qt's parent chain.
+    Edit* Zahl1Edit;
+    Edit* Zahl2Edit;
+    SpeedButton* PlusSpeedButton;
+    SpeedButton* MinusSpeedButton;
+    SpeedButton* MalSpeedButton;
+    SpeedButton* DurchSpeedButton;
+    Edit* ErgebnisEdit;
+    SpinEdit* StellenwertSpinEdit;
+    QLabel* Label1;
+
+    bool zahleneinlesen();
+    bool ergpositiv();
+    void PlusSpeedButtonClick(QObject* Sender);
+    void FormCreate(QObject* Sender);
+    void StellenwertSpinEditChange(QObject* Sender);
+    void MinusSpeedButtonClick(QObject* Sender);
+    void MalSpeedButtonClick(QObject* Sender);
+    void DurchSpeedButtonClick(QObject* Sender);
+};
+
+// The one window, set as soon as its construction begins.
+extern TQuadrivelmontaxierForm* QuadrivelmontaxierForm;
+
+// The operands as last read: raw field texts after a failed check, normalised after a passed one.
+extern std::string zahl1;
+extern std::string zahl2;
