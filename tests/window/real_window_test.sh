@@ -1,0 +1,91 @@
+#!/bin/bash
+# Starts the built program on its own Xvfb display, types and clicks with real X input and reads
+# the result field through the X clipboard. Exit 77 (skipped) when a needed tool is missing.
+# Needs: xvfb, xdotool, xclip.   Usage: real_window_test.sh path/to/quadrivelmontaxier
+set -uo pipefail
+
+program=${1:?usage: real_window_test.sh path/to/quadrivelmontaxier}
+# Bounded on its own too, not only by ctest: after a minute the TERM trap below cleans up.
+if [[ -z "${REAL_WINDOW_TEST_BOUNDED:-}" ]]; then
+    REAL_WINDOW_TEST_BOUNDED=1 exec timeout -k 5 60 "$0" "$@"
+fi
+for tool in Xvfb xdotool xclip timeout; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool missing (Debian packages: xvfb xdotool xclip)"
+        exit 77
+    fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+program_pid=""
+cleanup() {
+    [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null
+    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# -displayfd picks a free display, so parallel test runs never collide.
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ -s "$work/display" ]] && break
+    sleep 0.1
+done
+[[ -s "$work/display" ]] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+export DISPLAY=":$(head -n1 "$work/display")"
+unset WAYLAND_DISPLAY
+
+QT_QPA_PLATFORM=xcb "$program" 2>"$work/program.log" &
+program_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quadrivelmontaxier$' | head -n1)
+[[ -n "$window" ]] || { cat "$work/program.log" >&2; fail "window did not appear"; }
+timeout 10 xdotool windowfocus --sync "$window" || fail "window takes no focus"
+
+# Tab from Zahl2Edit reaches ErgebnisEdit, which selects its text; copy it and read it back.
+read_result() {
+    xdotool key --delay 50 Tab ctrl+a ctrl+c
+    sleep 0.3
+    timeout 5 xclip -o -selection clipboard 2>/dev/null
+}
+
+click_button() { # x offset of the button inside the window
+    xdotool mousemove --window "$window" "$1" 147 click 1
+    sleep 0.3
+}
+
+expect() { # label, expected, actual
+    if [[ "$3" != "$2" ]]; then
+        fail "$1: expected '$2', got '$3'"
+    fi
+    echo "ok: $1 = '$3'"
+}
+
+# Start: focus in Zahl1Edit with "0" selected, so typing replaces it. Base 8: 0012 + 0003.
+xdotool type --delay 50 0012
+xdotool key --delay 50 Tab
+xdotool type --delay 50 0003
+click_button 51
+expect "sum in base 8" 15 "$(read_result)"
+
+# Focus is now in ErgebnisEdit; Tab reaches the base field. Two steps up: base 10.
+xdotool key --delay 50 Tab Up Up
+# Click into Zahl1Edit, replace its text, Tab to Zahl2Edit (selected on Tab) and type.
+xdotool mousemove --window "$window" 100 66 click 1
+xdotool key --delay 50 ctrl+a
+xdotool type --delay 50 100
+xdotool key --delay 50 Tab
+xdotool type --delay 50 7
+click_button 147
+expect "quotient in base 10" "14  Rest 2" "$(read_result)"
+
+kill -0 "$program_pid" 2>/dev/null || fail "program ended by itself"
+echo "PASS"
