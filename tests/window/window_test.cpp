@@ -123,115 +123,45 @@ class WindowTest : public QObject {
         const QString mal = "MalSpeedButton";
         const QString durch = "DurchSpeedButton";
         const QString nines(20, u'9');
-
-        QTest::newRow("sum strips leading zeros") << 8 << "0012"
-                                                  << "0003" << plus << "15"
-                                                  << "12"
-                                                  << "3";
-        QTest::newRow("sum carries in base 2") << 2 << "1"
-                                               << "1" << plus << "10"
-                                               << "1"
-                                               << "1";
-        QTest::newRow("sum longer than 20 digits")
-            << 10 << nines << nines << plus << ("1" + QString(19, u'9') + "8") << nines << nines;
-        for (const QString& name : {plus, minus, mal, durch}) {
-            QTest::addRow("digit beyond base 8, %s", qPrintable(name))
-                << 8 << "9"
-                << "1" << name << "Eingabe unkorrekt"
-                << "9"
-                << "1";
-        }
-        QTest::newRow("second field beyond base 2") << 2 << "1"
-                                                    << "2" << plus << "Eingabe unkorrekt"
-                                                    << "1"
-                                                    << "2";
-        QTest::newRow("minus with smaller first") << 10 << "5"
-                                                  << "7" << minus << "Zahl 2 > Zahl 1"
-                                                  << "5"
-                                                  << "7";
-        QTest::newRow("minus of equals") << 10 << "7"
-                                         << "7" << minus << "0"
-                                         << "7"
-                                         << "7";
-        QTest::newRow("minus borrows") << 10 << "10"
-                                       << "9" << minus << "1"
-                                       << "10"
-                                       << "9";
-        QTest::newRow("minus order after stripping") << 10 << "007"
-                                                     << "010" << minus << "Zahl 2 > Zahl 1"
-                                                     << "7"
-                                                     << "10";
-        QTest::newRow("minus longer second") << 10 << "99"
-                                             << "100" << minus << "Zahl 2 > Zahl 1"
-                                             << "99"
-                                             << "100";
-        QTest::newRow("product") << 10 << "12"
-                                 << "12" << mal << "144"
-                                 << "12"
-                                 << "12";
-        QTest::newRow("product in base 2") << 2 << "11"
-                                           << "11" << mal << "1001"
-                                           << "11"
-                                           << "11";
-        QTest::newRow("product longer than 20 digits")
-            << 10 << nines << "2" << mal << ("1" + QString(19, u'9') + "8") << nines << "2";
-        QTest::newRow("product by zero") << 10 << "5"
-                                         << "0" << mal << "0"
-                                         << "5"
-                                         << "0";
-        QTest::newRow("quotient with remainder") << 10 << "5"
-                                                 << "2" << durch << "2  Rest 1"
-                                                 << "5"
-                                                 << "2";
-        QTest::newRow("quotient without remainder") << 8 << "777"
-                                                    << "7" << durch << "111"
-                                                    << "777"
-                                                    << "7";
-        QTest::newRow("quotient of zeros") << 10 << "0"
-                                           << "0" << durch << "Division durch 0!"
-                                           << "0"
-                                           << "0";
-        QTest::newRow("divisor of zeros") << 10 << "12"
-                                          << "000" << durch << "Division durch 0!"
-                                          << "12"
-                                          << "0";
-        QTest::newRow("zero divisor beats bad input") << 8 << "9"
-                                                      << "000" << durch << "Division durch 0!"
-                                                      << "9"
-                                                      << "000";
-        QTest::newRow("letter in dividend") << 10 << "a"
-                                            << "5" << durch << "Eingabe unkorrekt"
-                                            << "a"
-                                            << "5";
-        QTest::newRow("bad divisor starting with zero") << 10 << "5"
-                                                        << "0a" << durch << "Eingabe unkorrekt"
-                                                        << "5"
-                                                        << "0a";
+        const QString longSum = "1" + QString(19, u'9') + "8";
+        // clang-format off
+        auto row = [](const char* name, int base, const QString& f1, const QString& f2,
+                      const QString& button, const QString& expected, const QString& shown1,
+                      const QString& shown2) {
+            QTest::newRow(name) << base << f1 << f2 << button << expected << shown1 << shown2;
+        };
+        row("sum strips leading zeros",       8, "0012", "0003", plus, "15", "12", "3");
+        row("sum carries in base 2",          2, "1", "1", plus, "10", "1", "1");
+        row("sum longer than 20 digits",     10, nines, nines, plus, longSum, nines, nines);
+        row("bad digit, plus",                8, "9", "1", plus, "Eingabe unkorrekt", "9", "1");
+        row("bad digit, minus",               8, "9", "1", minus, "Eingabe unkorrekt", "9", "1");
+        row("bad digit, mal",                 8, "9", "1", mal, "Eingabe unkorrekt", "9", "1");
+        row("bad digit, durch",               8, "9", "1", durch, "Eingabe unkorrekt", "9", "1");
+        row("second field beyond base 2",     2, "1", "2", plus, "Eingabe unkorrekt", "1", "2");
+        row("minus with smaller first",      10, "5", "7", minus, "Zahl 2 > Zahl 1", "5", "7");
+        row("minus of equals",               10, "7", "7", minus, "0", "7", "7");
+        row("minus borrows",                 10, "10", "9", minus, "1", "10", "9");
+        row("minus order after stripping",   10, "007", "010", minus, "Zahl 2 > Zahl 1", "7", "10");
+        row("minus longer second",           10, "99", "100", minus, "Zahl 2 > Zahl 1", "99", "100");
+        row("product",                       10, "12", "12", mal, "144", "12", "12");
+        row("product in base 2",              2, "11", "11", mal, "1001", "11", "11");
+        row("product longer than 20 digits", 10, nines, "2", mal, longSum, nines, "2");
+        row("product by zero",               10, "5", "0", mal, "0", "5", "0");
+        row("quotient with remainder",       10, "5", "2", durch, "2  Rest 1", "5", "2");
+        row("quotient without remainder",     8, "777", "7", durch, "111", "777", "7");
+        row("quotient of zeros",             10, "0", "0", durch, "Division durch 0!", "0", "0");
+        row("divisor of zeros",              10, "12", "000", durch, "Division durch 0!", "12", "0");
+        row("zero divisor beats bad input",   8, "9", "000", durch, "Division durch 0!", "9", "000");
+        row("letter in dividend",            10, "a", "5", durch, "Eingabe unkorrekt", "a", "5");
+        row("bad divisor led by zero",       10, "5", "0a", durch, "Eingabe unkorrekt", "5", "0a");
         // An emptied field reads as zero.
-        QTest::newRow("empty first, sum") << 10 << ""
-                                          << "5" << plus << "5"
-                                          << "0"
-                                          << "5";
-        QTest::newRow("empty both, minus") << 10 << ""
-                                           << "" << minus << "0"
-                                           << "0"
-                                           << "0";
-        QTest::newRow("empty both, product") << 10 << ""
-                                             << "" << mal << "0"
-                                             << "0"
-                                             << "0";
-        QTest::newRow("empty divisor") << 10 << "7"
-                                       << "" << durch << "Division durch 0!"
-                                       << "7"
-                                       << "0";
-        QTest::newRow("empty divisor beats bad input") << 8 << "9"
-                                                       << "" << durch << "Division durch 0!"
-                                                       << "9"
-                                                       << "";
-        QTest::newRow("empty beside bad input") << 8 << "9"
-                                                << "" << plus << "Eingabe unkorrekt"
-                                                << "9"
-                                                << "";
+        row("empty first, sum",              10, "", "5", plus, "5", "0", "5");
+        row("empty both, minus",             10, "", "", minus, "0", "0", "0");
+        row("empty both, product",           10, "", "", mal, "0", "0", "0");
+        row("empty divisor",                 10, "7", "", durch, "Division durch 0!", "7", "0");
+        row("empty divisor beats bad input",  8, "9", "", durch, "Division durch 0!", "9", "");
+        row("empty beside bad input",         8, "9", "", plus, "Eingabe unkorrekt", "9", "");
+        // clang-format on
     }
 
     void commands() {
@@ -363,18 +293,16 @@ class WindowTest : public QObject {
         QTest::addColumn<int>("secondBase");
         QTest::addColumn<QString>("secondResult");
 
-        QTest::newRow("octal then decimal difference") << 8 << "10"
-                                                       << "7"
-                                                       << "MinusSpeedButton"
-                                                       << "1" << 10 << "3";
-        QTest::newRow("decimal sum then invalid in octal") << 10 << "9"
-                                                           << "1"
-                                                           << "PlusSpeedButton"
-                                                           << "10" << 8 << "Eingabe unkorrekt";
-        QTest::newRow("binary then ternary sum") << 2 << "11"
-                                                 << "1"
-                                                 << "PlusSpeedButton"
-                                                 << "100" << 3 << "12";
+        // clang-format off
+        auto row = [](const char* name, int firstBase, const QString& f1, const QString& f2,
+                      const QString& button, const QString& first, int secondBase,
+                      const QString& second) {
+            QTest::newRow(name) << firstBase << f1 << f2 << button << first << secondBase << second;
+        };
+        row("octal then decimal difference",     8, "10", "7", "MinusSpeedButton", "1", 10, "3");
+        row("decimal sum then invalid in octal", 10, "9", "1", "PlusSpeedButton", "10", 8, "Eingabe unkorrekt");
+        row("binary then ternary sum",           2, "11", "1", "PlusSpeedButton", "100", 3, "12");
+        // clang-format on
     }
 
     void baseChangeTakesEffectWithNextClick() {
@@ -517,12 +445,10 @@ class WindowTest : public QObject {
     void tabOrder_data() {
         QTest::addColumn<bool>("backwards");
         QTest::addColumn<QStringList>("visited");
-        QTest::newRow("tab") << false
-                             << QStringList{"Zahl2Edit", "ErgebnisEdit", "StellenwertSpinEdit",
-                                            "Zahl1Edit"};
-        QTest::newRow("backtab") << true
-                                 << QStringList{"StellenwertSpinEdit", "ErgebnisEdit", "Zahl2Edit",
-                                                "Zahl1Edit"};
+        const QStringList forwards{"Zahl2Edit", "ErgebnisEdit", "StellenwertSpinEdit", "Zahl1Edit"};
+        const QStringList back{"StellenwertSpinEdit", "ErgebnisEdit", "Zahl2Edit", "Zahl1Edit"};
+        QTest::newRow("tab") << false << forwards;
+        QTest::newRow("backtab") << true << back;
     }
 
     void tabOrder() {
@@ -582,50 +508,29 @@ class WindowTest : public QObject {
         const QString rabbit = QString::fromUtf8("\xF0\x9F\x90\xB0"); // U+1F430, low unit 0xDC30
         const QString nul(QChar(0));
 
-        QTest::newRow("dotless i") << "typed" << ("1" + dotlessI) << "1"
-                                   << "PlusSpeedButton" << QByteArray("1?") << "Eingabe unkorrekt";
-        QTest::newRow("arabic digit")
-            << "typed" << arabicThree << "1"
-            << "PlusSpeedButton" << QByteArray("?") << "Eingabe unkorrekt";
-        QTest::newRow("fullwidth digit")
-            << "pasted" << fullwidthFive << "1"
-            << "MalSpeedButton" << QByteArray("?") << "Eingabe unkorrekt";
-        QTest::newRow("outside the BMP")
-            << "pasted" << ("2" + rabbit) << "1"
-            << "MinusSpeedButton" << QByteArray("2??") << "Eingabe unkorrekt";
-        QTest::newRow("superscript two")
-            << "typed" << QString(QChar(0xB2)) << "1"
-            << "PlusSpeedButton" << QByteArray("\xB2") << "Eingabe unkorrekt";
-        QTest::newRow("foreign zero is no zero divisor")
-            << "pasted"
-            << "x" << oWithDots << "DurchSpeedButton" << QByteArray("x") << "Eingabe unkorrekt";
-        QTest::newRow("embedded NUL") << "pasted" << ("1" + nul + "2") << "1"
-                                      << "PlusSpeedButton"
-                                      << QByteArray("1\0"
-                                                    "2",
-                                                    3)
-                                      << "Eingabe unkorrekt";
-        QTest::newRow("NUL divisor")
-            << "pasted"
-            << "5" << nul << "DurchSpeedButton" << QByteArray("5") << "Eingabe unkorrekt";
-        QTest::newRow("newline") << "pasted"
-                                 << "1\n2"
-                                 << "1"
-                                 << "PlusSpeedButton" << QByteArray("1\n2") << "Eingabe unkorrekt";
-        QTest::newRow("tab and escape")
-            << "pasted"
-            << "\t1\x1b"
-            << "1"
-            << "PlusSpeedButton" << QByteArray("\t1\x1b") << "Eingabe unkorrekt";
-        QTest::newRow("delete character")
-            << "pasted"
-            << "1\x7f"
-            << "1"
-            << "PlusSpeedButton" << QByteArray("1\x7f") << "Eingabe unkorrekt";
-        QTest::newRow("valid after foreign ones") << "typed"
-                                                  << "12"
-                                                  << "3"
-                                                  << "PlusSpeedButton" << QByteArray("12") << "15";
+        const QString plus = "PlusSpeedButton";
+        const QString bad = "Eingabe unkorrekt";
+        const QByteArray nulBytes("1\0"
+                                  "2",
+                                  3);
+        // clang-format off
+        auto row = [](const char* name, const QString& how, const QString& f1, const QString& f2,
+                      const QString& button, const QByteArray& bytes1, const QString& expected) {
+            QTest::newRow(name) << how << f1 << f2 << button << bytes1 << expected;
+        };
+        row("dotless i",        "typed",  "1" + dotlessI, "1", plus, "1?", bad);
+        row("arabic digit",     "typed",  arabicThree, "1", plus, "?", bad);
+        row("fullwidth digit",  "pasted", fullwidthFive, "1", "MalSpeedButton", "?", bad);
+        row("outside the BMP",  "pasted", "2" + rabbit, "1", "MinusSpeedButton", "2??", bad);
+        row("superscript two",  "typed",  QString(QChar(0xB2)), "1", plus, "\xB2", bad);
+        row("foreign zero is no zero divisor", "pasted", "x", oWithDots, "DurchSpeedButton", "x", bad);
+        row("embedded NUL",     "pasted", "1" + nul + "2", "1", plus, nulBytes, bad);
+        row("NUL divisor",      "pasted", "5", nul, "DurchSpeedButton", "5", bad);
+        row("newline",          "pasted", "1\n2", "1", plus, "1\n2", bad);
+        row("tab and escape",   "pasted", "\t1\x1b", "1", plus, "\t1\x1b", bad);
+        row("delete character", "pasted", "1\x7f", "1", plus, "1\x7f", bad);
+        row("plain digits",     "typed",  "12", "3", plus, "12", "15");
+        // clang-format on
     }
 
     void foreignCharacters() {
