@@ -4,8 +4,6 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include <cstdlib>
-
 namespace {
 
 // The sign is 13 cells wide and centred on cell 7, on a bar three cells high.
@@ -20,8 +18,9 @@ void fillCells(QPainter& painter, int left, int top, int right, int bottom) {
 void drawDiagonals(QPainter& painter) {
     for (int y = first; y <= last; ++y) {
         for (int x = first; x <= last; ++x) {
-            const bool onFalling = std::abs(x - y) <= 1;
-            const bool onRising = std::abs(x + y - 2 * centre) <= 1;
+            // Two cells thick, mirrored about the vertical axis through the centre.
+            const bool onFalling = x - y == 0 || x - y == 1;
+            const bool onRising = x + y == 2 * centre || x + y == 2 * centre - 1;
             if (onFalling || onRising) {
                 fillCells(painter, x, y, x, y);
             }

@@ -20,15 +20,19 @@ QPixmap drawTile(int scale) {
     painter.setBrush(QColor(240, 240, 240));
     painter.drawRoundedRect(QRectF(0.5, 0.5, iconSize - 1, iconSize - 1), 4, 4);
 
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    // Smaller than on the buttons, so the four signs keep some air between them and the edge.
+    constexpr qreal signScale = 0.75;
+    constexpr qreal signCentre = 7.5; // middle of the sign's centre cell
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 0, 0));
     const Rechenzeichen order[] = {Rechenzeichen::plus, Rechenzeichen::minus, Rechenzeichen::mal,
                                    Rechenzeichen::durch};
     for (int i = 0; i < 4; ++i) {
+        const qreal quadrantCentre = buttonPictureSize / 2.0;
         painter.save();
-        painter.translate((i % 2) * (buttonPictureSize - 1) + 1,
-                          (i / 2) * (buttonPictureSize - 1) + 1);
+        painter.translate((i % 2) * buttonPictureSize + quadrantCentre - signScale * signCentre,
+                          (i / 2) * buttonPictureSize + quadrantCentre - signScale * signCentre);
+        painter.scale(signScale, signScale);
         drawRechenzeichen(painter, order[i]);
         painter.restore();
     }
