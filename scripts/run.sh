@@ -1,0 +1,42 @@
+#!/bin/bash
+# Builds Quadrivelmontaxier (release) into build/ and starts it. Debian packages that are missing
+# are installed first, as root or through sudo; nothing is installed when all are there.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=scripts/packages.sh
+. "$root/scripts/packages.sh"
+
+packages=(cmake make g++ qt6-base-dev)
+# A session with Wayland only and no X server needs Qt's Wayland plugin; with X it runs as is.
+if [[ -z "${DISPLAY:-}" && -n "${WAYLAND_DISPLAY:-}" ]]; then
+    packages+=(qt6-wayland)
+fi
+install_missing "${packages[@]}"
+
+# Started through sudo: build and run as the user who called it, so build/ stays theirs and
+# the program talks to their display.
+as_user() {
+    if [[ "$(id -u)" -eq 0 && -n "${SUDO_USER:-}" && "${SUDO_USER}" != root ]]; then
+        sudo -u "$SUDO_USER" -H \
+            --preserve-env=DISPLAY,WAYLAND_DISPLAY,XAUTHORITY,XDG_RUNTIME_DIR,QT_QPA_PLATFORM "$@"
+    else
+        "$@"
+    fi
+}
+
+as_user cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+as_user cmake --build "$root/build" --target quadrivelmontaxier -j"$(nproc)"
+
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+    cat >&2 <<'MESSAGE'
+Quadrivelmontaxier ist gebaut (build/quadrivelmontaxier), kann aber nicht starten:
+es ist keine grafische Anzeige da (DISPLAY und WAYLAND_DISPLAY sind leer).
+Starten Sie das Skript in einer Desktop-Sitzung. Mit sudo gestartet? sudo gibt DISPLAY
+normalerweise nicht weiter: rufen Sie scripts/run.sh ohne sudo auf (es holt sich sudo für
+apt-get selbst) oder mit sudo --preserve-env=DISPLAY,WAYLAND_DISPLAY,XAUTHORITY,XDG_RUNTIME_DIR.
+MESSAGE
+    exit 1
+fi
+
+as_user "$root/build/quadrivelmontaxier"
