@@ -2,7 +2,6 @@
 // clipboard, read back from the fields.
 #include "Edit.h"
 #include "QuadrivelmontaxierUnit.h"
-#include "SpinEdit.h"
 
 #include "counting.h"
 
