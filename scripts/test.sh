@@ -30,11 +30,12 @@ fuzz() {
         -DBUILD_TESTING=OFF
     cmake --build build-fuzz --parallel "$jobs"
     local name
-    for name in arithmetic; do
+    for name in arithmetic window; do
         local found=build-fuzz/corpus/$name
         mkdir -p "$found"
         echo "== fuzzing $name for $seconds s"
-        "build-fuzz/fuzz/$name/${name}_fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
+        LSAN_OPTIONS=suppressions=$PWD/fuzz/window/lsan.supp \
+            "build-fuzz/fuzz/$name/${name}_fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
             -artifact_prefix=build-fuzz/ "$found" "fuzz/corpus/$name"
     done
 }
