@@ -5,6 +5,7 @@
 #include "OuterSize.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
+#include "WindowAccessibility.h"
 #include "WindowIcon.h"
 
 #include "counting.h"
@@ -39,16 +40,17 @@ QFont formFont() {
     return font;
 }
 
-Edit* makeEdit(QWidget* parent, const char* name, QRect geometry) {
+Edit* makeEdit(QWidget* parent, const char* name, const QString& spokenName, QRect geometry) {
     auto* edit = new Edit(parent);
     edit->setObjectName(QString::fromLatin1(name));
+    edit->setAccessibleName(spokenName);
     edit->setGeometry(geometry);
     return edit;
 }
 
 SpeedButton* makeButton(QWidget* parent, const char* name, Rechenzeichen zeichen,
-                        const QString& title, int left) {
-    auto* button = new SpeedButton(buttonPicture(zeichen), title, parent);
+                        const QString& title, Qt::Key key, const QString& keyName, int left) {
+    auto* button = new SpeedButton(buttonPicture(zeichen), title, key, keyName, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(left, 136, 23, 22);
     return button;
@@ -58,6 +60,7 @@ SpeedButton* makeButton(QWidget* parent, const char* name, Rechenzeichen zeichen
 
 TQuadrivelmontaxierForm::TQuadrivelmontaxierForm(QWidget* parent) : QWidget(parent) {
     QuadrivelmontaxierForm = this;
+    reportCalculatorAsWindow();
     setObjectName(QStringLiteral("QuadrivelmontaxierForm"));
     setWindowTitle(QStringLiteral("Quadrivelmontaxier"));
     setWindowIcon(calculatorIcon());
@@ -67,27 +70,32 @@ TQuadrivelmontaxierForm::TQuadrivelmontaxierForm(QWidget* parent) : QWidget(pare
     move(189, 114);
     new OuterSize(this, QSize(227, 276));
 
-    Zahl1Edit = makeEdit(this, "Zahl1Edit", QRect(40, 56, 121, 21));
+    Zahl1Edit = makeEdit(this, "Zahl1Edit", QStringLiteral("Zahl 1"), QRect(40, 56, 121, 21));
     Zahl1Edit->setMaxLength(operandLength);
     Zahl1Edit->setText(QStringLiteral("0"));
-    Zahl2Edit = makeEdit(this, "Zahl2Edit", QRect(40, 96, 121, 21));
+    Zahl2Edit = makeEdit(this, "Zahl2Edit", QStringLiteral("Zahl 2"), QRect(40, 96, 121, 21));
     Zahl2Edit->setMaxLength(operandLength);
     Zahl2Edit->setText(QStringLiteral("0"));
 
-    PlusSpeedButton =
-        makeButton(this, "PlusSpeedButton", Rechenzeichen::plus, QStringLiteral("Summe"), 40);
+    PlusSpeedButton = makeButton(this, "PlusSpeedButton", Rechenzeichen::plus,
+                                 QStringLiteral("Summe"), Qt::Key_Plus, QStringLiteral("Plus"), 40);
     MinusSpeedButton =
-        makeButton(this, "MinusSpeedButton", Rechenzeichen::minus, QStringLiteral("Differenz"), 72);
+        makeButton(this, "MinusSpeedButton", Rechenzeichen::minus, QStringLiteral("Differenz"),
+                   Qt::Key_Minus, QStringLiteral("Minus"), 72);
     MalSpeedButton =
-        makeButton(this, "MalSpeedButton", Rechenzeichen::mal, QStringLiteral("Produkt"), 104);
-    DurchSpeedButton = makeButton(this, "DurchSpeedButton", Rechenzeichen::durch,
-                                  QStringLiteral("Quotient mit Rest"), 136);
+        makeButton(this, "MalSpeedButton", Rechenzeichen::mal, QStringLiteral("Produkt"),
+                   Qt::Key_Asterisk, QStringLiteral("*"), 104);
+    DurchSpeedButton =
+        makeButton(this, "DurchSpeedButton", Rechenzeichen::durch,
+                   QStringLiteral("Quotient mit Rest"), Qt::Key_Slash, QStringLiteral("/"), 136);
 
-    ErgebnisEdit = makeEdit(this, "ErgebnisEdit", QRect(40, 184, 121, 21));
+    ErgebnisEdit =
+        makeEdit(this, "ErgebnisEdit", QStringLiteral("Ergebnis"), QRect(40, 184, 121, 21));
     ErgebnisEdit->setReadOnly(true);
 
     StellenwertSpinEdit = new SpinEdit(this);
     StellenwertSpinEdit->setObjectName(QStringLiteral("StellenwertSpinEdit"));
+    StellenwertSpinEdit->setAccessibleName(QStringLiteral("Stellenwert"));
     StellenwertSpinEdit->setGeometry(80, 12, 49, 22);
     StellenwertSpinEdit->setRange(2, 10);
     StellenwertSpinEdit->setSingleStep(1);
@@ -95,6 +103,7 @@ TQuadrivelmontaxierForm::TQuadrivelmontaxierForm(QWidget* parent) : QWidget(pare
 
     Label1 = new QLabel(QStringLiteral("Stellenwert:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setBuddy(StellenwertSpinEdit);
     // Wider than 55 only when the fallback font needs it, so the caption is never cut.
     Label1->setGeometry(16, 16, std::max(55, Label1->sizeHint().width()), 13);
 

@@ -1,8 +1,9 @@
 // A picture-only push button that never takes the keyboard focus, so a click leaves the focus
-// where the user was typing.
+// where the user was typing. Its Ctrl shortcut is therefore the keyboard's only way to it.
 #pragma once
 
 #include <QIcon>
+#include <QKeySequence>
 #include <QString>
 #include <QToolButton>
 
@@ -10,5 +11,7 @@ class SpeedButton : public QToolButton {
     Q_OBJECT
 
   public:
-    SpeedButton(const QIcon& picture, const QString& name, QWidget* parent = nullptr);
+    // keyName is the key as the tooltip spells it after "Strg+".
+    SpeedButton(const QIcon& picture, const QString& name, Qt::Key key, const QString& keyName,
+                QWidget* parent = nullptr);
 };

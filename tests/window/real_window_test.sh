@@ -87,5 +87,17 @@ xdotool type --delay 50 7
 click_button 147
 expect "quotient in base 10" "14  Rest 2" "$(read_result)"
 
+# The shortcuts through the real keymap, main keys and keypad; each time back from
+# ErgebnisEdit to Zahl2Edit first, which the shortcut must leave focused.
+shortcut() { # label, keys, expected
+    xdotool key --delay 50 shift+Tab "$2"
+    sleep 0.3
+    expect "$1" "$3" "$(read_result)"
+}
+shortcut "product by Ctrl+*" ctrl+asterisk 700
+shortcut "difference by Ctrl+keypad minus" ctrl+KP_Subtract 93
+shortcut "sum by Ctrl+Plus" ctrl+plus 107
+shortcut "quotient by Ctrl+keypad slash" ctrl+KP_Divide "14  Rest 2"
+
 kill -0 "$program_pid" 2>/dev/null || fail "program ended by itself"
 echo "PASS"

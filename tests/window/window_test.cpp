@@ -466,26 +466,32 @@ class WindowTest : public QObject {
     void buttonsLeaveFocusAlone_data() {
         QTest::addColumn<QString>("buttonName");
         QTest::addColumn<QString>("accessibleName");
+        QTest::addColumn<QString>("toolTip");
         QTest::newRow("plus") << "PlusSpeedButton"
-                              << "Summe";
+                              << "Summe"
+                              << "Summe (Strg+Plus)";
         QTest::newRow("minus") << "MinusSpeedButton"
-                               << "Differenz";
+                               << "Differenz"
+                               << "Differenz (Strg+Minus)";
         QTest::newRow("mal") << "MalSpeedButton"
-                             << "Produkt";
+                             << "Produkt"
+                             << "Produkt (Strg+*)";
         QTest::newRow("durch") << "DurchSpeedButton"
-                               << "Quotient mit Rest";
+                               << "Quotient mit Rest"
+                               << "Quotient mit Rest (Strg+/)";
     }
 
     void buttonsLeaveFocusAlone() {
         QFETCH(QString, buttonName);
         QFETCH(QString, accessibleName);
+        QFETCH(QString, toolTip);
 
         edit("Zahl2Edit")->setFocus();
         click(buttonName);
         QCOMPARE(QApplication::focusWidget(), edit("Zahl2Edit"));
         QAbstractButton* b = button(buttonName);
         QCOMPARE(b->accessibleName(), accessibleName);
-        QCOMPARE(b->toolTip(), accessibleName);
+        QCOMPARE(b->toolTip(), toolTip);
         QVERIFY(b->text().isEmpty());
         QVERIFY(!b->icon().isNull());
     }

@@ -1,0 +1,173 @@
+// The calculator without a mouse: the Ctrl shortcuts of the four commands, and what a screen
+// reader learns of each control through Qt's accessibility interface.
+#include "QuadrivelmontaxierUnit.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTest>
+
+#include <memory>
+
+class KeyboardAccessTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<TQuadrivelmontaxierForm> form;
+
+    QWidget* control(const QString& name) const {
+        if (name == form->objectName()) {
+            return form.get();
+        }
+        auto* found = form->findChild<QWidget*>(name);
+        if (found == nullptr) {
+            qFatal("no control %s", qPrintable(name));
+        }
+        return found;
+    }
+    QLineEdit* field(const QString& name) const { return qobject_cast<QLineEdit*>(control(name)); }
+
+  private slots:
+    void init() {
+        form = std::make_unique<TQuadrivelmontaxierForm>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void cleanup() { form.reset(); }
+
+    void shortcutsRunTheCommands_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<QString>("expected");
+
+        // clang-format off
+        QTest::newRow("Ctrl+Plus")          << int(Qt::Key_Plus)     << false << "Zahl1Edit" << "15";
+        QTest::newRow("Ctrl+keypad Plus")   << int(Qt::Key_Plus)     << true  << "Zahl2Edit" << "15";
+        QTest::newRow("Ctrl+Minus")         << int(Qt::Key_Minus)    << false << "Zahl1Edit" << "7";
+        QTest::newRow("Ctrl+keypad Minus")  << int(Qt::Key_Minus)    << true  << "ErgebnisEdit" << "7";
+        QTest::newRow("Ctrl+Asterisk")      << int(Qt::Key_Asterisk) << false << "Zahl2Edit" << "36";
+        QTest::newRow("Ctrl+keypad *")      << int(Qt::Key_Asterisk) << true  << "StellenwertSpinEdit" << "36";
+        QTest::newRow("Ctrl+Slash")         << int(Qt::Key_Slash)    << false << "Zahl1Edit" << "3  Rest 1";
+        QTest::newRow("Ctrl+keypad /")      << int(Qt::Key_Slash)    << true  << "Zahl2Edit" << "3  Rest 1";
+        // clang-format on
+    }
+
+    void shortcutsRunTheCommands() {
+        QFETCH(int, key);
+        QFETCH(bool, keypad);
+        QFETCH(QString, focused);
+        QFETCH(QString, expected);
+
+        // Base 8, as at start.
+        field("Zahl1Edit")->setText("0012");
+        field("Zahl2Edit")->setText("3");
+        QWidget* focus = control(focused);
+        focus->setFocus();
+        const Qt::KeyboardModifiers modifiers =
+            Qt::ControlModifier | (keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        QTest::keyClick(focus, Qt::Key(key), modifiers);
+
+        QTRY_COMPARE(field("ErgebnisEdit")->text(), expected);
+        QCOMPARE(field("Zahl1Edit")->text(), QStringLiteral("12"));
+        QCOMPARE(field("Zahl2Edit")->text(), QStringLiteral("3"));
+        QCOMPARE(QApplication::focusWidget(), focus);
+    }
+
+    void keysWithoutCtrlAreTyped_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("plus") << int(Qt::Key_Plus) << "+";
+        QTest::newRow("minus") << int(Qt::Key_Minus) << "-";
+        QTest::newRow("asterisk") << int(Qt::Key_Asterisk) << "*";
+        QTest::newRow("slash") << int(Qt::Key_Slash) << "/";
+    }
+
+    void keysWithoutCtrlAreTyped() {
+        QFETCH(int, key);
+        QFETCH(QString, typed);
+        QLineEdit* zahl1 = field("Zahl1Edit");
+        zahl1->setText("12");
+        zahl1->setFocus();
+        QTest::keyClick(zahl1, Qt::Key(key), Qt::NoModifier, typed.front().toLatin1());
+        QTest::qWait(200); // a shortcut would click after its press animation
+        QCOMPARE(zahl1->text(), "12" + typed);
+        QCOMPARE(field("ErgebnisEdit")->text(), QString());
+    }
+
+    void everyControlHasItsNameAndRole_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("spoken");
+        QTest::addColumn<int>("role");
+
+        // clang-format off
+        QTest::newRow("window")      << "QuadrivelmontaxierForm" << "Quadrivelmontaxier" << int(QAccessible::Window);
+        QTest::newRow("label")       << "Label1"              << "Stellenwert:"      << int(QAccessible::StaticText);
+        QTest::newRow("base")        << "StellenwertSpinEdit" << "Stellenwert"       << int(QAccessible::SpinBox);
+        QTest::newRow("first")       << "Zahl1Edit"           << "Zahl 1"            << int(QAccessible::EditableText);
+        QTest::newRow("second")      << "Zahl2Edit"           << "Zahl 2"            << int(QAccessible::EditableText);
+        QTest::newRow("result")      << "ErgebnisEdit"        << "Ergebnis"          << int(QAccessible::EditableText);
+        QTest::newRow("plus")        << "PlusSpeedButton"     << "Summe"             << int(QAccessible::Button);
+        QTest::newRow("minus")       << "MinusSpeedButton"    << "Differenz"         << int(QAccessible::Button);
+        QTest::newRow("mal")         << "MalSpeedButton"      << "Produkt"           << int(QAccessible::Button);
+        QTest::newRow("durch")       << "DurchSpeedButton"    << "Quotient mit Rest" << int(QAccessible::Button);
+        // clang-format on
+    }
+
+    void everyControlHasItsNameAndRole() {
+        QFETCH(QString, name);
+        QFETCH(QString, spoken);
+        QFETCH(int, role);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control(name));
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->text(QAccessible::Name), spoken);
+        QCOMPARE(int(accessible->role()), role);
+    }
+
+    void labelNamesTheBaseField() {
+        QAccessibleInterface* base =
+            QAccessible::queryAccessibleInterface(control("StellenwertSpinEdit"));
+        const auto labels = base->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.front().first->object(), control("Label1"));
+    }
+
+    void buttonsTellTheirShortcut_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("plus") << "PlusSpeedButton"
+                              << "Strg+Plus";
+        QTest::newRow("minus") << "MinusSpeedButton"
+                               << "Strg+Minus";
+        QTest::newRow("mal") << "MalSpeedButton"
+                             << "Strg+*";
+        QTest::newRow("durch") << "DurchSpeedButton"
+                               << "Strg+/";
+    }
+
+    void buttonsTellTheirShortcut() {
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(control(name));
+        QCOMPARE(button->text(QAccessible::Description), description);
+    }
+
+    void resultTextReachesTheScreenReader() {
+        field("Zahl1Edit")->setText("100");
+        field("Zahl2Edit")->setText("7");
+        QTest::keyClick(control("Zahl1Edit"), Qt::Key_Slash, Qt::ControlModifier);
+        QTRY_COMPARE(field("ErgebnisEdit")->text(), QStringLiteral("11  Rest 1"));
+        QAccessibleInterface* result =
+            QAccessible::queryAccessibleInterface(control("ErgebnisEdit"));
+        QAccessibleTextInterface* text = result->textInterface();
+        QVERIFY(text != nullptr);
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("11  Rest 1"));
+        QVERIFY(result->state().readOnly);
+    }
+};
+
+QTEST_MAIN(KeyboardAccessTest)
+#include "keyboard_access_test.moc"
