@@ -104,8 +104,11 @@ TQuadrivelmontaxierForm::TQuadrivelmontaxierForm(QWidget* parent) : QWidget(pare
     Label1 = new QLabel(QStringLiteral("Stellenwert:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setBuddy(StellenwertSpinEdit);
-    // Wider than 55 only when the fallback font needs it, so the caption is never cut.
-    Label1->setGeometry(16, 16, std::max(55, Label1->sizeHint().width()), 13);
+    // Wider than 55 only when the fallback font needs it, so the caption is never cut; such a
+    // caption starts further left rather than running into the base field.
+    const int labelWidth = std::max(55, Label1->sizeHint().width());
+    const int labelLeft = std::max(0, std::min(16, 80 - 4 - labelWidth));
+    Label1->setGeometry(labelLeft, 16, labelWidth, 13);
 
     setTabOrder(Zahl1Edit, Zahl2Edit);
     setTabOrder(Zahl2Edit, ErgebnisEdit);

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStyle>
@@ -432,6 +433,16 @@ class WindowTest : public QObject {
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), product);
+    }
+
+    void labelFitsBesideTheBaseField() {
+        auto* label = form->findChild<QLabel*>(QStringLiteral("Label1"));
+        QVERIFY(label != nullptr);
+        QCOMPARE(label->text(), QStringLiteral("Stellenwert:"));
+        QVERIFY(label->width() >= label->sizeHint().width());
+        // A few pixels of air, or the colon touches the base field's frame.
+        QVERIFY(label->geometry().right() + 3 < baseField()->geometry().left());
+        QVERIFY(label->x() >= 0);
     }
 
     void startFocus() {
