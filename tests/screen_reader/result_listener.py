@@ -1,0 +1,180 @@
+#!/usr/bin/python3
+"""Plays the screen reader: reads the calculator's controls through AT-SPI, registers for text
+events, runs commands with real X keys and checks that every new result reaches the listener as
+an object:text-changed event of the "Ergebnis" field carrying exactly that text.
+
+Needs DISPLAY and DBUS_SESSION_BUS_ADDRESS of a session whose a11y bus already reports a screen
+reader, and the calculator started there with the focus in Zahl1Edit. Exit 0 on success."""
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+WINDOW = "Quadrivelmontaxier"
+# Name and AT-SPI role of every control a screen reader user has to find.
+CONTROLS = [
+    ("Zahl 1", "text"),
+    ("Zahl 2", "text"),
+    ("Ergebnis", "text"),
+    ("Stellenwert", "spin button"),
+    ("Summe", "push button"),
+    ("Differenz", "push button"),
+    ("Produkt", "push button"),
+    ("Quotient mit Rest", "push button"),
+]
+# Base 8 throughout. Each row: Zahl 1, Zahl 2, command key, the text the result field must get.
+# No two rows in a row give the same text, so each one is a real change of the field.
+CASES = [
+    ("12", "7", "ctrl+plus", "21"),
+    ("12", "7", "ctrl+minus", "3"),
+    ("12", "7", "ctrl+asterisk", "106"),
+    ("12", "7", "ctrl+slash", "1  Rest 3"),
+    ("7", "12", "ctrl+minus", "Zahl 2 > Zahl 1"),
+    ("12", "0", "ctrl+slash", "Division durch 0!"),
+    ("19", "1", "ctrl+plus", "Eingabe unkorrekt"),
+    ("0", "0", "ctrl+plus", "0"),
+]
+EVENT_WAIT = 5.0
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def pump_until(condition, seconds):
+    """Dispatches D-Bus messages (and so the listener) until condition() holds or time is up."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > deadline:
+            return False
+        if not context.iteration(False):
+            time.sleep(0.02)
+    return True
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True, timeout=20)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "60", text], check=True, timeout=20)
+
+
+def find_window():
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        application = desktop.get_child_at_index(i)
+        if application is None:
+            continue
+        for j in range(application.get_child_count()):
+            child = application.get_child_at_index(j)
+            if child is not None and child.get_name() == WINDOW:
+                return child
+    return None
+
+
+def descendants(accessible):
+    for i in range(accessible.get_child_count()):
+        child = accessible.get_child_at_index(i)
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def text_of(accessible):
+    return Atspi.Text.get_text(accessible, 0, -1)
+
+
+def main():
+    if not pump_until(lambda: find_window() is not None, 15):
+        fail(f"no window named '{WINDOW}' on the AT-SPI desktop")
+    window = find_window()
+    if window.get_role_name() != "frame":
+        fail(f"window role is '{window.get_role_name()}', expected 'frame'")
+    print(f"ok: window '{WINDOW}' exposed as frame")
+
+    controls = {}
+    for child in descendants(window):
+        controls.setdefault(child.get_name(), child)
+    for name, role in CONTROLS:
+        control = controls.get(name)
+        if control is None:
+            fail(f"no control named '{name}'; names seen: {sorted(controls)}")
+        if control.get_role_name() != role:
+            fail(f"'{name}' has role '{control.get_role_name()}', expected '{role}'")
+        print(f"ok: '{name}' exposed as {role}")
+    for name, read_only in (("Zahl 1", False), ("Zahl 2", False), ("Ergebnis", True)):
+        states = controls[name].get_state_set()
+        if states.contains(Atspi.StateType.READ_ONLY) != read_only:
+            fail(f"'{name}' {'lacks' if read_only else 'has'} the read-only state")
+    print("ok: only 'Ergebnis' is read-only")
+
+    events = []  # (type, source name, source role, start offset, text)
+
+    def on_event(event):
+        source = event.source
+        text = event.any_data if isinstance(event.any_data, str) else None
+        events.append((event.type, source.get_name(), source.get_role_name(), event.detail1, text))
+
+    listener = Atspi.EventListener.new(on_event)
+    listener.register("object:text-changed")
+
+    # The program learns of a new listener asynchronously. One key at a time into Zahl 1 until
+    # its text event arrives; from then on every event of the program reaches the listener.
+    for _ in range(20):
+        keys("1")
+        if pump_until(lambda: any(e[1] == "Zahl 1" for e in events), 0.5):
+            break
+    else:
+        fail("no text event at all from 'Zahl 1' while typing into it: bridge not active?")
+    print("ok: text events of 'Zahl 1' arrive")
+
+    ergebnis = controls["Ergebnis"]
+    previous = text_of(ergebnis)
+    for zahl1, zahl2, command, expected in CASES:
+        label = f"{zahl1} {command} {zahl2}"
+        # Zahl 1 replaced in place; Tab selects Zahl 2's text, so typing replaces it; back in
+        # Zahl 1 for the command, which leaves the focus there.
+        keys("ctrl+a")
+        type_text(zahl1)
+        keys("Tab")
+        type_text(zahl2)
+        keys("shift+Tab")
+        pump_until(lambda: False, 0.2)
+        del events[:]
+        keys(command)
+
+        def inserted():
+            return any(e[0] == "object:text-changed:insert" and e[1] == "Ergebnis"
+                       and e[3] == 0 and e[4] == expected for e in events)
+
+        if not pump_until(inserted, EVENT_WAIT):
+            seen = [e for e in events if e[1] == "Ergebnis"]
+            fail(f"{label}: no text-changed:insert of '{expected}' from 'Ergebnis' within "
+                 f"{EVENT_WAIT:.0f} s; its events: {seen}; field now '{text_of(ergebnis)}'")
+        pump_until(lambda: False, 0.3)  # anything that would follow the insert
+        result_events = [e for e in events if e[1] == "Ergebnis"]
+        if any(e[2] != "text" for e in result_events):
+            fail(f"{label}: event from an 'Ergebnis' that is no text object: {result_events}")
+        # The old text leaves first, so a screen reader never joins it with the new one.
+        changes = [(e[0].rsplit(":", 1)[1], e[3], e[4]) for e in result_events]
+        wanted = ([("delete", 0, previous)] if previous else []) + [("insert", 0, expected)]
+        if changes != wanted:
+            fail(f"{label}: expected the text changes {wanted}, got {changes}")
+        if text_of(ergebnis) != expected:
+            fail(f"{label}: field reads '{text_of(ergebnis)}' through AT-SPI, expected "
+                 f"'{expected}'")
+        print(f"ok: {label}: 'Ergebnis' announced '{expected}'")
+        previous = expected
+
+    listener.deregister("object:text-changed")
+
+
+if __name__ == "__main__":
+    main()
