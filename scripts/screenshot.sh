@@ -13,6 +13,8 @@ for tool in Xvfb xdotool import; do
 done
 [[ -x "$program" ]] || { echo "Programm nicht gebaut: $program (erst scripts/run.sh oder cmake --build build)" >&2; exit 1; }
 
+# shellcheck source=scripts/xvfb.sh
+. "$root/scripts/xvfb.sh"
 work=$(mktemp -d)
 xvfb_pid=""
 program_pid=""
@@ -25,15 +27,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
-# -displayfd picks a free display number, so parallel runs never collide.
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s "$work/display" ]] && break
-    sleep 0.1
-done
-[[ -s "$work/display" ]] || { echo "Xvfb startet nicht:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb "$work" || { echo "Xvfb startet nicht." >&2; exit 1; }
 
 QT_QPA_PLATFORM=xcb "$program" &
 program_pid=$!

@@ -35,6 +35,8 @@ python=/usr/bin/python3
 "$python" -c 'import gi; gi.require_version("Atspi", "2.0"); from gi.repository import Atspi' \
     2>/dev/null || fail "$python cannot import Atspi (Debian packages: python3-gi gir1.2-atspi-2.0)"
 
+# shellcheck source=scripts/xvfb.sh
+. "$here/../../scripts/xvfb.sh"
 work=$(mktemp -d)
 xvfb_pid=""
 dbus_pid=""
@@ -50,16 +52,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
-# -displayfd picks a free display, so parallel test runs never collide.
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s "$work/display" ]] && break
-    sleep 0.1
-done
-[[ -s "$work/display" ]] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY
+start_xvfb "$work" || fail "Xvfb did not start"
 
 # A private session: the accessibility bus's socket under a private runtime directory, settings
 # in memory, and nothing that would make Qt talk to some other bus or skip the status check.

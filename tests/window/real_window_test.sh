@@ -1,6 +1,7 @@
 #!/bin/bash
 # Starts the built program on its own Xvfb display, types and clicks with real X input and reads
-# the result field through the X clipboard. Exit 77 (skipped) when a needed tool is missing.
+# the result field through the X clipboard. A missing tool fails the test: the test script
+# installs them all.
 # Needs: xvfb, xdotool, xclip.   Usage: real_window_test.sh path/to/quadrivelmontaxier
 set -uo pipefail
 
@@ -11,11 +12,13 @@ if [[ -z "${REAL_WINDOW_TEST_BOUNDED:-}" ]]; then
 fi
 for tool in Xvfb xdotool xclip timeout; do
     if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool missing (Debian packages: xvfb xdotool xclip)"
-        exit 77
+        echo "FAIL: $tool missing (Debian packages: xvfb xdotool xclip)" >&2
+        exit 1
     fi
 done
 
+# shellcheck source=scripts/xvfb.sh
+. "$(dirname "$0")/../../scripts/xvfb.sh"
 work=$(mktemp -d)
 xvfb_pid=""
 program_pid=""
@@ -33,16 +36,7 @@ fail() {
     exit 1
 }
 
-# -displayfd picks a free display, so parallel test runs never collide.
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s "$work/display" ]] && break
-    sleep 0.1
-done
-[[ -s "$work/display" ]] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY
+start_xvfb "$work" || fail "Xvfb did not start"
 
 QT_QPA_PLATFORM=xcb "$program" 2>"$work/program.log" &
 program_pid=$!
