@@ -7,7 +7,7 @@ source scripts/packages.sh
 
 install_missing cmake g++ make pkg-config libgtest-dev libbenchmark-dev libgmp-dev \
     qt6-base-dev xvfb xauth xdotool xclip x11-utils openbox dpkg-dev desktop-file-utils \
-    clang libclang-rt-14-dev llvm-14 file dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0
+    clang clang-format libclang-rt-14-dev llvm-14 file dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0
 
 jobs=$(nproc)
 
@@ -39,6 +39,10 @@ fuzz() {
             -artifact_prefix=build-fuzz/ "$found" "fuzz/corpus/$name"
     done
 }
+
+echo "== format"
+find arithmetic window tests fuzz bench QuadrivelmontaxierProject.cpp -name '*.cpp' -o -name '*.h' |
+    xargs clang-format --dry-run --Werror
 
 run_suite build-tests -DQUADRIVELMONTAXIER_BENCHMARKS=ON
 run_suite build-asan -DQUADRIVELMONTAXIER_SANITIZE=ON
