@@ -8,31 +8,14 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 program=${1:-"$root/build/quadrivelmontaxier"}
 output="$root/docs/screenshot.png"
 
-for tool in Xvfb xdotool import; do
-    command -v "$tool" >/dev/null || { echo "$tool fehlt (Pakete: xvfb xdotool imagemagick)" >&2; exit 1; }
-done
-[[ -x "$program" ]] || { echo "Programm nicht gebaut: $program (erst scripts/run.sh oder cmake --build build)" >&2; exit 1; }
+# shellcheck source=scripts/x_session.sh
+. "$root/scripts/x_session.sh"
+require_tools "xvfb xdotool imagemagick" Xvfb xdotool import
+[[ -x "$program" ]] || fail "not built: $program (run scripts/run.sh or cmake --build build first)"
 
-# shellcheck source=scripts/xvfb.sh
-. "$root/scripts/xvfb.sh"
-work=$(mktemp -d)
-xvfb_pid=""
-program_pid=""
-cleanup() {
-    [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null || true
-    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-start_xvfb "$work" || { echo "Xvfb startet nicht." >&2; exit 1; }
-
-QT_QPA_PLATFORM=xcb "$program" &
-program_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quadrivelmontaxier$' | head -n1)
-[[ -n "$window" ]] || { echo "Fenster erscheint nicht" >&2; exit 1; }
+begin_session
+start_xvfb
+start_calculator "$program"
 sleep 0.5
 
 xdotool type --delay 50 0012
@@ -44,4 +27,4 @@ sleep 0.5
 
 mkdir -p "$(dirname "$output")"
 import -window "$window" "$output"
-echo "Gespeichert: $output"
+echo "saved: $output"

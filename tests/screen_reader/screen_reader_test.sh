@@ -9,22 +9,11 @@ set -uo pipefail
 
 program=${1:?usage: screen_reader_test.sh path/to/quadrivelmontaxier}
 here=$(cd "$(dirname "$0")" && pwd)
-packages="xvfb xdotool dbus at-spi2-core python3-gi gir1.2-atspi-2.0"
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Bounded on its own too, not only by ctest: after 80 s the TERM trap below cleans up.
-if [[ -z "${SCREEN_READER_TEST_BOUNDED:-}" ]]; then
-    command -v timeout >/dev/null || fail "timeout missing (Debian package: coreutils)"
-    SCREEN_READER_TEST_BOUNDED=1 exec timeout -k 5 80 "$0" "$@"
-fi
-
-for tool in Xvfb xdotool dbus-daemon dbus-send; do
-    command -v "$tool" >/dev/null || fail "$tool missing (Debian packages: $packages)"
-done
+# shellcheck source=scripts/x_session.sh
+. "$here/../../scripts/x_session.sh"
+bound_time 80 "$@"
+require_tools "xvfb xdotool dbus at-spi2-core python3-gi gir1.2-atspi-2.0" \
+    Xvfb xdotool dbus-daemon dbus-send timeout
 # The bus launcher is started by D-Bus activation, so only its service file tells it is there.
 grep -qsx 'Exec=/usr/libexec/at-spi-bus-launcher' /usr/share/dbus-1/services/org.a11y.Bus.service &&
     [[ -x /usr/libexec/at-spi-bus-launcher && -x /usr/libexec/at-spi2-registryd ]] ||
@@ -35,32 +24,17 @@ python=/usr/bin/python3
 "$python" -c 'import gi; gi.require_version("Atspi", "2.0"); from gi.repository import Atspi' \
     2>/dev/null || fail "$python cannot import Atspi (Debian packages: python3-gi gir1.2-atspi-2.0)"
 
-# shellcheck source=scripts/xvfb.sh
-. "$here/../../scripts/xvfb.sh"
-work=$(mktemp -d)
-xvfb_pid=""
-dbus_pid=""
-program_pid=""
-cleanup() {
-    [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null
-    # The bus launcher, its accessibility bus and the registry end with the session bus.
-    [[ -n "$dbus_pid" ]] && kill "$dbus_pid" 2>/dev/null
-    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-start_xvfb "$work" || fail "Xvfb did not start"
+begin_session
+start_xvfb
 
 # A private session: the accessibility bus's socket under a private runtime directory, settings
 # in memory, and nothing that would make Qt talk to some other bus or skip the status check.
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime" GSETTINGS_BACKEND=memory
 unset AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
+# The bus launcher, its accessibility bus and the registry end with this session bus.
 dbus-daemon --session --nofork --nopidfile --print-address=4 4>"$work/bus" 2>"$work/dbus.log" &
-dbus_pid=$!
+session_pid $!
 for _ in $(seq 100); do
     [[ -s "$work/bus" ]] && break
     sleep 0.1
@@ -74,10 +48,7 @@ timeout 15 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     variant:boolean:true >/dev/null 2>"$work/status.log" ||
     { cat "$work/dbus.log" "$work/status.log" >&2; fail "cannot report a screen reader on the a11y bus"; }
 
-QT_QPA_PLATFORM=xcb "$program" 2>"$work/program.log" &
-program_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quadrivelmontaxier$' | head -n1)
-[[ -n "$window" ]] || { cat "$work/program.log" >&2; fail "window did not appear"; }
+start_calculator "$program"
 # Shortcuts need the active window; no window manager gives it, so it is given here.
 timeout 10 xdotool windowfocus --sync "$window" || fail "window takes no focus"
 

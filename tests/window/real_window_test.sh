@@ -6,42 +6,15 @@
 set -uo pipefail
 
 program=${1:?usage: real_window_test.sh path/to/quadrivelmontaxier}
-# Bounded on its own too, not only by ctest: after a minute the TERM trap below cleans up.
-if [[ -z "${REAL_WINDOW_TEST_BOUNDED:-}" ]]; then
-    REAL_WINDOW_TEST_BOUNDED=1 exec timeout -k 5 60 "$0" "$@"
-fi
-for tool in Xvfb xdotool xclip timeout; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "FAIL: $tool missing (Debian packages: xvfb xdotool xclip)" >&2
-        exit 1
-    fi
-done
+# shellcheck source=scripts/x_session.sh
+. "$(dirname "$0")/../../scripts/x_session.sh"
+bound_time 60 "$@"
+require_tools "xvfb xdotool xclip" Xvfb xdotool xclip timeout
 
-# shellcheck source=scripts/xvfb.sh
-. "$(dirname "$0")/../../scripts/xvfb.sh"
-work=$(mktemp -d)
-xvfb_pid=""
-program_pid=""
-cleanup() {
-    [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null
-    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
+begin_session
+start_xvfb
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-start_xvfb "$work" || fail "Xvfb did not start"
-
-QT_QPA_PLATFORM=xcb "$program" 2>"$work/program.log" &
-program_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quadrivelmontaxier$' | head -n1)
-[[ -n "$window" ]] || { cat "$work/program.log" >&2; fail "window did not appear"; }
+start_calculator "$program"
 timeout 10 xdotool windowfocus --sync "$window" || fail "window takes no focus"
 
 # Tab from Zahl2Edit reaches ErgebnisEdit, which selects its text; copy it and read it back.

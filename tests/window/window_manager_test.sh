@@ -5,40 +5,15 @@
 set -uo pipefail
 
 program=${1:?usage: window_manager_test.sh path/to/quadrivelmontaxier}
-if [[ -z "${WINDOW_MANAGER_TEST_BOUNDED:-}" ]]; then
-    WINDOW_MANAGER_TEST_BOUNDED=1 exec timeout -k 5 60 "$0" "$@"
-fi
-for tool in Xvfb openbox xdotool xwininfo; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "FAIL: $tool missing (Debian packages: xvfb openbox xdotool x11-utils)" >&2
-        exit 1
-    fi
-done
+# shellcheck source=scripts/x_session.sh
+. "$(dirname "$0")/../../scripts/x_session.sh"
+bound_time 60 "$@"
+require_tools "xvfb openbox xdotool x11-utils" Xvfb openbox xdotool xwininfo xprop
 
-# shellcheck source=scripts/xvfb.sh
-. "$(dirname "$0")/../../scripts/xvfb.sh"
-work=$(mktemp -d)
-xvfb_pid=""
-wm_pid=""
-program_pid=""
-cleanup() {
-    [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null
-    [[ -n "$wm_pid" ]] && kill "$wm_pid" 2>/dev/null
-    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-start_xvfb "$work" || fail "Xvfb did not start"
+begin_session
+start_xvfb
 HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
+session_pid $!
 # The window manager is up once it has claimed the screen's supporting-window property.
 wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 for _ in $(seq 100); do
@@ -47,10 +22,7 @@ for _ in $(seq 100); do
 done
 wm_up || { cat "$work/openbox.log" >&2; fail "the window manager did not start"; }
 
-QT_QPA_PLATFORM=xcb "$program" 2>"$work/program.log" &
-program_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quadrivelmontaxier$' | head -n1)
-[[ -n "$window" ]] || { cat "$work/program.log" >&2; fail "window did not appear"; }
+start_calculator "$program"
 
 # The frame is the window manager's window that holds ours: the child of the root window on the
 # way up from the program's window.

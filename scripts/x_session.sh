@@ -1,0 +1,69 @@
+# Sourced by the scripts and tests that run the calculator on a private X display: the set-up and
+# cleanup they share, so that each of them says only what it does there.
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Fails, naming the Debian packages, when one of the commands is missing.
+require_tools() { # "packages" command...
+    local packages=$1 tool
+    shift
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || fail "$tool missing (Debian packages: $packages)"
+    done
+}
+
+# Runs the calling script again under a time limit, so that a hang still ends in the cleanup
+# below even where nothing else bounds the script. Call it first, with the script's arguments.
+bound_time() { # seconds, the script's arguments
+    local seconds=$1
+    shift
+    [[ -n "${X_SESSION_BOUNDED:-}" ]] && return 0
+    X_SESSION_BOUNDED=1 exec timeout -k 5 "$seconds" "$0" "$@"
+}
+
+# A scratch folder, $work, and the processes registered with session_pid: on every exit the
+# processes end, the last started first, and the folder goes.
+begin_session() {
+    work=$(mktemp -d)
+    session_pids=()
+    trap end_session EXIT
+    trap 'exit 1' INT TERM HUP
+}
+
+session_pid() { session_pids+=("$1"); }
+
+end_session() {
+    local i
+    for ((i = ${#session_pids[@]} - 1; i >= 0; i--)); do
+        kill "${session_pids[i]}" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+
+# A private Xvfb with its DISPLAY exported. Xvfb picks a free display number itself
+# (-displayfd), so parallel runs never collide.
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    session_pid $!
+    local attempt
+    for attempt in $(seq 100); do
+        [[ -s "$work/display" ]] && break
+        sleep 0.1
+    done
+    [[ -s "$work/display" ]] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+    export DISPLAY=":$(head -n1 "$work/display")"
+    unset WAYLAND_DISPLAY
+}
+
+# Starts the calculator on that display; sets program_pid, and window to its X window.
+start_calculator() { # path to the program
+    QT_QPA_PLATFORM=xcb "$1" 2>"$work/program.log" &
+    program_pid=$!
+    session_pid "$program_pid"
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quadrivelmontaxier$' | head -n1)
+    [[ -n "$window" ]] || { cat "$work/program.log" >&2; fail "window did not appear"; }
+}
