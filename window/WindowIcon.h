@@ -1,4 +1,4 @@
-// The window's icon: the four operation signs on a light tile.
+// The window's icon: the four operation signs on a light tile, the same picture as the menu's.
 #pragma once
 
 #include <QIcon>
