@@ -61,7 +61,6 @@ to 20 digits in any place-value system from base 2 to base 10, in one small
 window (in German). The numbers stay strings of digits and change only by
 counting steps, so that results of up to 40 digits come out exactly and a
 quotient comes with its remainder.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

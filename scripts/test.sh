@@ -6,8 +6,9 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
 install_missing cmake g++ make pkg-config libgtest-dev libbenchmark-dev libgmp-dev \
-    qt6-base-dev xvfb xauth xdotool xclip x11-utils openbox dpkg-dev desktop-file-utils \
-    clang clang-format libclang-rt-14-dev llvm-14 file dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0
+    qt6-base-dev xvfb xauth xdotool xclip x11-utils openbox dpkg-dev desktop-file-utils lintian \
+    clang clang-format libclang-rt-14-dev llvm-14 file dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0 \
+    appstream man-db binutils librsvg2-bin
 
 jobs=$(nproc)
 
