@@ -169,8 +169,14 @@ QList<HeldMessage>* heldMessages = nullptr;
 
 void holdStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        const QString reason =
-            heldMessages->isEmpty() ? text.section(u'\n', 0, 0) : heldMessages->first().text;
+        // The platform plugin's own warning names the cause; Qt's last words only list plugins.
+        QString reason = text.section(u'\n', 0, 0);
+        for (const HeldMessage& held : *heldMessages) {
+            if (held.category.startsWith("qt.qpa")) {
+                reason = held.text;
+                break;
+            }
+        }
         complain(QStringLiteral("Die grafische Anzeige lässt sich nicht öffnen: ") + reason);
         std::fflush(stderr);
         std::_Exit(exitNoDisplay);
