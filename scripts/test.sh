@@ -41,7 +41,7 @@ fuzz() {
 }
 
 echo "== format"
-find arithmetic window tests fuzz bench QuadrivelmontaxierProject.cpp -name '*.cpp' -o -name '*.h' |
+find arithmetic reference window tests fuzz bench QuadrivelmontaxierProject.cpp -name '*.cpp' -o -name '*.h' |
     xargs clang-format --dry-run --Werror
 
 run_suite build-tests -DQUADRIVELMONTAXIER_BENCHMARKS=ON
