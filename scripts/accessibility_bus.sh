@@ -20,7 +20,8 @@ require_accessibility_bus() {
     python=/usr/bin/python3
     [[ -x "$python" ]] || python=$(command -v python3) || fail "python3 missing"
     "$python" -c 'import gi; gi.require_version("Atspi", "2.0"); from gi.repository import Atspi' \
-        2>/dev/null || fail "$python cannot import Atspi (Debian packages: python3-gi gir1.2-atspi-2.0)"
+        2>/dev/null ||
+        fail "$python cannot import Atspi (Debian packages: python3-gi gir1.2-atspi-2.0)"
 }
 
 # Needs begin_session. A private session: the accessibility bus's socket under a private runtime
@@ -33,13 +34,18 @@ start_accessibility_bus() {
     unset AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
     dbus-daemon --session --nofork --nopidfile --print-address=4 4>"$work/bus" 2>"$work/dbus.log" &
     session_pid $!
-    wait_until test -s "$work/bus" || { cat "$work/dbus.log" >&2; fail "dbus-daemon did not start"; }
+    wait_until test -s "$work/bus" ||
+        { cat "$work/dbus.log" >&2; fail "dbus-daemon did not start"; }
     DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
     export DBUS_SESSION_BUS_ADDRESS
 
-    # What a screen reader does when it starts: tell every application through the a11y bus status.
+    # What a screen reader does when it starts: tell every application through the a11y bus
+    # status.
     timeout 15 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
         org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
         variant:boolean:true >/dev/null 2>"$work/status.log" ||
-        { cat "$work/dbus.log" "$work/status.log" >&2; fail "cannot report a screen reader on the a11y bus"; }
+        {
+            cat "$work/dbus.log" "$work/status.log" >&2
+            fail "cannot report a screen reader on the a11y bus"
+        }
 }

@@ -25,7 +25,8 @@ socket=wayland-quadrivelmontaxier-$$
 weston --backend=headless-backend.so --no-config --idle-time=0 \
     --socket="$socket" --log="$work/weston.log" >/dev/null 2>&1 &
 session_pid $!
-wait_until test -S "$XDG_RUNTIME_DIR/$socket" || { cat "$work/weston.log" >&2; fail "weston did not start"; }
+wait_until test -S "$XDG_RUNTIME_DIR/$socket" ||
+    { cat "$work/weston.log" >&2; fail "weston did not start"; }
 export WAYLAND_DISPLAY=$socket
 unset DISPLAY
 
@@ -35,7 +36,8 @@ session_pid "$program_pid"
 
 timeout 40 "$python" "$here/accessible_commands.py"
 status=$?
-kill -0 "$program_pid" 2>/dev/null || { cat "$work/program.log" >&2; fail "program ended by itself"; }
+kill -0 "$program_pid" 2>/dev/null ||
+    { cat "$work/program.log" >&2; fail "program ended by itself"; }
 if [[ $status -ne 0 ]]; then
     cat "$work/program.log" "$work/weston.log" >&2
     fail "accessible_commands.py exit status $status"
