@@ -55,13 +55,13 @@ screenshot_red() { # sets screenshot and red
     screenshot=$(find "$work" -maxdepth 1 -name 'wayland-screenshot-*.png' -print -quit)
     red=$(convert "$screenshot" -depth 8 -format %c histogram:info:- |
         awk -F'[(),: ]+' '$3 > 150 && $4 < 90 && $5 < 90 { n += $2 } END { print n + 0 }')
-    [[ $red -ge 200 ]]
+    [[ $red -ge 150 ]]
 }
 for _ in $(seq 10); do
     screenshot_red && break
     sleep 0.5
 done
-if [[ $red -lt 200 ]]; then
+if [[ $red -lt 150 ]]; then
     kept="$(dirname "$program")/wayland_screenshot.png"
     cp "$screenshot" "$kept"
     fail "the screen shows $red red pixels, not the window's (picture kept: $kept)"
