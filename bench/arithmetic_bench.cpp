@@ -1,5 +1,6 @@
 // Each operation at its worst case for operands of 20 digits, beside GMP on the same operands
 // read from and written to strings, so that the figures include the text round trip for both.
+#include "conversion.h"
 #include "counting.h"
 #include "operations.h"
 #include "repeated_counting.h"
@@ -14,6 +15,8 @@ namespace {
 
 const std::string twentyNines(20, '9');
 const std::string twentyOnes(20, '1');
+// Larger than any result, and the longest in base 2: 133 binary digits.
+const std::string fortyNines(40, '9');
 
 using Operation = std::string (*)(const std::string&, const std::string&);
 
@@ -59,6 +62,34 @@ void gmp(benchmark::State& state, int base, GmpOperation operation, const std::s
     mpz_clears(a, b, q, r, nullptr);
 }
 
+void countingConversion(benchmark::State& state, const std::string& zahl, int von, int nach) {
+    stellenwert = 8;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(umrechnen(zahl, von, nach));
+    }
+}
+
+void gmpConversion(benchmark::State& state, const std::string& zahl, int von, int nach) {
+    mpz_t a;
+    mpz_init(a);
+    for (auto _ : state) {
+        mpz_set_str(a, zahl.c_str(), von);
+        char* digits = mpz_get_str(nullptr, nach, a);
+        std::string text(digits);
+        std::free(digits);
+        benchmark::DoNotOptimize(text);
+    }
+    mpz_clear(a);
+}
+
+// What the result field's tooltip needs once a result is written: the other eight bases.
+void countingEveryOtherBase(benchmark::State& state, const std::string& ergebnis, int basis) {
+    stellenwert = basis;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(umrechnungen(ergebnis, basis));
+    }
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(counting, Base10_20Nines_Times_20Nines, 10, produkt, twentyNines, twentyNines);
@@ -75,5 +106,8 @@ BENCHMARK_CAPTURE(counting, Base10_20Nines_Times_99999, 10, produkt, twentyNines
                   std::string("99999"));
 BENCHMARK_CAPTURE(counting, Base10_20Nines_Times_99999_RepeatedAddition, 10,
                   produktByRepeatedAddition, twentyNines, std::string("99999"));
+BENCHMARK_CAPTURE(countingConversion, Base10_40Nines_Into_Base2, fortyNines, 10, 2);
+BENCHMARK_CAPTURE(gmpConversion, Base10_40Nines_Into_Base2, fortyNines, 10, 2);
+BENCHMARK_CAPTURE(countingEveryOtherBase, Base10_40Nines_Into_8_Bases, fortyNines, 10);
 
 BENCHMARK_MAIN();

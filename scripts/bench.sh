@@ -2,7 +2,8 @@
 # Builds the benchmarks in a release build and runs them on two cores, ten times each, medians only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/packages.sh
+# shellcheck source=scripts/packages.sh
+. scripts/packages.sh
 install_missing cmake g++ make pkg-config libbenchmark-dev libgmp-dev
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUADRIVELMONTAXIER_WINDOW=OFF \

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts: installs the Debian packages given as arguments that are not yet
 # installed, as root or through sudo, and nothing else.
 install_missing() {
@@ -13,12 +14,13 @@ install_missing() {
     local as_root=()
     if [ "$(id -u)" -ne 0 ]; then
         if ! command -v sudo >/dev/null 2>&1; then
-            echo "Es fehlen Pakete (${missing[*]}), und ohne root oder sudo kann ich sie nicht installieren." >&2
+            echo "Missing Debian packages: ${missing[*]}." \
+                "Installing them needs root or sudo, and there is no sudo." >&2
             return 1
         fi
         as_root=(sudo)
     fi
-    echo "Installiere: ${missing[*]}"
+    echo "Installing: ${missing[*]}"
     "${as_root[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }

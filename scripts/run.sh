@@ -1,4 +1,4 @@
-#!/bin/bash
+#!/usr/bin/env bash
 # Builds Quadrivelmontaxier (release) into build/ and starts it. Debian packages that are missing
 # are installed first, as root or through sudo; nothing is installed when all are there.
 set -euo pipefail
@@ -30,11 +30,11 @@ as_user cmake --build "$root/build" --target quadrivelmontaxier -j"$(nproc)"
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     cat >&2 <<'MESSAGE'
-Quadrivelmontaxier ist gebaut (build/quadrivelmontaxier), kann aber nicht starten:
-es ist keine grafische Anzeige da (DISPLAY und WAYLAND_DISPLAY sind leer).
-Starten Sie das Skript in einer Desktop-Sitzung. Mit sudo gestartet? sudo gibt DISPLAY
-normalerweise nicht weiter: rufen Sie scripts/run.sh ohne sudo auf (es holt sich sudo für
-apt-get selbst) oder mit sudo --preserve-env=DISPLAY,WAYLAND_DISPLAY,XAUTHORITY,XDG_RUNTIME_DIR.
+Quadrivelmontaxier is built (build/quadrivelmontaxier) but cannot start: there is no display
+(DISPLAY and WAYLAND_DISPLAY are both empty). Run the script inside a desktop session.
+Started through sudo? sudo does not pass DISPLAY on by default: call scripts/run.sh without
+sudo (it uses sudo for apt-get by itself), or with
+sudo --preserve-env=DISPLAY,WAYLAND_DISPLAY,XAUTHORITY,XDG_RUNTIME_DIR.
 MESSAGE
     exit 1
 fi

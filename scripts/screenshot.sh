@@ -1,4 +1,4 @@
-#!/bin/bash
+#!/usr/bin/env bash
 # Starts the built calculator on a virtual X display, runs one example sum (base 8: 0012 + 0003)
 # and saves a picture of the real window to docs/screenshot.png.
 # Needs: xvfb, xdotool, imagemagick (import). Usage: scripts/screenshot.sh [program]

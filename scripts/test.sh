@@ -3,12 +3,13 @@
 # once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/packages.sh
+# shellcheck source=scripts/packages.sh
+. scripts/packages.sh
 
 install_missing cmake g++ make pkg-config libgtest-dev libbenchmark-dev libgmp-dev \
-    qt6-base-dev xvfb xauth xdotool xclip x11-utils openbox dpkg-dev desktop-file-utils lintian \
-    clang clang-format libclang-rt-14-dev llvm-14 file dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0 \
-    appstream man-db binutils librsvg2-bin
+    qt6-base-dev xvfb xauth xdotool xclip x11-utils openbox dpkg-dev desktop-file-utils \
+    clang-14 clang-format-14 libclang-rt-14-dev llvm-14 file dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0 \
+    weston qt6-wayland imagemagick shellcheck lintian appstream man-db binutils librsvg2-bin
 
 jobs=$(nproc)
 
@@ -26,7 +27,7 @@ run_suite() {
 fuzz() {
     local seconds=${FUZZ_SECONDS:-60}
     echo "== build-fuzz"
-    CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="-O1 -g" \
+    CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="-O1 -g" \
         -DQUADRIVELMONTAXIER_FUZZ=ON -DQUADRIVELMONTAXIER_SANITIZE=ON -DQUADRIVELMONTAXIER_WERROR=ON \
         -DBUILD_TESTING=OFF
     cmake --build build-fuzz --parallel "$jobs"
@@ -42,8 +43,12 @@ fuzz() {
 }
 
 echo "== format"
-find arithmetic window tests fuzz bench QuadrivelmontaxierProject.cpp -name '*.cpp' -o -name '*.h' |
-    xargs clang-format --dry-run --Werror
+find arithmetic reference window tests fuzz bench QuadrivelmontaxierProject.cpp \
+    \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format-14 --dry-run --Werror
+
+# Every shell script, the sourced ones too, which the others' source lines name from the top.
+echo "== shellcheck"
+find scripts tests -name '*.sh' -print0 | xargs -0 shellcheck --external-sources
 
 run_suite build-tests -DQUADRIVELMONTAXIER_BENCHMARKS=ON
 run_suite build-asan -DQUADRIVELMONTAXIER_SANITIZE=ON

@@ -1,5 +1,6 @@
-# Sourced by the scripts and tests that run the calculator on a private X display: the set-up and
-# cleanup they share, so that each of them says only what it does there.
+# shellcheck shell=bash
+# Sourced by the scripts and tests that run the calculator on a private display, X or Wayland:
+# the set-up and cleanup they share, so that each of them says only what it does there.
 
 fail() {
     echo "FAIL: $*" >&2
@@ -44,18 +45,32 @@ end_session() {
     rm -rf "$work"
 }
 
+# Runs the command every tenth of a second until it succeeds, for ten seconds at most; fails
+# when it never does.
+wait_until() {
+    local _
+    for _ in $(seq 100); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    "$@"
+}
+
+# A private XDG_RUNTIME_DIR in the scratch folder, only the user's as it must be, for the sockets
+# of the session's own buses and compositor.
+private_runtime_dir() {
+    [[ -d "$work/runtime" ]] || mkdir -m 700 "$work/runtime"
+    export XDG_RUNTIME_DIR="$work/runtime"
+}
+
 # A private Xvfb with its DISPLAY exported. Xvfb picks a free display number itself
 # (-displayfd), so parallel runs never collide.
 start_xvfb() {
     Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     session_pid $!
-    local attempt
-    for attempt in $(seq 100); do
-        [[ -s "$work/display" ]] && break
-        sleep 0.1
-    done
-    [[ -s "$work/display" ]] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-    export DISPLAY=":$(head -n1 "$work/display")"
+    wait_until test -s "$work/display" || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+    DISPLAY=":$(head -n1 "$work/display")"
+    export DISPLAY
     unset WAYLAND_DISPLAY
 }
 

@@ -1,5 +1,7 @@
 // Arbitrary bytes as a base and two operand texts, through the check, the removal of leading
-// zeros and all four operations, each result compared with GMP. Any disagreement aborts.
+// zeros and all four operations, each result compared with GMP; the first operand is also converted
+// into a second base taken from the same byte as the first. Any disagreement aborts.
+#include "conversion.h"
 #include "counting.h"
 #include "operations.h"
 
@@ -67,6 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     mpz_set_str(x, a.c_str(), base);
     mpz_set_str(y, b.c_str(), base);
     require(text(x, base) == a && text(y, base) == b, "leading zeros", zahl1, zahl2);
+    const int target = 2 + data[0] / 9 % 9;
+    require(umrechnen(a, base, target) == text(x, target) && stellenwert == base, "conversion",
+            zahl1, zahl2);
 
     mpz_add(r, x, y);
     require(summe(a, b) == text(r, base), "sum", zahl1, zahl2);

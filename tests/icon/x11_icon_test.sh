@@ -1,4 +1,4 @@
-#!/bin/bash
+#!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built program on its own Xvfb display and reads the icon sizes that the window
 # offers to window managers and task bars (_NET_WM_ICON): every theme size that fits into one X

@@ -6,15 +6,10 @@ an object:text-changed event of the "Ergebnis" field carrying exactly that text.
 Needs DISPLAY and DBUS_SESSION_BUS_ADDRESS of a session whose a11y bus already reports a screen
 reader, and the calculator started there with the focus in Zahl1Edit. Exit 0 on success."""
 import subprocess
-import sys
-import time
 
-import gi
+from atspi_window import (Atspi, controls_by_name, fail, pump_until, text_of,
+                          wait_for_window, WINDOW)
 
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
-
-WINDOW = "Quadrivelmontaxier"
 # Name and AT-SPI role of every control a screen reader user has to find.
 CONTROLS = [
     ("Zahl 1", "text"),
@@ -41,23 +36,6 @@ CASES = [
 EVENT_WAIT = 5.0
 
 
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def pump_until(condition, seconds):
-    """Dispatches D-Bus messages (and so the listener) until condition() holds or time is up."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while not condition():
-        if time.monotonic() > deadline:
-            return False
-        if not context.iteration(False):
-            time.sleep(0.02)
-    return True
-
-
 def keys(*names):
     subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True, timeout=20)
 
@@ -66,48 +44,16 @@ def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "60", text], check=True, timeout=20)
 
 
-def find_window():
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        application = desktop.get_child_at_index(i)
-        if application is None:
-            continue
-        for j in range(application.get_child_count()):
-            child = application.get_child_at_index(j)
-            if child is not None and child.get_name() == WINDOW:
-                return child
-    return None
-
-
-def descendants(accessible):
-    for i in range(accessible.get_child_count()):
-        child = accessible.get_child_at_index(i)
-        if child is not None:
-            yield child
-            yield from descendants(child)
-
-
-def text_of(accessible):
-    return Atspi.Text.get_text(accessible, 0, -1)
-
-
 def main():
-    if not pump_until(lambda: find_window() is not None, 15):
-        fail(f"no window named '{WINDOW}' on the AT-SPI desktop")
-    window = find_window()
+    window = wait_for_window()
     if window.get_role_name() != "frame":
         fail(f"window role is '{window.get_role_name()}', expected 'frame'")
     print(f"ok: window '{WINDOW}' exposed as frame")
 
-    controls = {}
-    for child in descendants(window):
-        controls.setdefault(child.get_name(), child)
+    controls = controls_by_name(window, [name for name, _ in CONTROLS])
     for name, role in CONTROLS:
-        control = controls.get(name)
-        if control is None:
-            fail(f"no control named '{name}'; names seen: {sorted(controls)}")
-        if control.get_role_name() != role:
-            fail(f"'{name}' has role '{control.get_role_name()}', expected '{role}'")
+        if controls[name].get_role_name() != role:
+            fail(f"'{name}' has role '{controls[name].get_role_name()}', expected '{role}'")
         print(f"ok: '{name}' exposed as {role}")
     for name, read_only in (("Zahl 1", False), ("Zahl 2", False), ("Ergebnis", True)):
         states = controls[name].get_state_set()

@@ -1,4 +1,4 @@
-#!/bin/bash
+#!/usr/bin/env bash
 # Starts the built program on its own Xvfb display, types and clicks with real X input and reads
 # the result field through the X clipboard. A missing tool fails the test: the test script
 # installs them all.

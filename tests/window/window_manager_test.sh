@@ -1,4 +1,4 @@
-#!/bin/bash
+#!/usr/bin/env bash
 # Starts the built program under a real window manager on its own Xvfb display and checks the
 # window's outer size and place, frame included: 227 x 276 at 189, 114.
 # Needs: xvfb, openbox, xdotool, x11-utils.   Usage: window_manager_test.sh path/to/quadrivelmontaxier

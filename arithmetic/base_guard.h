@@ -1,4 +1,5 @@
-// Sets the base for one test and puts the previous one back, so tests cannot leak a base.
+// Sets the base for one scope and puts the previous one back however the scope is left, so that
+// nothing that borrows the base for a while can leak it.
 #pragma once
 
 #include "counting.h"
