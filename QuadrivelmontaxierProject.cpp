@@ -169,11 +169,13 @@ QList<HeldMessage>* heldMessages = nullptr;
 
 void holdStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        // The platform plugin's own warning names the cause; Qt's last words only list plugins.
+        // Qt reports a platform that fails with "Could not load/find the Qt platform plugin";
+        // the plugin's own warning just before that names the cause, such as the display that
+        // does not answer. Qt's last words only list the plugins.
         QString reason = text.section(u'\n', 0, 0);
-        for (const HeldMessage& held : *heldMessages) {
-            if (held.category.startsWith("qt.qpa")) {
-                reason = held.text;
+        for (qsizetype i = 0; i < heldMessages->size(); ++i) {
+            if (heldMessages->at(i).category == "qt.qpa.plugin") {
+                reason = heldMessages->at(i > 0 ? i - 1 : i).text;
                 break;
             }
         }

@@ -98,6 +98,13 @@ while [[ -e /tmp/.X11-unix/X$unused ]]; do unused=$((unused + 1)); done
 run 2 DISPLAY=:$unused --
 one_line_on_stderr
 expect err "Die grafische Anzeige lässt sich nicht öffnen: .*:$unused"
+# The same for a Wayland display that is named but not there, and for a platform Qt lacks.
+run 2 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere-$$ --
+one_line_on_stderr
+expect err "Die grafische Anzeige lässt sich nicht öffnen: (Failed to create wl_display|.*\"wayland\")"
+run 2 -- -platform keine
+one_line_on_stderr
+expect err "Die grafische Anzeige lässt sich nicht öffnen: .*platform plugin \"keine\""
 
 # Offscreen needs no display and opens the window: the program is still running when stopped.
 code=0
