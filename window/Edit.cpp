@@ -20,5 +20,5 @@ QString fromEightBit(const std::string& bytes) {
 }
 
 Edit::Edit(QWidget* parent) : QLineEdit(parent) {
-    installEditAccessibility();
+    installEditAccessibility(this);
 }

@@ -4,7 +4,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QFontMetrics>
+#include <QSignalBlocker>
 #include <QStringList>
 
 #include <algorithm>
@@ -138,14 +140,51 @@ QAccessibleInterface* editAccessibility(const QString& /*className*/, QObject* o
     return edit != nullptr ? new EditAccessibility(edit) : nullptr;
 }
 
+// Tab into a field selects its text, leaving it drops the selection. A screen reader hears of
+// both as selection changes, apart from the focus, and reads them besides what it reads of the
+// focus itself: "7 selected, Zahl 2 text, 7 selected", and "Text unselected" for the field left.
+// The focus event tells all of it, so the field's line control, whose signals become those
+// selection events, stays silent while the field handles a change of focus. A Qt without that
+// line control gets the field's plain behaviour.
+class QuietFocusChange : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) {
+            return false;
+        }
+        auto* edit = static_cast<Edit*>(watched);
+        QObject* control = lineControl(*edit);
+        if (control == nullptr) {
+            return false;
+        }
+        const QSignalBlocker quiet(control);
+        edit->event(event);
+        return true;
+    }
+
+  private:
+    static QObject* lineControl(const Edit& edit) {
+        for (QObject* child : edit.children()) {
+            if (qstrcmp(child->metaObject()->className(), "QWidgetLineControl") == 0) {
+                return child;
+            }
+        }
+        return nullptr;
+    }
+};
+
 } // namespace
 
-void installEditAccessibility() {
+void installEditAccessibility(Edit* edit) {
     static const bool installed = [] {
         QAccessible::installFactory(editAccessibility);
         return true;
     }();
     (void)installed;
+    edit->installEventFilter(new QuietFocusChange(edit));
 }
 
 void describeCommandKeys(std::initializer_list<QWidget*> fields,

@@ -9,8 +9,11 @@
 
 #include <initializer_list>
 
-// Makes every Edit report the interface above; idempotent, called by each Edit's constructor.
-void installEditAccessibility();
+class Edit;
+
+// Makes the field report the interface above and keeps the selection changes of a change of
+// focus to itself; called by each Edit's constructor.
+void installEditAccessibility(Edit* edit);
 
 // Each field's description names the commands' shortcuts, which a screen reader reads when the
 // field takes the focus: the buttons' names with their shortcuts (their own descriptions).
