@@ -29,6 +29,7 @@ void Announcement::announce(const QString& text) {
     setAccessibleName(text);
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+    emit announced(text);
 }
 
 void announceOutcomes(QWidget* window, std::initializer_list<QAbstractButton*> commands,

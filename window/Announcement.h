@@ -19,6 +19,10 @@ class Announcement : public QWidget {
     explicit Announcement(QWidget* parent);
 
     void announce(const QString& text);
+
+  signals:
+    // After each announcement, with its text.
+    void announced(const QString& text);
 };
 
 // After each click of a command button (its shortcut included), announces the result field's
