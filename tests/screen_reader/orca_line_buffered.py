@@ -18,5 +18,6 @@ launcher = orca_main.__globals__
 launcher["open"] = functools.partial(builtins.open, buffering=1)
 launcher["otherOrcas"] = lambda: []
 launcher["setProcessName"] = lambda name: None
-sys.argv = [ORCA, "--debug-file=" + debug_file]
+# No braille display to look for: it would only slow Orca down.
+sys.argv = [ORCA, "--debug-file=" + debug_file, "--disable=braille"]
 sys.exit(orca_main())

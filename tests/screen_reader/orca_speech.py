@@ -65,7 +65,7 @@ class Speech:
             time.sleep(0.05)
         return True
 
-    def settle(self, quiet=0.4, seconds=SPEECH_WAIT):
+    def settle(self, quiet=0.5, seconds=SPEECH_WAIT):
         """Waits until Orca has said nothing new for `quiet` seconds."""
         deadline = time.monotonic() + seconds
         count, since = len(self.all()), time.monotonic()
@@ -116,9 +116,10 @@ def main():
             # Zahl 1 replaced in place; Tab selects Zahl 2's text, so typing replaces it; back
             # in Zahl 1, with its text selected, for the command.
             # Each step waits for Orca, as a user listens before going on: keys that come
-            # faster than Orca reads make it drop what is out of date.
+            # faster than Orca reads make it drop what is out of date. (Ctrl+A is heard only
+            # when it changes the selection.)
             for step, text, heard in (
-                (keys, "ctrl+a", "entire document selected"),
+                (keys, "ctrl+a", None),
                 (type_text, zahl1, None),
                 (keys, "Tab", "Zahl 2 text."),
                 (type_text, zahl2, None),
@@ -129,7 +130,7 @@ def main():
                 if heard is not None and not speech.wait_for(heard):
                     fail(f"{label}: after {text}, Orca did not say '{heard}'; heard "
                          f"{speech.new()}")
-                speech.settle(0.25)
+                speech.settle()
         previous = zahl1, zahl2
         speech.take()
         keys(command)
