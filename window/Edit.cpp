@@ -1,5 +1,7 @@
 #include "Edit.h"
 
+#include "EditAccessibility.h"
+
 std::string toEightBit(const QString& text) {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
@@ -17,4 +19,6 @@ QString fromEightBit(const std::string& bytes) {
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-Edit::Edit(QWidget* parent) : QLineEdit(parent) {}
+Edit::Edit(QWidget* parent) : QLineEdit(parent) {
+    installEditAccessibility(this);
+}

@@ -24,5 +24,12 @@ class Edit : public QLineEdit {
     explicit Edit(QWidget* parent = nullptr);
 
     std::string text8() const { return toEightBit(text()); }
-    void setText8(const std::string& bytes) { setText(fromEightBit(bytes)); }
+    // Only a new text is written: rewriting the same one would drop the selection and the
+    // cursor, and a screen reader would report the selection gone.
+    void setText8(const std::string& bytes) {
+        const QString text = fromEightBit(bytes);
+        if (text != this->text()) {
+            setText(text);
+        }
+    }
 };

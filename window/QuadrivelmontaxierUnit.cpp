@@ -1,7 +1,9 @@
 #include "QuadrivelmontaxierUnit.h"
 
+#include "Announcement.h"
 #include "ButtonPictures.h"
 #include "Edit.h"
+#include "EditAccessibility.h"
 #include "OuterSize.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
@@ -124,6 +126,12 @@ TQuadrivelmontaxierForm::TQuadrivelmontaxierForm(QWidget* parent) : QWidget(pare
             [this] { DurchSpeedButtonClick(DurchSpeedButton); });
     connect(StellenwertSpinEdit, &QSpinBox::valueChanged, this,
             [this] { StellenwertSpinEditChange(StellenwertSpinEdit); });
+
+    // For screen readers: every outcome spoken, and the shortcuts told in the operand fields.
+    announceOutcomes(this, {PlusSpeedButton, MinusSpeedButton, MalSpeedButton, DurchSpeedButton},
+                     ErgebnisEdit);
+    describeCommandKeys({Zahl1Edit, Zahl2Edit},
+                        {PlusSpeedButton, MinusSpeedButton, MalSpeedButton, DurchSpeedButton});
 
     FormCreate(this);
 

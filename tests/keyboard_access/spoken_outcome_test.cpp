@@ -1,0 +1,257 @@
+// What a screen reader is told when a command ends or a field takes the focus: the outcome as a
+// notification, the fields' text whole, and no text or selection change where the user sees
+// none. (Qt sends accessibility events only to an active screen reader, so the field's own
+// signals, from which those events come, stand in for them here; tests/screen_reader/ has the
+// real screen reader.)
+#include "Announcement.h"
+#include "QuadrivelmontaxierUnit.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+class SpokenOutcomeTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<TQuadrivelmontaxierForm> form;
+
+    template <typename T = QWidget> T* control(const char* name) const {
+        auto* found = form->findChild<T*>(QString::fromLatin1(name));
+        if (found == nullptr) {
+            qFatal("no control %s", name);
+        }
+        return found;
+    }
+
+    void enter(const QString& zahl1, const QString& zahl2) {
+        control<QLineEdit>("Zahl1Edit")->setText(zahl1);
+        control<QLineEdit>("Zahl2Edit")->setText(zahl2);
+    }
+
+    // Every signal from which Qt makes a text, caret or selection event for a screen reader.
+    struct FieldChanges {
+        explicit FieldChanges(QLineEdit* field)
+            : text(field, &QLineEdit::textChanged), selection(field, &QLineEdit::selectionChanged),
+              cursor(field, &QLineEdit::cursorPositionChanged) {}
+        int count() const {
+            return static_cast<int>(text.count() + selection.count() + cursor.count());
+        }
+        QSignalSpy text;
+        QSignalSpy selection;
+        QSignalSpy cursor;
+    };
+
+  private slots:
+    void init() {
+        form = std::make_unique<TQuadrivelmontaxierForm>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void cleanup() { form.reset(); }
+
+    void everyOutcomeIsAnnounced_data() {
+        QTest::addColumn<QString>("zahl1");
+        QTest::addColumn<QString>("zahl2");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("spoken");
+
+        // Base 8, as at start.
+        // clang-format off
+        QTest::newRow("sum")        << "12"  << "7"  << "PlusSpeedButton"  << "Ergebnis: 21";
+        QTest::newRow("difference") << "12"  << "7"  << "MinusSpeedButton" << "Ergebnis: 3";
+        QTest::newRow("product")    << "12"  << "7"  << "MalSpeedButton"   << "Ergebnis: 106";
+        QTest::newRow("quotient")   << "100" << "7"  << "DurchSpeedButton" << "Ergebnis: 11  Rest 1";
+        QTest::newRow("negative")   << "7"   << "12" << "MinusSpeedButton" << "Ergebnis: Zahl 2 > Zahl 1";
+        QTest::newRow("zero")       << "12"  << "0"  << "DurchSpeedButton" << "Ergebnis: Division durch 0!";
+        QTest::newRow("bad digit")  << "19"  << "1"  << "PlusSpeedButton"  << "Ergebnis: Eingabe unkorrekt";
+        QTest::newRow("bad, zero")  << "19"  << ""   << "DurchSpeedButton" << "Ergebnis: Division durch 0!";
+        // clang-format on
+    }
+
+    // Twice in a row, so that the same text is announced again; the focus stays where it was,
+    // and the notification's name is the text a screen reader reads.
+    void everyOutcomeIsAnnounced() {
+        QFETCH(QString, zahl1);
+        QFETCH(QString, zahl2);
+        QFETCH(QString, button);
+        QFETCH(QString, spoken);
+        enter(zahl1, zahl2);
+        QWidget* focus = control("Zahl2Edit");
+        focus->setFocus();
+        auto* announcement = control<Announcement>("Announcement");
+        QSignalSpy announced(announcement, &Announcement::announced);
+        auto* command = form->findChild<QAbstractButton*>(button);
+        QVERIFY(command != nullptr);
+        command->click();
+        command->click();
+        QCOMPARE(announced.count(), 2);
+        QCOMPARE(announced.at(0).at(0).toString(), spoken);
+        QCOMPARE(announced.at(1).at(0).toString(), spoken);
+        QCOMPARE(QAccessible::queryAccessibleInterface(announcement)->text(QAccessible::Name),
+                 spoken);
+        QCOMPARE(QApplication::focusWidget(), focus);
+    }
+
+    void shortcutsAreAnnouncedToo() {
+        enter(QStringLiteral("12"), QStringLiteral("7"));
+        QSignalSpy announced(control<Announcement>("Announcement"), &Announcement::announced);
+        QTest::keyClick(control("Zahl1Edit"), Qt::Key_Plus, Qt::ControlModifier);
+        QTRY_COMPARE(announced.count(), 1);
+        QCOMPARE(announced.at(0).at(0).toString(), QStringLiteral("Ergebnis: 21"));
+    }
+
+    // A notification to a screen reader, hidden and out of the tab chain: a sighted user never
+    // meets it.
+    void theNotificationStaysOutOfSight() {
+        auto* announcement = control("Announcement");
+        QVERIFY(!announcement->isVisible());
+        QCOMPARE(announcement->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(QAccessible::queryAccessibleInterface(announcement)->role(),
+                 QAccessible::Notification);
+    }
+
+    void fieldsReportOneAttributeRunOverTheirText_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("first") << "Zahl1Edit"
+                               << "1234";
+        QTest::newRow("result") << "ErgebnisEdit"
+                                << "11  Rest 1";
+        QTest::newRow("empty") << "Zahl2Edit" << QString();
+    }
+
+    void fieldsReportOneAttributeRunOverTheirText() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        auto* edit = form->findChild<QLineEdit*>(field);
+        edit->setText(text);
+        QAccessibleTextInterface* accessible =
+            QAccessible::queryAccessibleInterface(edit)->textInterface();
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->text(0, accessible->characterCount()), text);
+        const int length = static_cast<int>(text.size());
+        for (int offset : {0, length / 2, std::max(0, length - 1), length}) {
+            int start = -1;
+            int end = -1;
+            accessible->attributes(offset, &start, &end);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, length);
+        }
+    }
+
+    void theSelectionReachesTheScreenReader() {
+        auto* zahl1 = control<QLineEdit>("Zahl1Edit");
+        zahl1->setText(QStringLiteral("1234"));
+        zahl1->setSelection(1, 2);
+        QAccessibleTextInterface* accessible =
+            QAccessible::queryAccessibleInterface(zahl1)->textInterface();
+        int start = -1;
+        int end = -1;
+        QCOMPARE(accessible->selectionCount(), 1);
+        accessible->selection(0, &start, &end);
+        QCOMPARE(start, 1);
+        QCOMPARE(end, 3);
+        QCOMPARE(accessible->cursorPosition(), zahl1->cursorPosition());
+        accessible->removeSelection(0);
+        QCOMPARE(accessible->selectionCount(), 0);
+    }
+
+    void operandFieldsNameTheShortcuts() {
+        const QString keys =
+            QStringLiteral("Strg+Plus Summe, Strg+Minus Differenz, Strg+* Produkt, "
+                           "Strg+/ Quotient mit Rest");
+        for (const char* name : {"Zahl1Edit", "Zahl2Edit"}) {
+            QCOMPARE(QAccessible::queryAccessibleInterface(control(name))
+                         ->text(QAccessible::Description),
+                     keys);
+        }
+    }
+
+    // A screen reader may edit an operand field, within its length limit, but never the result.
+    void onlyOperandFieldsCanBeEditedThroughTheScreenReader() {
+        auto* result = control<QLineEdit>("ErgebnisEdit");
+        result->setText(QStringLiteral("21"));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(result);
+        accessible->editableTextInterface()->insertText(0, QStringLiteral("9"));
+        accessible->editableTextInterface()->deleteText(0, 1);
+        accessible->setText(QAccessible::Value, QStringLiteral("5"));
+        QCOMPARE(result->text(), QStringLiteral("21"));
+        QVERIFY(accessible->state().readOnly);
+        QVERIFY(!accessible->state().editable);
+
+        auto* zahl1 = control<QLineEdit>("Zahl1Edit");
+        zahl1->setText(QStringLiteral("12"));
+        QAccessibleEditableTextInterface* editable =
+            QAccessible::queryAccessibleInterface(zahl1)->editableTextInterface();
+        editable->insertText(1, QStringLiteral("7"));
+        QCOMPARE(zahl1->text(), QStringLiteral("172"));
+        editable->replaceText(0, 3, QString(30, QLatin1Char('1')));
+        QCOMPARE(zahl1->text(), QString(20, QLatin1Char('1')));
+        editable->deleteText(-5, 19);
+        QCOMPARE(zahl1->text(), QStringLiteral("1"));
+    }
+
+    // Operands already without leading zeros are not written again, so a screen reader hears of
+    // no change in them, and the selection the user made stays.
+    void unchangedFieldsAreLeftAlone() {
+        enter(QStringLiteral("12"), QStringLiteral("7"));
+        auto* zahl1 = control<QLineEdit>("Zahl1Edit");
+        zahl1->setFocus();
+        zahl1->selectAll();
+        FieldChanges first(zahl1);
+        FieldChanges second(control<QLineEdit>("Zahl2Edit"));
+        control<QAbstractButton>("PlusSpeedButton")->click();
+        QCOMPARE(control<QLineEdit>("ErgebnisEdit")->text(), QStringLiteral("21"));
+        QCOMPARE(first.count(), 0);
+        QCOMPARE(second.count(), 0);
+        QCOMPARE(zahl1->selectedText(), QStringLiteral("12"));
+        // A field that does change is written, and says so.
+        zahl1->setText(QStringLiteral("0012"));
+        FieldChanges changed(zahl1);
+        control<QAbstractButton>("PlusSpeedButton")->click();
+        QCOMPARE(zahl1->text(), QStringLiteral("12"));
+        QCOMPARE(changed.text.count(), 1);
+    }
+
+    void aChangeOfFocusReportsNoSelectionChange_data() {
+        QTest::addColumn<bool>("backwards");
+        QTest::newRow("Tab") << false;
+        QTest::newRow("Shift+Tab") << true;
+    }
+
+    // Tab selects the new field's text and drops the old one's, as always; a screen reader
+    // learns the selection with the focus, not as changes of their own besides.
+    void aChangeOfFocusReportsNoSelectionChange() {
+        QFETCH(bool, backwards);
+        enter(QStringLiteral("12"), QStringLiteral("7"));
+        auto* from = control<QLineEdit>(backwards ? "Zahl2Edit" : "Zahl1Edit");
+        auto* to = control<QLineEdit>(backwards ? "Zahl1Edit" : "Zahl2Edit");
+        from->setFocus();
+        from->selectAll();
+        FieldChanges left(from);
+        FieldChanges entered(to);
+        QTest::keyClick(from, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                        backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), to);
+        QCOMPARE(to->selectedText(), to->text());
+        QVERIFY(!from->hasSelectedText());
+        QCOMPARE(left.count(), 0);
+        QCOMPARE(entered.count(), 0);
+        // Typing still replaces the selected text, and is reported as usual.
+        QTest::keyClicks(to, QStringLiteral("5"));
+        QCOMPARE(to->text(), QStringLiteral("5"));
+        QCOMPARE(entered.text.count(), 1);
+    }
+};
+
+QTEST_MAIN(SpokenOutcomeTest)
+#include "spoken_outcome_test.moc"

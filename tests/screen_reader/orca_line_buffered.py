@@ -1,0 +1,23 @@
+#!/usr/bin/python3
+"""Runs Debian's Orca with its debug log written line by line, so a test can read what Orca
+speaks while it speaks it (Orca itself opens the file block-buffered). Orca also skips its
+search for other Orcas of this user and keeps its process name: parallel tests, each with its own
+session, would otherwise refuse to start or find one another.
+
+Usage: orca_line_buffered.py DEBUG_FILE"""
+import builtins
+import functools
+import runpy
+import sys
+
+ORCA = "/usr/bin/orca"
+
+debug_file = sys.argv[1]
+orca_main = runpy.run_path(ORCA, run_name="orca_launcher")["main"]
+launcher = orca_main.__globals__
+launcher["open"] = functools.partial(builtins.open, buffering=1)
+launcher["otherOrcas"] = lambda: []
+launcher["setProcessName"] = lambda name: None
+# No braille display to look for: it would only slow Orca down.
+sys.argv = [ORCA, "--debug-file=" + debug_file, "--disable=braille"]
+sys.exit(orca_main())

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The built program with Debian's screen reader Orca, speech-dispatcher and espeak-ng, each in a
+# private session (X display, D-Bus and AT-SPI buses, HOME), driven with real keys; orca_speech.py
+# reads what Orca speaks from its debug log. No sound leaves the machine: speech goes to ALSA's
+# null device, which also keeps speech-dispatcher from waiting for an audio server.
+# Needs: xvfb xdotool dbus at-spi2-core python3-gi gir1.2-atspi-2.0 orca speech-dispatcher
+# espeak-ng.
+# Usage: orca_test.sh path/to/quadrivelmontaxier
+set -uo pipefail
+
+program=${1:?usage: orca_test.sh path/to/quadrivelmontaxier}
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=scripts/accessibility_bus.sh
+. "$here/../../scripts/accessibility_bus.sh"
+bound_time 80 "$@"
+require_tools "xvfb xdotool" Xvfb xdotool
+require_tools "speech-dispatcher" speech-dispatcher
+[[ -x /usr/bin/orca ]] || fail "orca missing (Debian package: orca)"
+[[ -x /usr/lib/speech-dispatcher-modules/sd_espeak-ng ]] ||
+    fail "espeak-ng speech module missing (Debian packages: espeak-ng speech-dispatcher-espeak-ng)"
+require_accessibility_bus
+
+begin_session
+start_xvfb
+start_accessibility_bus
+
+# A private home: Orca's settings at their defaults, speech-dispatcher's configuration and ALSA's
+# null device only here.
+export HOME="$work/home"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+printf 'pcm.!default {\n    type null\n}\n' >"$HOME/.asoundrc"
+speechd=$XDG_CONFIG_HOME/speech-dispatcher
+ln -s /etc/speech-dispatcher/modules /etc/speech-dispatcher/clients "$speechd/"
+{
+    grep -v -e '^ *AudioOutputMethod' -e '^ *DefaultModule' /etc/speech-dispatcher/speechd.conf
+    echo 'AudioOutputMethod "alsa"'
+    echo 'DefaultModule espeak-ng'
+} >"$speechd/speechd.conf"
+
+# speech-dispatcher in the foreground, with no idle shutdown, on a socket in the private
+# runtime directory; Orca connects there and never starts one of its own.
+socket=$XDG_RUNTIME_DIR/speechd.sock
+export SPEECHD_ADDRESS="unix_socket:$socket"
+speech-dispatcher --run-single --timeout 0 --config-dir "$speechd" --communication-method unix_socket \
+    --socket-path "$socket" --pid-file "$work/speechd.pid" --log-dir "$work" \
+    >"$work/speechd.out" 2>&1 &
+session_pid $!
+for _ in $(seq 100); do
+    [[ -S "$socket" ]] && break
+    sleep 0.1
+done
+[[ -S "$socket" ]] || { cat "$work/speechd.out" >&2; fail "speech-dispatcher did not start"; }
+
+# Orca first, so that the program finds a screen reader on the bus when it starts.
+log=$work/orca.log
+"$python" "$here/orca_line_buffered.py" "$log" >"$work/orca.out" 2>&1 &
+orca_pid=$!
+session_pid "$orca_pid"
+for _ in $(seq 200); do
+    grep -qs 'ORCA: Starting registry' "$log" && break
+    kill -0 "$orca_pid" 2>/dev/null || break
+    sleep 0.1
+done
+grep -qs 'ORCA: Starting registry' "$log" || { cat "$work/orca.out" >&2; fail "Orca did not start"; }
+
+start_calculator "$program"
+# No window manager activates the window, so Orca would never hear of it; it is done here.
+timeout 10 xdotool windowfocus --sync "$window" || fail "window takes no focus"
+
+timeout 60 "$python" "$here/orca_speech.py" "$log"
+status=$?
+kill -0 "$program_pid" 2>/dev/null || { cat "$work/program.log" >&2; fail "program ended by itself"; }
+kill -0 "$orca_pid" 2>/dev/null || { cat "$work/orca.out" >&2; fail "Orca ended by itself"; }
+if [[ $status -ne 0 ]]; then
+    cat "$work/program.log" >&2
+    echo "--- end of Orca's debug log:" >&2
+    tail -n "${ORCA_LOG_LINES:-60}" "$log" >&2
+    fail "what Orca spoke was not right (exit status $status)"
+fi
+echo "PASS"

@@ -1,0 +1,21 @@
+// What a screen reader learns of the calculator's edit fields: Qt's own line-edit interface
+// reports an empty attribute run, and a screen reader that reads a field run by run then stops
+// after the first character ("21" is heard as "2"). This interface reports one run over the
+// whole text, and it never lets a screen reader edit a read-only field.
+#pragma once
+
+#include <QAbstractButton>
+#include <QWidget>
+
+#include <initializer_list>
+
+class Edit;
+
+// Makes the field report the interface above and keeps the selection changes of a change of
+// focus to itself; called by each Edit's constructor.
+void installEditAccessibility(Edit* edit);
+
+// Each field's description names the commands' shortcuts, which a screen reader reads when the
+// field takes the focus: the buttons' names with their shortcuts (their own descriptions).
+void describeCommandKeys(std::initializer_list<QWidget*> fields,
+                         std::initializer_list<const QAbstractButton*> commands);
