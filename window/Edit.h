@@ -24,5 +24,8 @@ class Edit : public QLineEdit {
     explicit Edit(QWidget* parent = nullptr);
 
     std::string text8() const { return toEightBit(text()); }
-    void setText8(const std::string& bytes) { setText(fromEightBit(bytes)); }
+    // As the platform's edit control does: a text that differs is written and then shown from its
+    // first character, caret there and nothing selected; an equal text is not written at all, so
+    // the field's undo history and caret stay as they were.
+    void setText8(const std::string& bytes);
 };
