@@ -1,6 +1,7 @@
 // The calculator without a mouse: the Ctrl shortcuts of the four commands, and what a screen
 // reader learns of each control through Qt's accessibility interface.
 #include "QuadrivelmontaxierUnit.h"
+#include "form_fixture.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -15,28 +16,15 @@ class KeyboardAccessTest : public QObject {
     Q_OBJECT
 
   private:
-    std::unique_ptr<TQuadrivelmontaxierForm> form;
+    FormFixture fixture;
 
-    QWidget* control(const QString& name) const {
-        if (name == form->objectName()) {
-            return form.get();
-        }
-        auto* found = form->findChild<QWidget*>(name);
-        if (found == nullptr) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return found;
-    }
-    QLineEdit* field(const QString& name) const { return qobject_cast<QLineEdit*>(control(name)); }
+    QWidget* control(const QString& name) const { return fixture.control(name); }
+    QLineEdit* field(const QString& name) const { return fixture.control<QLineEdit>(name); }
 
   private slots:
-    void init() {
-        form = std::make_unique<TQuadrivelmontaxierForm>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void init() { QVERIFY(fixture.start()); }
 
-    void cleanup() { form.reset(); }
+    void cleanup() { fixture.stop(); }
 
     void shortcutsRunTheCommands_data() {
         QTest::addColumn<int>("key");
