@@ -7,7 +7,8 @@ source scripts/packages.sh
 
 install_missing cmake g++ make pkg-config libgtest-dev libbenchmark-dev libgmp-dev \
     qt6-base-dev xvfb xauth xdotool xclip x11-utils openbox dpkg-dev desktop-file-utils \
-    clang clang-format libclang-rt-14-dev llvm-14 file dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0
+    clang clang-format libclang-rt-14-dev llvm-14 file dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0 \
+    imagemagick fonts-dejavu-core fonts-urw-base35
 
 jobs=$(nproc)
 
