@@ -41,8 +41,10 @@ Edit* makeOperandEdit(QWidget* parent, const char* name, const QString& spokenNa
     Edit* edit = makeEdit(parent, name, spokenName);
     edit->setMaxLength(operandLength);
     edit->setText(QStringLiteral("0"));
-    edit->setToolTip(spokenName + QStringLiteral(", bis zu 20 Stellen (Eingabetaste: letzten "
-                                                 "Befehl wiederholen, Strg+Q: beenden)"));
+    edit->setToolTip(QStringLiteral("%1, bis zu %2 Stellen (Eingabetaste: letzten Befehl "
+                                    "wiederholen, Strg+Q: beenden)")
+                         .arg(spokenName)
+                         .arg(operandLength));
     return edit;
 }
 
