@@ -82,3 +82,20 @@ start_calculator() { # path to the program
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quadrivelmontaxier$' | head -n1)
     [[ -n "$window" ]] || { cat "$work/program.log" >&2; fail "window did not appear"; }
 }
+
+# The window's scale to the desktop font, as its width over the designed 227 pixels (without a
+# window manager there is no frame); sets scale.
+measure_scale() {
+    local width
+    width=$(xwininfo -id "$window" | awk '/Width:/{print $NF}')
+    [[ -n "$width" ]] || fail "no width for window $window"
+    scale=$(awk -v w="$width" 'BEGIN{printf "%.6f", w / 227}')
+}
+
+# A designed length, or several, at the window's scale.
+at() {
+    local length
+    for length in "$@"; do
+        awk -v s="$scale" -v l="$length" 'BEGIN{printf "%d ", l * s + 0.5}'
+    done
+}

@@ -1,18 +1,37 @@
-// The red signs on the four operation buttons, drawn on a 16 x 16 grid.
+// The red signs on the four operation buttons: about 13 pixels wide in a 16-pixel picture, centred
+// on a bar three pixels high, at any size and for any button face.
 #pragma once
 
 #include <QIcon>
 
+class QColor;
+class QImage;
 class QPainter;
+class QPalette;
 
 inline constexpr int buttonPictureSize = 16;
+// The sign's own grid: 13 by 13 cells, centred on cell 6, one cell in from the picture's top left.
+inline constexpr int signCells = 13;
 
 enum class Rechenzeichen { plus, minus, mal, durch };
 
-// Fills the sign's cells of the 16 x 16 grid in the painter's current brush; the caller's
-// transform decides where the grid lands.
+// Whether cell (x, y) of the sign's grid belongs to the sign. Every sign is its own mirror image
+// left to right and top to bottom.
+bool imZeichen(Rechenzeichen zeichen, int x, int y);
+
+// Fills the sign's cells on a 16 x 16 grid in the painter's current brush; the caller's transform
+// decides where the grid lands.
 void drawRechenzeichen(QPainter& painter, Rechenzeichen zeichen);
 
-// Transparent background, one pixmap per device pixel ratio 1 to 4, so the sign stays sharp on
-// high-DPI screens instead of being scaled up from 16 x 16.
-QIcon buttonPicture(Rechenzeichen zeichen);
+// The sign on a transparent square of the given pixels, for a button of the palette's face: red,
+// and where red stands out too little from that face, outlined thinly in a colour that does.
+// outlinePixels is the outline's width.
+QImage drawButtonPicture(Rechenzeichen zeichen, int pixels, int outlinePixels,
+                         const QPalette& palette);
+
+// The picture at the given size in device-independent pixels, one pixmap per device pixel ratio
+// 1 to 4, so that the sign stays sharp on high-DPI screens.
+QIcon buttonPicture(Rechenzeichen zeichen, int size, const QPalette& palette);
+
+// The contrast ratio of two colours as the web's accessibility guidelines define it, 1 to 21.
+double contrastRatio(const QColor& a, const QColor& b);

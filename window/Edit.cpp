@@ -22,3 +22,12 @@ QString fromEightBit(const std::string& bytes) {
 Edit::Edit(QWidget* parent) : QLineEdit(parent) {
     installEditAccessibility(this);
 }
+
+void Edit::setText8(const std::string& bytes) {
+    const QString text = fromEightBit(bytes);
+    if (text == this->text()) {
+        return;
+    }
+    setText(text);
+    setCursorPosition(0);
+}

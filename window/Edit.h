@@ -24,12 +24,8 @@ class Edit : public QLineEdit {
     explicit Edit(QWidget* parent = nullptr);
 
     std::string text8() const { return toEightBit(text()); }
-    // Only a new text is written: rewriting the same one would drop the selection and the
-    // cursor, and a screen reader would report the selection gone.
-    void setText8(const std::string& bytes) {
-        const QString text = fromEightBit(bytes);
-        if (text != this->text()) {
-            setText(text);
-        }
-    }
+    // As the platform's edit control does: a text that differs is written and then shown from its
+    // first character, caret there and nothing selected; an equal text is not written at all, so
+    // the field's undo history and caret stay as they were.
+    void setText8(const std::string& bytes);
 };

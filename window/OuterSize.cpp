@@ -1,13 +1,24 @@
 #include "OuterSize.h"
 
 #include <QEvent>
-#include <QMargins>
 #include <QWidget>
 #include <QWindow>
 
-OuterSize::OuterSize(QWidget* window, QSize outer) : QObject(window), window(window), outer(outer) {
-    window->resize(outer);
+OuterSize::OuterSize(QWidget* target, QSize size) : QObject(target), window(target), outer(size) {
+    apply();
     window->installEventFilter(this);
+}
+
+void OuterSize::setOuter(QSize size) {
+    outer = size;
+    apply();
+}
+
+void OuterSize::apply() {
+    const QSize inner = outer.shrunkBy(frame);
+    // The minimum first: the window may already be larger than the new size.
+    window->setMinimumSize(inner);
+    window->resize(inner);
 }
 
 bool OuterSize::eventFilter(QObject* watched, QEvent* event) {
@@ -17,10 +28,11 @@ bool OuterSize::eventFilter(QObject* watched, QEvent* event) {
     const bool mayKnowFrame =
         type == QEvent::Show || type == QEvent::Move || type == QEvent::WindowActivate;
     if (!fitted && watched == window && mayKnowFrame && window->windowHandle() != nullptr) {
-        const QMargins frame = window->windowHandle()->frameMargins();
-        if (!frame.isNull()) {
+        const QMargins margins = window->windowHandle()->frameMargins();
+        if (!margins.isNull()) {
             fitted = true;
-            window->resize(outer.shrunkBy(frame));
+            frame = margins;
+            apply();
         }
     }
     return QObject::eventFilter(watched, event);

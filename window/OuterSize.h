@@ -1,7 +1,9 @@
 // Keeps a window's outer size, frame included, at a given size once the window system has told
-// how wide the frame is. Without a window manager there is no frame, and nothing changes.
+// how wide the frame is, and keeps the window from being made any smaller. Without a window
+// manager there is no frame, and the window itself gets the size.
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QSize>
 
@@ -12,13 +14,19 @@ class OuterSize : public QObject {
     Q_OBJECT
 
   public:
-    OuterSize(QWidget* window, QSize outer);
+    OuterSize(QWidget* target, QSize size);
+
+    // A new outer size, for instance after the font changed; applied at once.
+    void setOuter(QSize size);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void apply();
+
     QWidget* window;
     QSize outer;
+    QMargins frame;
     bool fitted = false;
 };

@@ -4,7 +4,9 @@
 #include "ButtonPictures.h"
 #include "Edit.h"
 #include "EditAccessibility.h"
+#include "Layout.h"
 #include "OuterSize.h"
+#include "ResultToolTip.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
 #include "WindowAccessibility.h"
@@ -13,14 +15,14 @@
 #include "counting.h"
 #include "operations.h"
 
-#include <QFont>
-#include <QFontDatabase>
-#include <QFontInfo>
+#include <QEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPalette>
+#include <QShortcut>
 #include <QString>
 
-#include <algorithm>
+#include <functional>
 
 TQuadrivelmontaxierForm* QuadrivelmontaxierForm = nullptr;
 std::string zahl1;
@@ -30,102 +32,112 @@ namespace {
 
 constexpr int operandLength = 20;
 
-QFont formFont() {
-    const QString wanted = QStringLiteral("MS Sans Serif");
-    QFont font(wanted);
-    font.setPointSize(8);
-    // Font matching always finds some font; only the named one has the intended metrics.
-    if (QFontInfo(font).family().compare(wanted, Qt::CaseInsensitive) != 0) {
-        font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-        font.setPointSize(8);
-    }
-    return font;
-}
-
-Edit* makeEdit(QWidget* parent, const char* name, const QString& spokenName, QRect geometry) {
+Edit* makeEdit(QWidget* parent, const char* name, const QString& spokenName) {
     auto* edit = new Edit(parent);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setAccessibleName(spokenName);
-    edit->setGeometry(geometry);
+    return edit;
+}
+
+Edit* makeOperandEdit(QWidget* parent, const char* name, const QString& spokenName) {
+    Edit* edit = makeEdit(parent, name, spokenName);
+    edit->setMaxLength(operandLength);
+    edit->setText(QStringLiteral("0"));
+    edit->setToolTip(QStringLiteral("%1, bis zu %2 Stellen (Eingabetaste: letzten Befehl "
+                                    "wiederholen, Strg+Q: beenden)")
+                         .arg(spokenName)
+                         .arg(operandLength));
     return edit;
 }
 
 SpeedButton* makeButton(QWidget* parent, const char* name, Rechenzeichen zeichen,
-                        const QString& title, Qt::Key key, const QString& keyName, int left) {
-    auto* button = new SpeedButton(buttonPicture(zeichen), title, key, keyName, parent);
+                        const QString& title, Qt::Key key, const QString& keyName) {
+    auto picture = [zeichen](int size, const QPalette& palette) {
+        return buttonPicture(zeichen, size, palette);
+    };
+    auto* button = new SpeedButton(picture, buttonPictureSize, title, key, keyName, parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(left, 136, 23, 22);
     return button;
+}
+
+void addShortcut(QWidget* window, const QKeySequence& keys, const std::function<void()>& action) {
+    auto* shortcut = new QShortcut(keys, window);
+    QObject::connect(shortcut, &QShortcut::activated, window, action);
 }
 
 } // namespace
 
 TQuadrivelmontaxierForm::TQuadrivelmontaxierForm(QWidget* parent) : QWidget(parent) {
     QuadrivelmontaxierForm = this;
-    reportCalculatorAsWindow();
+    reportAsWindow(this);
     setObjectName(QStringLiteral("QuadrivelmontaxierForm"));
     setWindowTitle(QStringLiteral("Quadrivelmontaxier"));
     setWindowIcon(calculatorIcon());
-    setFont(formFont());
+    // The desktop's own font at the desktop's size; the layout scales to it (skalieren).
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    move(189, 114);
-    new OuterSize(this, QSize(227, 276));
+    move(designPosition);
 
-    Zahl1Edit = makeEdit(this, "Zahl1Edit", QStringLiteral("Zahl 1"), QRect(40, 56, 121, 21));
-    Zahl1Edit->setMaxLength(operandLength);
-    Zahl1Edit->setText(QStringLiteral("0"));
-    Zahl2Edit = makeEdit(this, "Zahl2Edit", QStringLiteral("Zahl 2"), QRect(40, 96, 121, 21));
-    Zahl2Edit->setMaxLength(operandLength);
-    Zahl2Edit->setText(QStringLiteral("0"));
+    Zahl1Edit = makeOperandEdit(this, "Zahl1Edit", QStringLiteral("Zahl 1"));
+    Zahl2Edit = makeOperandEdit(this, "Zahl2Edit", QStringLiteral("Zahl 2"));
 
     PlusSpeedButton = makeButton(this, "PlusSpeedButton", Rechenzeichen::plus,
-                                 QStringLiteral("Summe"), Qt::Key_Plus, QStringLiteral("Plus"), 40);
+                                 QStringLiteral("Summe"), Qt::Key_Plus, QStringLiteral("Plus"));
     MinusSpeedButton =
         makeButton(this, "MinusSpeedButton", Rechenzeichen::minus, QStringLiteral("Differenz"),
-                   Qt::Key_Minus, QStringLiteral("Minus"), 72);
-    MalSpeedButton =
-        makeButton(this, "MalSpeedButton", Rechenzeichen::mal, QStringLiteral("Produkt"),
-                   Qt::Key_Asterisk, QStringLiteral("*"), 104);
+                   Qt::Key_Minus, QStringLiteral("Minus"));
+    MalSpeedButton = makeButton(this, "MalSpeedButton", Rechenzeichen::mal,
+                                QStringLiteral("Produkt"), Qt::Key_Asterisk, QStringLiteral("*"));
     DurchSpeedButton =
         makeButton(this, "DurchSpeedButton", Rechenzeichen::durch,
-                   QStringLiteral("Quotient mit Rest"), Qt::Key_Slash, QStringLiteral("/"), 136);
+                   QStringLiteral("Quotient mit Rest"), Qt::Key_Slash, QStringLiteral("/"));
 
-    ErgebnisEdit =
-        makeEdit(this, "ErgebnisEdit", QStringLiteral("Ergebnis"), QRect(40, 184, 121, 21));
+    ErgebnisEdit = makeEdit(this, "ErgebnisEdit", QStringLiteral("Ergebnis"));
     ErgebnisEdit->setReadOnly(true);
 
     StellenwertSpinEdit = new SpinEdit(this);
     StellenwertSpinEdit->setObjectName(QStringLiteral("StellenwertSpinEdit"));
     StellenwertSpinEdit->setAccessibleName(QStringLiteral("Stellenwert"));
-    StellenwertSpinEdit->setGeometry(80, 12, 49, 22);
+    StellenwertSpinEdit->setToolTip(QStringLiteral("Stellenwert 2 bis 10 (Alt+S)"));
     StellenwertSpinEdit->setRange(2, 10);
     StellenwertSpinEdit->setSingleStep(1);
     StellenwertSpinEdit->setValue(8);
 
-    Label1 = new QLabel(QStringLiteral("Stellenwert:"), this);
+    // Alt+S goes to the base field; the caption still reads "Stellenwert:".
+    Label1 = new QLabel(QStringLiteral("&Stellenwert:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setBuddy(StellenwertSpinEdit);
-    // Wider than 55 only when the fallback font needs it, so the caption is never cut; such a
-    // caption starts further left rather than running into the base field.
-    const int labelWidth = std::max(55, Label1->sizeHint().width());
-    const int labelLeft = std::max(0, std::min(16, 80 - 4 - labelWidth));
-    Label1->setGeometry(labelLeft, 16, labelWidth, 13);
+
+    outerSize = new OuterSize(this, designOuterSize);
+    skalieren();
 
     setTabOrder(Zahl1Edit, Zahl2Edit);
     setTabOrder(Zahl2Edit, ErgebnisEdit);
     setTabOrder(ErgebnisEdit, StellenwertSpinEdit);
 
-    connect(PlusSpeedButton, &QAbstractButton::clicked, this,
-            [this] { PlusSpeedButtonClick(PlusSpeedButton); });
-    connect(MinusSpeedButton, &QAbstractButton::clicked, this,
-            [this] { MinusSpeedButtonClick(MinusSpeedButton); });
+    connect(PlusSpeedButton, &QAbstractButton::clicked, this, [this] {
+        ausfuehren(&TQuadrivelmontaxierForm::PlusSpeedButtonClick, PlusSpeedButton);
+    });
+    connect(MinusSpeedButton, &QAbstractButton::clicked, this, [this] {
+        ausfuehren(&TQuadrivelmontaxierForm::MinusSpeedButtonClick, MinusSpeedButton);
+    });
     connect(MalSpeedButton, &QAbstractButton::clicked, this,
-            [this] { MalSpeedButtonClick(MalSpeedButton); });
-    connect(DurchSpeedButton, &QAbstractButton::clicked, this,
-            [this] { DurchSpeedButtonClick(DurchSpeedButton); });
+            [this] { ausfuehren(&TQuadrivelmontaxierForm::MalSpeedButtonClick, MalSpeedButton); });
+    connect(DurchSpeedButton, &QAbstractButton::clicked, this, [this] {
+        ausfuehren(&TQuadrivelmontaxierForm::DurchSpeedButtonClick, DurchSpeedButton);
+    });
     connect(StellenwertSpinEdit, &QSpinBox::valueChanged, this,
             [this] { StellenwertSpinEditChange(StellenwertSpinEdit); });
+    // The whole result, also where the field is too narrow for it, for the eye and the ear.
+    connect(ErgebnisEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const QString hint = ergebnisTooltip(text);
+        ErgebnisEdit->setToolTip(hint);
+        ErgebnisEdit->setAccessibleDescription(hint);
+    });
+
+    addShortcut(this, QKeySequence(Qt::Key_Return), [this] { wiederholen(); });
+    addShortcut(this, QKeySequence(Qt::Key_Enter), [this] { wiederholen(); });
+    addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
 
     // For screen readers: every outcome spoken, and the shortcuts told in the operand fields.
     announceOutcomes(this, {PlusSpeedButton, MinusSpeedButton, MalSpeedButton, DurchSpeedButton},
@@ -146,6 +158,37 @@ TQuadrivelmontaxierForm::~TQuadrivelmontaxierForm() {
     }
 }
 
+void TQuadrivelmontaxierForm::skalieren() {
+    factor = layoutFactor(font());
+    outerSize->setOuter(scaled(designOuterSize, factor));
+    placeControls(*this, factor);
+}
+
+void TQuadrivelmontaxierForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeControls(*this, factor);
+}
+
+void TQuadrivelmontaxierForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange && outerSize != nullptr) {
+        skalieren();
+    }
+}
+
+void TQuadrivelmontaxierForm::ausfuehren(Befehl befehl, SpeedButton* Sender) {
+    letzterKnopf = Sender;
+    (this->*befehl)(Sender);
+}
+
+void TQuadrivelmontaxierForm::wiederholen() {
+    // Before the first command there is nothing to repeat. The repeat goes through the button,
+    // so it is a click in every respect, its announcement included.
+    if (letzterKnopf != nullptr) {
+        letzterKnopf->click();
+    }
+}
+
 void TQuadrivelmontaxierForm::FormCreate(QObject* /*Sender*/) {
     StellenwertSpinEditChange(StellenwertSpinEdit);
     Zahl1Edit->setMaxLength(operandLength);
@@ -158,6 +201,8 @@ void TQuadrivelmontaxierForm::StellenwertSpinEditChange(QObject* /*Sender*/) {
 }
 
 bool TQuadrivelmontaxierForm::zahleneinlesen() {
+    // The base field shows the base this command works in, not an unfinished "1" or nothing.
+    StellenwertSpinEdit->showBase(stellenwert);
     zahl1 = Zahl1Edit->text8();
     zahl2 = Zahl2Edit->text8();
     if (!(zahlgueltig(zahl1) && zahlgueltig(zahl2))) {

@@ -7,8 +7,11 @@
 #include <string>
 
 class Edit;
+class OuterSize;
+class QEvent;
 class QLabel;
 class QObject;
+class QResizeEvent;
 class SpeedButton;
 class SpinEdit;
 
@@ -38,6 +41,23 @@ class TQuadrivelmontaxierForm : public QWidget {
     void MinusSpeedButtonClick(QObject* Sender);
     void MalSpeedButtonClick(QObject* Sender);
     void DurchSpeedButtonClick(QObject* Sender);
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    using Befehl = void (TQuadrivelmontaxierForm::*)(QObject*);
+
+    // Runs a command and keeps it for the Return key.
+    void ausfuehren(Befehl befehl, SpeedButton* Sender);
+    void wiederholen();
+    // Everything in the window at the size the font asks for.
+    void skalieren();
+
+    SpeedButton* letzterKnopf = nullptr;
+    qreal factor = 1;
+    OuterSize* outerSize = nullptr;
 };
 
 // The one window, set as soon as its construction begins.

@@ -1,14 +1,15 @@
 #include "SpeedButton.h"
 
-#include "ButtonPictures.h"
+#include <QEvent>
 
-SpeedButton::SpeedButton(const QIcon& picture, const QString& name, Qt::Key key,
+#include <utility>
+
+SpeedButton::SpeedButton(Picture picture, int pictureSize, const QString& name, Qt::Key key,
                          const QString& keyName, QWidget* parent)
-    : QToolButton(parent) {
+    : QToolButton(parent), picture(std::move(picture)) {
     setFocusPolicy(Qt::NoFocus);
     setToolButtonStyle(Qt::ToolButtonIconOnly);
-    setIcon(picture);
-    setIconSize(QSize(buttonPictureSize, buttonPictureSize));
+    setPictureSize(pictureSize);
     // The picture is all a sighted user gets; the name is what everyone else gets.
     setAccessibleName(name);
     // Ctrl keeps the shortcut apart from typing in the fields; the keypad's key with Ctrl
@@ -19,4 +20,23 @@ SpeedButton::SpeedButton(const QIcon& picture, const QString& name, Qt::Key key,
     // Qt's button interface reports only mnemonics as its accelerator, so the shortcut is
     // spoken as the description.
     setAccessibleDescription(keys);
+}
+
+void SpeedButton::setPictureSize(int size) {
+    if (iconSize() == QSize(size, size) && !icon().isNull()) {
+        return;
+    }
+    setIconSize(QSize(size, size));
+    drawPicture();
+}
+
+void SpeedButton::drawPicture() {
+    setIcon(picture(iconSize().width(), palette()));
+}
+
+void SpeedButton::changeEvent(QEvent* event) {
+    QToolButton::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        drawPicture();
+    }
 }

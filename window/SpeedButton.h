@@ -7,11 +7,30 @@
 #include <QString>
 #include <QToolButton>
 
+#include <functional>
+
+class QEvent;
+class QPalette;
+
 class SpeedButton : public QToolButton {
     Q_OBJECT
 
   public:
+    // Draws the picture at a size in device-independent pixels for a button of the palette.
+    using Picture = std::function<QIcon(int size, const QPalette& palette)>;
+
     // keyName is the key as the tooltip spells it after "Strg+".
-    SpeedButton(const QIcon& picture, const QString& name, Qt::Key key, const QString& keyName,
-                QWidget* parent = nullptr);
+    SpeedButton(Picture picture, int pictureSize, const QString& name, Qt::Key key,
+                const QString& keyName, QWidget* parent = nullptr);
+
+    void setPictureSize(int size);
+
+  protected:
+    // A new palette, a dark theme for instance, gets a picture drawn for its button face.
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void drawPicture();
+
+    Picture picture;
 };

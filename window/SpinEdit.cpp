@@ -1,9 +1,11 @@
 #include "SpinEdit.h"
 
-#include <QApplication>
+#include "Beep.h"
+
 #include <QKeyEvent>
-#include <QLocale>
+#include <QLineEdit>
 #include <QProxyStyle>
+#include <QWheelEvent>
 
 namespace {
 
@@ -23,9 +25,13 @@ class RepeatTimingStyle : public QProxyStyle {
     }
 };
 
-bool isAcceptedCharacter(QChar c, const QLocale& locale) {
-    return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' ||
-           locale.decimalPoint() == QString(c);
+// The text as it would be with the typed text in place of the selection, or at the caret.
+QString withTyped(const QLineEdit& edit, const QString& typed) {
+    QString text = edit.text();
+    if (edit.hasSelectedText()) {
+        return text.replace(edit.selectionStart(), edit.selectedText().size(), typed);
+    }
+    return text.insert(edit.cursorPosition(), typed);
 }
 
 } // namespace
@@ -36,16 +42,35 @@ SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
     auto* style = new RepeatTimingStyle;
     style->setParent(this);
     setStyle(style);
+    // A wheel turn over the field neither takes the focus nor, without it, changes the base.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void SpinEdit::showBase(int base) {
+    setValue(base);
+    // setValue leaves the text alone when the value is the same, "1" or an emptied field too.
+    if (lineEdit()->text() != textFromValue(value())) {
+        lineEdit()->setText(textFromValue(value()));
+    }
 }
 
 void SpinEdit::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
     const bool isShortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-    if (!isShortcut && typed.size() == 1 && typed.front().isPrint() &&
-        !isAcceptedCharacter(typed.front(), locale())) {
-        QApplication::beep();
-        event->accept();
+    const bool isCharacter = !isShortcut && typed.size() == 1 && typed.front().isPrint();
+    const QString expected = isCharacter ? withTyped(*lineEdit(), typed) : QString();
+    QSpinBox::keyPressEvent(event);
+    // Whatever the spin box's check refused, a letter, a sign or a digit past 10, left the text
+    // unlike what the character would have made of it.
+    if (isCharacter && lineEdit()->text() != expected) {
+        beep();
+    }
+}
+
+void SpinEdit::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        event->ignore();
         return;
     }
-    QSpinBox::keyPressEvent(event);
+    QSpinBox::wheelEvent(event);
 }

@@ -1,10 +1,12 @@
-// The base field: a spin box that reports only values within its bounds, beeps on characters it
-// cannot take and repeats a held arrow after 400 ms, then every 100 ms.
+// The base field: a spin box that reports only values within its bounds, beeps on every
+// character it does not take, turns with the mouse wheel only while it has the keyboard focus
+// and repeats a held arrow after 400 ms, then every 100 ms.
 #pragma once
 
 #include <QSpinBox>
 
 class QKeyEvent;
+class QWheelEvent;
 
 class SpinEdit : public QSpinBox {
     Q_OBJECT
@@ -15,6 +17,10 @@ class SpinEdit : public QSpinBox {
     static constexpr int repeatDelayMs = 400;
     static constexpr int repeatIntervalMs = 100;
 
+    // Puts the text back to the given base, whatever unfinished text the user left.
+    void showBase(int base);
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 };

@@ -1,23 +1,28 @@
 #include "WindowAccessibility.h"
 
-#include "QuadrivelmontaxierUnit.h"
-
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QWidget>
 
 namespace {
 
-QAccessibleInterface* calculatorWindow(const QString& /*className*/, QObject* object) {
-    auto* form = qobject_cast<TQuadrivelmontaxierForm*>(object);
-    return form != nullptr ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
+constexpr char reportedAsWindow[] = "reportedAsWindow";
+
+QAccessibleInterface* windowInterface(const QString& /*className*/, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr || !widget->property(reportedAsWindow).toBool()) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(widget, QAccessible::Window);
 }
 
 } // namespace
 
-void reportCalculatorAsWindow() {
+void reportAsWindow(QWidget* widget) {
     static const bool installed = [] {
-        QAccessible::installFactory(calculatorWindow);
+        QAccessible::installFactory(windowInterface);
         return true;
     }();
     (void)installed;
+    widget->setProperty(reportedAsWindow, true);
 }

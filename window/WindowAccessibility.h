@@ -2,4 +2,7 @@
 // window is reported as the window it is, so that its caption is read when it gains the focus.
 #pragma once
 
-void reportCalculatorAsWindow();
+class QWidget;
+
+// Call before anything asks for the widget's accessibility interface.
+void reportAsWindow(QWidget* widget);

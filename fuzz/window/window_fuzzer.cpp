@@ -102,6 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         button->click();
 
         const QString result = form->ErgebnisEdit->text();
+        // Every text the command wrote is shown from its start, beside the base it used.
+        require(form->ErgebnisEdit->cursorPosition() == 0, "result not shown from its start");
+        require(form->StellenwertSpinEdit->text() == QString::number(base), "base field text");
         if (!valid) {
             require(form->Zahl1Edit->text() == before1 && form->Zahl2Edit->text() == before2,
                     "a failed check changed a field");

@@ -1,6 +1,7 @@
 // The calculator without a mouse: the Ctrl shortcuts of the four commands, and what a screen
 // reader learns of each control through Qt's accessibility interface.
 #include "QuadrivelmontaxierUnit.h"
+#include "form_fixture.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -15,28 +16,15 @@ class KeyboardAccessTest : public QObject {
     Q_OBJECT
 
   private:
-    std::unique_ptr<TQuadrivelmontaxierForm> form;
+    FormFixture fixture;
 
-    QWidget* control(const QString& name) const {
-        if (name == form->objectName()) {
-            return form.get();
-        }
-        auto* found = form->findChild<QWidget*>(name);
-        if (found == nullptr) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return found;
-    }
-    QLineEdit* field(const QString& name) const { return qobject_cast<QLineEdit*>(control(name)); }
+    QWidget* control(const QString& name) const { return fixture.control(name); }
+    QLineEdit* field(const QString& name) const { return fixture.control<QLineEdit>(name); }
 
   private slots:
-    void init() {
-        form = std::make_unique<TQuadrivelmontaxierForm>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void init() { QVERIFY(fixture.start()); }
 
-    void cleanup() { form.reset(); }
+    void cleanup() { fixture.stop(); }
 
     void shortcutsRunTheCommands_data() {
         QTest::addColumn<int>("key");
@@ -96,6 +84,99 @@ class KeyboardAccessTest : public QObject {
         QTest::qWait(200); // a shortcut would click after its press animation
         QCOMPARE(zahl1->text(), "12" + typed);
         QCOMPARE(field("ErgebnisEdit")->text(), QString());
+    }
+
+    void returnRepeatsTheLastCommand_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<QString>("focused");
+
+        for (const char* focused :
+             {"Zahl1Edit", "Zahl2Edit", "ErgebnisEdit", "StellenwertSpinEdit"}) {
+            QTest::addRow("Return in %s", focused) << int(Qt::Key_Return) << false << focused;
+            QTest::addRow("Enter in %s", focused) << int(Qt::Key_Enter) << false << focused;
+            QTest::addRow("keypad Enter in %s", focused) << int(Qt::Key_Enter) << true << focused;
+        }
+    }
+
+    void returnRepeatsTheLastCommand() {
+        QFETCH(int, key);
+        QFETCH(bool, keypad);
+        QFETCH(QString, focused);
+
+        // Base 8, as at start.
+        field("Zahl1Edit")->setText("12");
+        field("Zahl2Edit")->setText("3");
+        QTest::keyClick(control("Zahl1Edit"), Qt::Key_Minus, Qt::ControlModifier);
+        QTRY_COMPARE(field("ErgebnisEdit")->text(), QStringLiteral("7"));
+        field("Zahl1Edit")->setText("20");
+        QWidget* focus = control(focused);
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(field("ErgebnisEdit")->text(), QStringLiteral("15"));
+        QCOMPARE(QApplication::focusWidget(), focus);
+        // Again, now with the first field unchanged: the same result.
+        QTest::keyClick(focus, Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(field("ErgebnisEdit")->text(), QStringLiteral("15"));
+    }
+
+    void returnBeforeAnyCommandDoesNothing() {
+        field("Zahl1Edit")->setText("0012");
+        QTest::keyClick(control("Zahl1Edit"), Qt::Key_Return);
+        QCOMPARE(field("ErgebnisEdit")->text(), QString());
+        QCOMPARE(field("Zahl1Edit")->text(), QStringLiteral("0012"));
+    }
+
+    void ctrlQCloses_data() {
+        QTest::addColumn<QString>("focused");
+        for (const char* focused :
+             {"Zahl1Edit", "Zahl2Edit", "ErgebnisEdit", "StellenwertSpinEdit"}) {
+            QTest::newRow(focused) << focused;
+        }
+    }
+
+    void ctrlQCloses() {
+        QFETCH(QString, focused);
+        QWidget* focus = control(focused);
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!fixture.form->isVisible());
+    }
+
+    void altSGoesToTheBaseField_data() {
+        QTest::addColumn<QString>("focused");
+        for (const char* focused : {"Zahl1Edit", "Zahl2Edit", "ErgebnisEdit"}) {
+            QTest::newRow(focused) << focused;
+        }
+    }
+
+    void altSGoesToTheBaseField() {
+        QFETCH(QString, focused);
+        QWidget* focus = control(focused);
+        focus->setFocus();
+        const QString before = field(focused)->text();
+        QTest::keyClick(focus, Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), control("StellenwertSpinEdit"));
+        QCOMPARE(field(focused)->text(), before);
+        QCOMPARE(fixture.control<QSpinBox>("StellenwertSpinEdit")->text(), QStringLiteral("8"));
+    }
+
+    void toolTipsTellTheKeys_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("toolTip");
+        const QString keys = " (Eingabetaste: letzten Befehl wiederholen, Strg+Q: beenden)";
+        QTest::newRow("first") << "Zahl1Edit"
+                               << "Zahl 1, bis zu 20 Stellen" + keys;
+        QTest::newRow("second") << "Zahl2Edit"
+                                << "Zahl 2, bis zu 20 Stellen" + keys;
+        QTest::newRow("base") << "StellenwertSpinEdit"
+                              << "Stellenwert 2 bis 10 (Alt+S)";
+    }
+
+    void toolTipsTellTheKeys() {
+        QFETCH(QString, name);
+        QFETCH(QString, toolTip);
+        QCOMPARE(control(name)->toolTip(), toolTip);
     }
 
     void everyControlHasItsNameAndRole_data() {

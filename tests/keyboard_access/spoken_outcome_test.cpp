@@ -109,6 +109,19 @@ class SpokenOutcomeTest : public QObject {
         QCOMPARE(announced.at(0).at(0).toString(), QStringLiteral("Ergebnis: 21"));
     }
 
+    // Return repeats the last command; the repeat is heard like the command itself.
+    void aRepeatedCommandIsAnnouncedToo() {
+        enter(QStringLiteral("12"), QStringLiteral("7"));
+        QSignalSpy announced(control<Announcement>("Announcement"), &Announcement::announced);
+        QWidget* field = control("Zahl2Edit");
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Asterisk, Qt::ControlModifier);
+        QTRY_COMPARE(announced.count(), 1);
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_COMPARE(announced.count(), 2);
+        QCOMPARE(announced.at(1).at(0).toString(), QStringLiteral("Ergebnis: 106"));
+    }
+
     // A notification to a screen reader, hidden and out of the tab chain: a sighted user never
     // meets it.
     void theNotificationStaysOutOfSight() {

@@ -2,20 +2,23 @@
 # Starts the built program on its own Xvfb display, types and clicks with real X input and reads
 # the result field through the X clipboard. A missing tool fails the test: the test script
 # installs them all.
-# Needs: xvfb, xdotool, xclip.   Usage: real_window_test.sh path/to/quadrivelmontaxier
+# Needs: xvfb, xdotool, xclip, x11-utils, imagemagick.   Usage: real_window_test.sh path/to/quadrivelmontaxier
 set -uo pipefail
 
 program=${1:?usage: real_window_test.sh path/to/quadrivelmontaxier}
 # shellcheck source=scripts/x_session.sh
 . "$(dirname "$0")/../../scripts/x_session.sh"
 bound_time 60 "$@"
-require_tools "xvfb xdotool xclip" Xvfb xdotool xclip timeout
+require_tools "xvfb xdotool xclip x11-utils imagemagick" Xvfb xdotool xclip xwininfo import compare timeout
 
 begin_session
 start_xvfb
 
 start_calculator "$program"
 timeout 10 xdotool windowfocus --sync "$window" || fail "window takes no focus"
+# The window is laid out for the desktop's font; every designed position scales with it.
+measure_scale
+echo "scale to the font: $scale"
 
 # Tab from Zahl2Edit reaches ErgebnisEdit, which selects its text; copy it and read it back.
 read_result() {
@@ -24,8 +27,9 @@ read_result() {
     timeout 5 xclip -o -selection clipboard 2>/dev/null
 }
 
-click_button() { # x offset of the button inside the window
-    xdotool mousemove --window "$window" "$1" 147 click 1
+click_button() { # designed x offset of the button inside the window
+    # shellcheck disable=SC2046 # two numbers
+    xdotool mousemove --window "$window" $(at "$1" 147) click 1
     sleep 0.3
 }
 
@@ -46,7 +50,8 @@ expect "sum in base 8" 15 "$(read_result)"
 # Focus is now in ErgebnisEdit; Tab reaches the base field. Two steps up: base 10.
 xdotool key --delay 50 Tab Up Up
 # Click into Zahl1Edit, replace its text, Tab to Zahl2Edit (selected on Tab) and type.
-xdotool mousemove --window "$window" 100 66 click 1
+# shellcheck disable=SC2046 # two numbers
+xdotool mousemove --window "$window" $(at 100 66) click 1
 xdotool key --delay 50 ctrl+a
 xdotool type --delay 50 100
 xdotool key --delay 50 Tab
@@ -65,6 +70,37 @@ shortcut "product by Ctrl+*" ctrl+asterisk 700
 shortcut "difference by Ctrl+keypad minus" ctrl+KP_Subtract 93
 shortcut "sum by Ctrl+Plus" ctrl+plus 107
 shortcut "quotient by Ctrl+keypad slash" ctrl+KP_Divide "14  Rest 2"
+
+# A 40-digit result shows its leading digits: the result field looks exactly as it does for a
+# 25-digit result that starts with the same 25 characters. Scrolled to their ends, the two would
+# show different digits. The pointer stays off the window, so no tooltip covers the field.
+xdotool mousemove 0 0
+result_field() { # picture file
+    sleep 0.5
+    import -window "$window" "$work/window.png"
+    # shellcheck disable=SC2046 # four numbers
+    read -r left top width height <<<"$(at 40 184 121 21)"
+    convert "$work/window.png" -crop "${width}x${height}+${left}+${top}" +repage "$1"
+}
+nines=99999999999999999999
+# From ErgebnisEdit back to Zahl1Edit, which selects its text, so typing replaces it.
+xdotool key --delay 50 shift+Tab shift+Tab
+xdotool type --delay 20 "$nines"
+xdotool key --delay 50 Tab
+xdotool type --delay 20 "$nines"
+xdotool key ctrl+asterisk
+result_field "$work/long.png"
+expect "twenty nines times twenty nines" 9999999999999999999800000000000000000001 "$(read_result)"
+xdotool key --delay 50 shift+Tab shift+Tab
+xdotool type --delay 20 99999999999999999998
+xdotool key --delay 50 Tab
+xdotool type --delay 20 100000
+xdotool key ctrl+asterisk
+result_field "$work/short.png"
+expect "a 25-digit product" 9999999999999999999800000 "$(read_result)"
+differing=$(compare -metric AE "$work/long.png" "$work/short.png" null: 2>&1)
+[[ "$differing" == 0 ]] || fail "the 40-digit result does not show its leading digits ($differing pixels differ)"
+echo "ok: the 40-digit result shows its leading digits"
 
 kill -0 "$program_pid" 2>/dev/null || fail "program ended by itself"
 echo "PASS"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the built program under a real window manager on its own Xvfb display and checks the
-# window's outer size and place, frame included: 227 x 276 at 189, 114.
+# window's outer size and place, frame included: 227 x 276 at 189, 114, both sides scaled by one
+# factor to the desktop's font, and that the window cannot be made smaller.
 # Needs: xvfb, openbox, xdotool, x11-utils.   Usage: window_manager_test.sh path/to/quadrivelmontaxier
 set -uo pipefail
 
@@ -41,15 +42,34 @@ frame_of() {
     return 1
 }
 
+outer_geometry() { # of the frame: width height x y
+    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+        /Width:/{w=$NF} /Height:/{h=$NF} END{print w, h, x, y}'
+}
+minimum_size() { # that the program asks the window manager for: width height
+    xprop -id "$window" WM_NORMAL_HINTS |
+        sed -n 's/.*program specified minimum size: \([0-9]*\) by \([0-9]*\).*/\1 \2/p'
+}
+# Placed as designed, as high as the width says for 227 x 276, and no smaller than it is now.
+fits() {
+    local width height x y client_width client_height min
+    read -r width height x y <<<"$(outer_geometry "$frame")"
+    read -r client_width client_height _ <<<"$(outer_geometry "$window")"
+    min=$(minimum_size)
+    geometry="${width}x${height}+${x}+${y}, client ${client_width}x${client_height}, minimum ${min}"
+    [[ "$x" == 189 && "$y" == 114 && "$width" -ge 227 ]] || return 1
+    awk -v w="$width" -v h="$height" 'BEGIN{d = h - 276 * w / 227; exit !(d > -1.5 && d < 1.5)}' ||
+        return 1
+    [[ "$min" == "$client_width $client_height" ]]
+}
+
 # The program fits its size once the window manager has told the frame; allow it a moment.
 for _ in $(seq 30); do
     frame=$(frame_of "$window") || fail "no frame around the window"
-    geometry=$(xwininfo -id "$frame" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
-        /Width:/{w=$NF} /Height:/{h=$NF} END{print w "x" h "+" x "+" y}')
-    [[ "$geometry" == "227x276+189+114" ]] && break
+    fits && break
     sleep 0.2
 done
-[[ "$geometry" == "227x276+189+114" ]] || fail "outer geometry $geometry, expected 227x276+189+114"
+fits || fail "outer geometry $geometry, expected 227x276 scaled, at 189, 114, as small as allowed"
 echo "ok: outer geometry $geometry"
 kill -0 "$program_pid" 2>/dev/null || fail "program ended by itself"
 echo "PASS"

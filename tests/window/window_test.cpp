@@ -1,21 +1,35 @@
 // The calculator window driven through its real widgets: typed keys, mouse clicks and the
 // clipboard, read back from the fields.
+#include "Beep.h"
+#include "ButtonPictures.h"
 #include "Edit.h"
 #include "QuadrivelmontaxierUnit.h"
+#include "form_fixture.h"
 
 #include "counting.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
+#include <QMap>
+#include <QPalette>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTest>
+#include <QWheelEvent>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -36,30 +50,86 @@ QString fromBytes(const std::string& bytes) {
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
+// A font 13 pixels high with digits at most 6 pixels wide: the design's metrics.
+QFont designFont() {
+    QFont font(QStringLiteral("Nimbus Sans"));
+    font.setPixelSize(9);
+    return font;
+}
+
+std::vector<std::pair<const char*, QFont>> testFonts() {
+    return {{"design font", designFont()},
+            {"10 pt", QFont(QStringLiteral("DejaVu Sans"), 10)},
+            {"16 pt", QFont(QStringLiteral("DejaVu Sans"), 16)}};
+}
+
+// Worked out here on its own: the text height over 13, or the widest digit over 6 if more.
+qreal expectedFactor(const QFont& font) {
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (char16_t d = u'0'; d <= u'9'; ++d) {
+        widest = std::max(widest, metrics.horizontalAdvance(QChar(d)));
+    }
+    return std::max(metrics.height() / 13.0, widest / 6.0);
+}
+
+int scaledLength(int pixels, qreal factor) {
+    return int(std::lround(pixels * factor));
+}
+
+QRect scaledRect(QRect rect, qreal factor) {
+    return {scaledLength(rect.x(), factor), scaledLength(rect.y(), factor),
+            scaledLength(rect.width(), factor), scaledLength(rect.height(), factor)};
+}
+
+constexpr Rechenzeichen allSigns[] = {Rechenzeichen::plus, Rechenzeichen::minus, Rechenzeichen::mal,
+                                      Rechenzeichen::durch};
+
+// Every drawn pixel beside an undrawn one is where the picture meets the button face.
+void verifyEdgeContrast(const QImage& image, const QColor& face) {
+    int edges = 0;
+    auto clear = [&](int x, int y) { return !image.valid(x, y) || qAlpha(image.pixel(x, y)) == 0; };
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (clear(x, y)) {
+                continue;
+            }
+            if (clear(x - 1, y) || clear(x + 1, y) || clear(x, y - 1) || clear(x, y + 1)) {
+                ++edges;
+                QVERIFY(qAlpha(image.pixel(x, y)) == 255);
+                const double ratio = contrastRatio(QColor(image.pixel(x, y)), face);
+                QVERIFY2(ratio >= 3.0,
+                         qPrintable(QStringLiteral("%1:1 at %2, %3").arg(ratio).arg(x).arg(y)));
+            }
+        }
+    }
+    QVERIFY(edges > 0);
+}
+
+// Counts the beeps while it lives, instead of sounding them.
+struct BeepCounter {
+    static inline int count = 0;
+    BeepFunction before;
+    BeepCounter() : before(setBeepFunction([] { ++count; })) { count = 0; }
+    ~BeepCounter() { setBeepFunction(before); }
+    BeepCounter(const BeepCounter&) = delete;
+    BeepCounter& operator=(const BeepCounter&) = delete;
+};
+
 } // namespace
 
 class WindowTest : public QObject {
     Q_OBJECT
 
   private:
-    std::unique_ptr<TQuadrivelmontaxierForm> form;
+    FormFixture fixture;
 
-    Edit* edit(const QString& name) const {
-        auto* found = form->findChild<Edit*>(name);
-        if (found == nullptr) {
-            qFatal("no edit field %s", qPrintable(name));
-        }
-        return found;
-    }
+    Edit* edit(const QString& name) const { return fixture.control<Edit>(name); }
     QAbstractButton* button(const QString& name) const {
-        auto* found = form->findChild<QAbstractButton*>(name);
-        if (found == nullptr) {
-            qFatal("no button %s", qPrintable(name));
-        }
-        return found;
+        return fixture.control<QAbstractButton>(name);
     }
     QSpinBox* baseField() const {
-        return form->findChild<QSpinBox*>(QStringLiteral("StellenwertSpinEdit"));
+        return fixture.control<QSpinBox>(QStringLiteral("StellenwertSpinEdit"));
     }
     QString result() const { return edit(QStringLiteral("ErgebnisEdit"))->text(); }
 
@@ -71,6 +141,11 @@ class WindowTest : public QObject {
         QTest::keyClick(field, Qt::Key_Delete);
         QTest::keyClicks(field, text);
     }
+    void restartWithFont(const QFont& font) {
+        fixture.stop();
+        QVERIFY(fixture.start(font));
+    }
+
     void click(const QString& name) { QTest::mouseClick(button(name), Qt::LeftButton); }
 
     void setBaseWithArrows(int base) {
@@ -90,23 +165,19 @@ class WindowTest : public QObject {
         QVERIFY(zahl2.empty());
     }
 
-    void init() {
-        form = std::make_unique<TQuadrivelmontaxierForm>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void init() { QVERIFY(fixture.start()); }
 
-    void cleanup() { form.reset(); }
+    void cleanup() { fixture.stop(); }
 
     void startState() {
-        QCOMPARE(QuadrivelmontaxierForm, form.get());
+        QCOMPARE(QuadrivelmontaxierForm, fixture.form.get());
         QCOMPARE(stellenwert, 8);
         QCOMPARE(baseField()->value(), 8);
         QCOMPARE(edit("Zahl1Edit")->text(), QStringLiteral("0"));
         QCOMPARE(edit("Zahl2Edit")->text(), QStringLiteral("0"));
         QCOMPARE(result(), QString());
-        QCOMPARE(form->windowTitle(), QStringLiteral("Quadrivelmontaxier"));
-        QVERIFY(!form->windowIcon().isNull());
+        QCOMPARE(fixture.form->windowTitle(), QStringLiteral("Quadrivelmontaxier"));
+        QVERIFY(!fixture.form->windowIcon().isNull());
     }
 
     void commands_data() {
@@ -436,9 +507,10 @@ class WindowTest : public QObject {
     }
 
     void labelFitsBesideTheBaseField() {
-        auto* label = form->findChild<QLabel*>(QStringLiteral("Label1"));
+        auto* label = fixture.form->findChild<QLabel*>(QStringLiteral("Label1"));
         QVERIFY(label != nullptr);
-        QCOMPARE(label->text(), QStringLiteral("Stellenwert:"));
+        // The mnemonic's ampersand is not drawn: the caption reads "Stellenwert:".
+        QCOMPARE(label->text(), QStringLiteral("&Stellenwert:"));
         QVERIFY(label->width() >= label->sizeHint().width());
         // A few pixels of air, or the colon touches the base field's frame.
         QVERIFY(label->geometry().right() + 3 < baseField()->geometry().left());
@@ -577,6 +649,477 @@ class WindowTest : public QObject {
             QCOMPARE(edit("Zahl1Edit")->text(), field1);
             QCOMPARE(edit("Zahl2Edit")->text(), field2);
         }
+    }
+
+    // The window as designed, rectangle by rectangle, at the design's font and scaled by one
+    // factor at larger ones.
+    void geometry_data() {
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("design");
+
+        // clang-format off
+        const std::pair<const char*, QRect> table[] = {
+            {"StellenwertSpinEdit", {80, 12, 49, 22}},
+            {"Zahl1Edit",           {40, 56, 121, 21}},
+            {"Zahl2Edit",           {40, 96, 121, 21}},
+            {"PlusSpeedButton",     {40, 136, 23, 22}},
+            {"MinusSpeedButton",    {72, 136, 23, 22}},
+            {"MalSpeedButton",      {104, 136, 23, 22}},
+            {"DurchSpeedButton",    {136, 136, 23, 22}},
+            {"ErgebnisEdit",        {40, 184, 121, 21}},
+        };
+        // clang-format on
+        for (const auto& [fontName, font] : testFonts()) {
+            for (const auto& [name, rect] : table) {
+                QTest::addRow("%s, %s", fontName, name) << font << QString(name) << rect;
+            }
+        }
+        // A wider font's caption may need more than the design's 55 pixels; the design font's
+        // does not.
+        QTest::newRow("design font, Label1") << designFont() << "Label1" << QRect(16, 16, 55, 13);
+    }
+
+    void geometry() {
+        QFETCH(QFont, font);
+        QFETCH(QString, name);
+        QFETCH(QRect, design);
+
+        restartWithFont(font);
+        const qreal factor = expectedFactor(font);
+        if (font == designFont()) {
+            QCOMPARE(factor, 1.0);
+        }
+        QCOMPARE(fixture.control(name)->geometry(), scaledRect(design, factor));
+        const QSize outer(scaledLength(227, factor), scaledLength(276, factor));
+        // Frame included; the window can be made no smaller.
+        QCOMPARE(fixture.form->frameGeometry().size(), outer);
+        QCOMPARE(fixture.form->minimumSize(), fixture.form->size());
+        const int picture = scaledLength(16, factor);
+        QCOMPARE(button("PlusSpeedButton")->iconSize(), QSize(picture, picture));
+    }
+
+    void nothingCut_data() {
+        QTest::addColumn<QFont>("font");
+        for (const auto& [fontName, font] : testFonts()) {
+            QTest::newRow(fontName) << font;
+        }
+    }
+
+    void nothingCut() {
+        QFETCH(QFont, font);
+        restartWithFont(font);
+        const QRect window = fixture.form->rect();
+        for (QWidget* child : fixture.form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(window.contains(child->geometry()), qPrintable(child->objectName()));
+        }
+        auto* label = fixture.control<QLabel>(QStringLiteral("Label1"));
+        QVERIFY(label->width() >= label->sizeHint().width());
+        QVERIFY(label->height() >= label->sizeHint().height());
+        QVERIFY(label->geometry().right() < baseField()->geometry().left());
+        // About 20 digits in view: at least 19 of the widest digit.
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (char16_t d = u'0'; d <= u'9'; ++d) {
+            widest = std::max(widest, metrics.horizontalAdvance(QChar(d)));
+        }
+        Edit* field = edit("Zahl1Edit");
+        const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+        QVERIFY2(field->width() - 2 * frame - 4 >= 19 * widest,
+                 qPrintable(QStringLiteral("%1 px for digits %2 px wide")
+                                .arg(field->width() - 2 * frame - 4)
+                                .arg(widest)));
+    }
+
+    // A font change while the program runs scales the window as a start at that font does.
+    void fontChangeRescales() {
+        const QFont large = testFonts().back().second;
+        fixture.form->setFont(large);
+        const qreal factor = expectedFactor(large);
+        QCOMPARE(edit("ErgebnisEdit")->geometry(), scaledRect({40, 184, 121, 21}, factor));
+        QCOMPARE(fixture.form->frameGeometry().size(),
+                 QSize(scaledLength(227, factor), scaledLength(276, factor)));
+        QCOMPARE(fixture.form->minimumSize(), fixture.form->size());
+    }
+
+    void widerWindowWidensTheFields_data() {
+        QTest::addColumn<int>("widening");
+        QTest::newRow("by 1") << 1;
+        QTest::newRow("by 300") << 300;
+        QTest::newRow("narrower than the smallest") << -50;
+    }
+
+    void widerWindowWidensTheFields() {
+        QFETCH(int, widening);
+        QMap<QString, QRect> before;
+        for (QWidget* child : fixture.form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            before[child->objectName()] = child->geometry();
+        }
+        const QSize smallest = fixture.form->size();
+        fixture.form->resize(smallest.width() + widening, smallest.height() + 40);
+        const int grown = std::max(0, widening);
+        QCOMPARE(fixture.form->width(), smallest.width() + grown);
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            const bool widens = it.key().endsWith(QStringLiteral("Edit")) &&
+                                it.key() != QStringLiteral("StellenwertSpinEdit");
+            const QRect expected = widens ? it.value().adjusted(0, 0, grown, 0) : it.value();
+            QCOMPARE(fixture.control(it.key())->geometry(), expected);
+        }
+        fixture.form->resize(10, 10);
+        QCOMPARE(fixture.form->size(), smallest);
+    }
+
+    // As after the platform writes a field's text: caret at the first character, nothing
+    // selected, so a long text shows its beginning. A field whose text stays is not written.
+    void fieldsShowTheirStart_data() {
+        QTest::addColumn<QString>("field1");
+        QTest::addColumn<QString>("field2");
+        QTest::addColumn<QString>("buttonName");
+        QTest::addColumn<QStringList>("rewritten");
+        QTest::addColumn<QStringList>("kept");
+
+        const QString nines(20, u'9');
+        const QStringList both{"Zahl1Edit", "Zahl2Edit"};
+        // clang-format off
+        QTest::newRow("40-digit product")   << nines << nines << "MalSpeedButton"
+                                            << QStringList{"ErgebnisEdit"} << both;
+        QTest::newRow("zeros stripped")     << "000000000000000000012" << "00003" << "PlusSpeedButton"
+                                            << QStringList{"Zahl1Edit", "Zahl2Edit", "ErgebnisEdit"} << QStringList{};
+        QTest::newRow("one stripped")       << "0012" << "3" << "MinusSpeedButton"
+                                            << QStringList{"Zahl1Edit", "ErgebnisEdit"} << QStringList{"Zahl2Edit"};
+        QTest::newRow("message")            << "9" << "1" << "DurchSpeedButton"
+                                            << QStringList{"ErgebnisEdit"} << both;
+        // clang-format on
+    }
+
+    void fieldsShowTheirStart() {
+        QFETCH(QString, field1);
+        QFETCH(QString, field2);
+        QFETCH(QString, buttonName);
+        QFETCH(QStringList, rewritten);
+        QFETCH(QStringList, kept);
+
+        setBaseWithArrows(10);
+        if (buttonName == "DurchSpeedButton") {
+            setBaseWithArrows(8);
+        }
+        typeInto("Zahl1Edit", field1.left(20));
+        typeInto("Zahl2Edit", field2);
+        // The caret at the end of each field, as typing leaves it, and the result selected.
+        edit("ErgebnisEdit")->setText(QStringLiteral("alt"));
+        edit("ErgebnisEdit")->selectAll();
+        QMap<QString, int> carets;
+        for (const QString& name : kept) {
+            carets[name] = edit(name)->cursorPosition();
+        }
+        edit("Zahl2Edit")->setFocus();
+        click(buttonName);
+
+        for (const QString& name : rewritten) {
+            Edit* field = edit(name);
+            QCOMPARE(field->cursorPosition(), 0);
+            QVERIFY(!field->hasSelectedText());
+            // Not scrolled: the caret at the first character stands at the field's left.
+            QVERIFY2(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() <= 4,
+                     qPrintable(name));
+        }
+        for (const QString& name : kept) {
+            QCOMPARE(edit(name)->cursorPosition(), carets[name]);
+            // Never written, so what the user typed can still be undone.
+            QVERIFY2(edit(name)->isUndoAvailable(), qPrintable(name));
+        }
+    }
+
+    void undoInAFieldTheCommandLeft() {
+        setBaseWithArrows(10);
+        typeInto("Zahl1Edit", "12");
+        typeInto("Zahl2Edit", "3");
+        click("PlusSpeedButton");
+        QCOMPARE(result(), QStringLiteral("15"));
+        // Rewritten, even with the same text, the field would have forgotten its history.
+        Edit* field = edit("Zahl2Edit");
+        for (int i = 0; i < 5 && field->isUndoAvailable(); ++i) {
+            QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        }
+        QCOMPARE(field->text(), QStringLiteral("0"));
+    }
+
+    void resultToolTip_data() {
+        QTest::addColumn<int>("base");
+        QTest::addColumn<QString>("field1");
+        QTest::addColumn<QString>("field2");
+        QTest::addColumn<QString>("buttonName");
+        QTest::addColumn<QString>("toolTip");
+
+        const QString nines(20, u'9');
+        const QString product = QString(19, u'9') + "8" + QString(19, u'0') + "1";
+        // clang-format off
+        QTest::newRow("40 digits")   << 10 << nines << nines << "MalSpeedButton" << product + "\n40 Stellen";
+        QTest::newRow("one digit")   << 10 << "4" << "3" << "MinusSpeedButton" << "1\n1 Stelle";
+        QTest::newRow("base 2")      << 2 << "1" << "1" << "PlusSpeedButton" << "10\n2 Stellen";
+        QTest::newRow("remainder")   << 10 << "100" << "7" << "DurchSpeedButton" << "14  Rest 2";
+        QTest::newRow("message")     << 8 << "9" << "1" << "PlusSpeedButton" << "Eingabe unkorrekt";
+        QTest::newRow("order")       << 10 << "1" << "2" << "MinusSpeedButton" << "Zahl 2 > Zahl 1";
+        // clang-format on
+    }
+
+    void resultToolTip() {
+        QFETCH(int, base);
+        QFETCH(QString, field1);
+        QFETCH(QString, field2);
+        QFETCH(QString, buttonName);
+        QFETCH(QString, toolTip);
+
+        Edit* field = edit("ErgebnisEdit");
+        QCOMPARE(field->toolTip(), QString());
+        setBaseWithArrows(base);
+        typeInto("Zahl1Edit", field1);
+        typeInto("Zahl2Edit", field2);
+        click(buttonName);
+        QCOMPARE(field->toolTip(), toolTip);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+        QCOMPARE(accessible->text(QAccessible::Description), toolTip);
+    }
+
+    // Whatever the user left in the base field, a command shows the base it works in.
+    void baseFieldShowsTheBaseOfTheResult_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("expectedBase");
+        QTest::addColumn<QString>("expected"); // 7 + 1
+
+        // clang-format off
+        QTest::newRow("unfinished 1")  << QList<int>{Qt::Key_1} << "8" << "10";
+        QTest::newRow("emptied")       << QList<int>{Qt::Key_Delete} << "8" << "10";
+        QTest::newRow("10 then back")  << QList<int>{Qt::Key_1, Qt::Key_0, Qt::Key_Backspace} << "10" << "8";
+        QTest::newRow("finished 9")    << QList<int>{Qt::Key_9} << "9" << "8";
+        // clang-format on
+    }
+
+    void baseFieldShowsTheBaseOfTheResult() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, expectedBase);
+        QFETCH(QString, expected);
+
+        typeInto("Zahl1Edit", "7");
+        typeInto("Zahl2Edit", "1");
+        QSpinBox* field = baseField();
+        field->setFocus();
+        field->selectAll();
+        for (int key : keys) {
+            QTest::keyClick(field, Qt::Key(key));
+        }
+        // From the field itself, by shortcut, the focus staying there.
+        QTest::keyClick(field, Qt::Key_Plus, Qt::ControlModifier);
+        QTRY_COMPARE(result(), expected);
+        QCOMPARE(field->text(), expectedBase);
+        QCOMPARE(QString::number(stellenwert), expectedBase);
+    }
+
+    void baseFieldBeeps_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("beeps");
+        QTest::addColumn<QString>("text");
+
+        // clang-format off
+        QTest::newRow("a digit")            << "5" << 0 << "5";
+        QTest::newRow("ten")                << "10" << 0 << "10";
+        QTest::newRow("one, unfinished")    << "1" << 0 << "1";
+        QTest::newRow("past ten")           << "11" << 1 << "1";
+        QTest::newRow("99")                 << "99" << 1 << "9";
+        QTest::newRow("letter")             << "x" << 1 << "";
+        QTest::newRow("letters and digit")  << "ab3" << 2 << "3";
+        QTest::newRow("minus")              << "-" << 1 << "";
+        QTest::newRow("plus, a sign it takes") << "+" << 0 << "+";
+        QTest::newRow("blank")              << " " << 1 << "";
+        QTest::newRow("decimal point")      << "." << 1 << "";
+        QTest::newRow("comma")              << "," << 1 << "";
+        // clang-format on
+    }
+
+    void baseFieldBeeps() {
+        QFETCH(QString, typed);
+        QFETCH(int, beeps);
+        QFETCH(QString, text);
+
+        QSpinBox* field = baseField();
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        BeepCounter counter;
+        QTest::keyClicks(field, typed);
+        QCOMPARE(field->text(), text);
+        QCOMPARE(BeepCounter::count, beeps);
+        // Editing keys never beep.
+        QTest::keyClick(field, Qt::Key_Left);
+        QTest::keyClick(field, Qt::Key_End);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QCOMPARE(BeepCounter::count, beeps);
+    }
+
+    void wheelOnlyWithFocus_data() {
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("focus elsewhere") << false << 8;
+        QTest::newRow("focus in the field") << true << 9;
+    }
+
+    void wheelOnlyWithFocus() {
+        QFETCH(bool, focused);
+        QFETCH(int, expected);
+
+        QSpinBox* field = baseField();
+        QWidget* focus = focused ? static_cast<QWidget*>(field) : edit("Zahl2Edit");
+        focus->setFocus();
+        const QPointF inside = QRectF(field->rect()).center();
+        QWheelEvent wheel(inside, field->mapToGlobal(inside), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(field, &wheel);
+        QCOMPARE(field->value(), expected);
+        QCOMPARE(stellenwert, expected);
+        QCOMPARE(QApplication::focusWidget(), focus);
+    }
+
+    // The red signs stand out from the button face by at least 3:1 wherever they meet it, on
+    // light and dark faces, at the design's size and scaled.
+    void pictureContrast_data() {
+        QTest::addColumn<QColor>("face");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<int>("pixels");
+
+        // clang-format off
+        const std::pair<const char*, std::pair<QColor, QColor>> palettes[] = {
+            {"light",                {QColor(0xef, 0xef, 0xef), Qt::black}},
+            {"classic grey",         {QColor(0xd4, 0xd0, 0xc8), Qt::black}},
+            {"dark",                 {QColor(0x35, 0x35, 0x35), Qt::white}},
+            {"mid dark",             {QColor(0x60, 0x60, 0x60), Qt::white}},
+            {"dark, dim text",       {QColor(0x50, 0x50, 0x50), QColor(0x70, 0x70, 0x70)}},
+            {"red face",             {QColor(0xff, 0x00, 0x00), Qt::white}},
+        };
+        // clang-format on
+        for (const auto& [name, colours] : palettes) {
+            for (int pixels : {16, 21, 32, 64}) {
+                QTest::addRow("%s, %d px", name, pixels)
+                    << colours.first << colours.second << pixels;
+            }
+        }
+    }
+
+    void pictureContrast() {
+        QFETCH(QColor, face);
+        QFETCH(QColor, text);
+        QFETCH(int, pixels);
+
+        QPalette palette;
+        palette.setColor(QPalette::Button, face);
+        palette.setColor(QPalette::ButtonText, text);
+        for (Rechenzeichen zeichen : allSigns) {
+            const QImage image = drawButtonPicture(zeichen, pixels, 1, palette);
+            verifyEdgeContrast(image, face);
+        }
+    }
+
+    // What the button shows, after the palette changes to a dark one.
+    void buttonPictureFollowsThePalette() {
+        QPalette dark = fixture.form->palette();
+        const QColor face(0x60, 0x60, 0x60);
+        dark.setColor(QPalette::Button, face);
+        dark.setColor(QPalette::ButtonText, Qt::white);
+        fixture.form->setPalette(dark);
+        for (const char* name :
+             {"PlusSpeedButton", "MinusSpeedButton", "MalSpeedButton", "DurchSpeedButton"}) {
+            QAbstractButton* b = button(name);
+            verifyEdgeContrast(b->icon().pixmap(b->iconSize()).toImage(), face);
+        }
+    }
+
+    // Each sign is its own mirror image left to right and top to bottom, at every size.
+    void picturesAreSymmetric_data() {
+        QTest::addColumn<int>("pixels");
+        for (int pixels : {16, 20, 21, 32, 37, 64}) {
+            QTest::addRow("%d px", pixels) << pixels;
+        }
+    }
+
+    void picturesAreSymmetric() {
+        QFETCH(int, pixels);
+        for (Rechenzeichen zeichen : allSigns) {
+            const QImage image = drawButtonPicture(zeichen, pixels, 1, QPalette(Qt::white));
+            QRect box;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (qAlpha(image.pixel(x, y)) != 0) {
+                        box |= QRect(x, y, 1, 1);
+                    }
+                }
+            }
+            QVERIFY(!box.isEmpty());
+            const QImage sign = image.copy(box);
+            QVERIFY2(sign == sign.mirrored(true, false), "left to right");
+            QVERIFY2(sign == sign.mirrored(false, true), "top to bottom");
+        }
+    }
+
+    // The design's pictures: a bar three pixels high across 13 pixels, and where each sign
+    // adds to it.
+    void picturesAtTheDesignSize_data() {
+        QTest::addColumn<int>("sign");
+        QTest::addColumn<QStringList>("rows"); // rows 1 to 13, columns 1 to 13
+        const QString bar(13, u'#');
+        const QString none(13, u'.');
+        const QString stem = ".....###.....";
+        QTest::newRow("plus") << int(Rechenzeichen::plus)
+                              << (QStringList(5, stem) + QStringList(3, bar) +
+                                  QStringList(5, stem));
+        QTest::newRow("minus") << int(Rechenzeichen::minus)
+                               << (QStringList(5, none) + QStringList(3, bar) +
+                                   QStringList(5, none));
+        QTest::newRow("durch") << int(Rechenzeichen::durch)
+                               << (QStringList{none} + QStringList(3, stem) + QStringList{none} +
+                                   QStringList(3, bar) + QStringList{none} + QStringList(3, stem) +
+                                   QStringList{none});
+        // clang-format off
+        QTest::newRow("mal") << int(Rechenzeichen::mal) << QStringList{
+            "##.........##",
+            "###.......###",
+            ".###.....###.",
+            "..###...###..",
+            "...###.###...",
+            bar, bar, bar,
+            "...###.###...",
+            "..###...###..",
+            ".###.....###.",
+            "###.......###",
+            "##.........##",
+        };
+        // clang-format on
+    }
+
+    void picturesAtTheDesignSize() {
+        QFETCH(int, sign);
+        QFETCH(QStringList, rows);
+        const QImage image =
+            drawButtonPicture(Rechenzeichen(sign), 16, 1, QPalette(QColor(0xef, 0xef, 0xef)));
+        QStringList drawn;
+        for (int y = 0; y < 16; ++y) {
+            QString row;
+            for (int x = 0; x < 16; ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (qAlpha(pixel) == 0) {
+                    row += u'.';
+                } else {
+                    QCOMPARE(pixel, qRgb(255, 0, 0));
+                    row += u'#';
+                }
+            }
+            drawn.append(row);
+        }
+        QStringList expected{QString(16, u'.')};
+        for (const QString& row : rows) {
+            expected.append(u'.' + row + QStringLiteral(".."));
+        }
+        expected.append(QString(16, u'.'));
+        expected.append(QString(16, u'.'));
+        QCOMPARE(drawn, expected);
     }
 
     // No UTF-16 unit but the ten digits themselves may come out as a digit byte.

@@ -1,0 +1,23 @@
+#include "Beep.h"
+
+#include <QApplication>
+
+namespace {
+
+BeepFunction current = nullptr;
+
+} // namespace
+
+void beep() {
+    if (current != nullptr) {
+        current();
+    } else {
+        QApplication::beep();
+    }
+}
+
+BeepFunction setBeepFunction(BeepFunction function) {
+    const BeepFunction before = current;
+    current = function;
+    return before;
+}

@@ -1,0 +1,69 @@
+#include "Layout.h"
+
+#include "Edit.h"
+#include "QuadrivelmontaxierUnit.h"
+#include "SpeedButton.h"
+#include "SpinEdit.h"
+
+#include <QLabel>
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+qreal layoutFactor(const QFont& font) {
+    const QFontMetrics metrics(font);
+    int digitWidth = 0;
+    for (char16_t digit = u'0'; digit <= u'9'; ++digit) {
+        digitWidth = std::max(digitWidth, metrics.horizontalAdvance(QChar(digit)));
+    }
+    const qreal byHeight = qreal(metrics.height()) / designTextHeight;
+    const qreal byDigits = qreal(digitWidth) / designDigitWidth;
+    return std::clamp(std::max(byHeight, byDigits), qreal(0.5), qreal(8));
+}
+
+int scaled(int pixels, qreal factor) {
+    return int(std::lround(pixels * factor));
+}
+
+QSize scaled(QSize size, qreal factor) {
+    return {scaled(size.width(), factor), scaled(size.height(), factor)};
+}
+
+QRect scaled(QRect rect, qreal factor) {
+    return {scaled(rect.left(), factor), scaled(rect.top(), factor), scaled(rect.width(), factor),
+            scaled(rect.height(), factor)};
+}
+
+void placeControls(TQuadrivelmontaxierForm& form, qreal factor) {
+    const int extra = std::max(0, form.width() - form.minimumWidth());
+    auto widened = [&](QRect design) { return scaled(design, factor).adjusted(0, 0, extra, 0); };
+    form.Zahl1Edit->setGeometry(widened(entwurf::Zahl1Edit));
+    form.Zahl2Edit->setGeometry(widened(entwurf::Zahl2Edit));
+    form.ErgebnisEdit->setGeometry(widened(entwurf::ErgebnisEdit));
+
+    const int picture = scaled(entwurf::pictureSize, factor);
+    for (const auto& [button, design] :
+         {std::pair{form.PlusSpeedButton, entwurf::PlusSpeedButton},
+          std::pair{form.MinusSpeedButton, entwurf::MinusSpeedButton},
+          std::pair{form.MalSpeedButton, entwurf::MalSpeedButton},
+          std::pair{form.DurchSpeedButton, entwurf::DurchSpeedButton}}) {
+        button->setGeometry(scaled(design, factor));
+        button->setPictureSize(picture);
+    }
+
+    const QRect base = scaled(entwurf::StellenwertSpinEdit, factor);
+    form.StellenwertSpinEdit->setGeometry(base);
+    // Wider than designed only when the font's caption needs it, so it is never cut; such a
+    // caption starts further left rather than running into the base field.
+    const QRect label = scaled(entwurf::Label1, factor);
+    const int gap = std::max(4, scaled(4, factor));
+    const int labelWidth = std::max(label.width(), form.Label1->sizeHint().width());
+    const int labelLeft = std::max(0, std::min(label.left(), base.left() - gap - labelWidth));
+    form.Label1->setGeometry(labelLeft, label.top(), labelWidth,
+                             std::max(label.height(), form.Label1->sizeHint().height()));
+}

@@ -1,0 +1,29 @@
+#include "ResultToolTip.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+bool isNumber(const QString& text) {
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+QString stellen(qsizetype count) {
+    return count == 1 ? QStringLiteral("1 Stelle") : QStringLiteral("%1 Stellen").arg(count);
+}
+
+} // namespace
+
+QString ergebnisTooltip(const QString& ergebnis) {
+    if (ergebnis.isEmpty()) {
+        return {};
+    }
+    QStringList lines{ergebnis};
+    if (isNumber(ergebnis)) {
+        lines.append(stellen(ergebnis.size()));
+    }
+    return lines.join(u'\n');
+}
