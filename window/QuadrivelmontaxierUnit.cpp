@@ -128,12 +128,6 @@ TQuadrivelmontaxierForm::TQuadrivelmontaxierForm(QWidget* parent) : QWidget(pare
     });
     connect(StellenwertSpinEdit, &QSpinBox::valueChanged, this,
             [this] { StellenwertSpinEditChange(StellenwertSpinEdit); });
-    // The whole result, also where the field is too narrow for it, for the eye and the ear.
-    connect(ErgebnisEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
-        const QString hint = ergebnisTooltip(text);
-        ErgebnisEdit->setToolTip(hint);
-        ErgebnisEdit->setAccessibleDescription(hint);
-    });
 
     addShortcut(this, QKeySequence(Qt::Key_Return), [this] { wiederholen(); });
     addShortcut(this, QKeySequence(Qt::Key_Enter), [this] { wiederholen(); });
@@ -179,6 +173,16 @@ void TQuadrivelmontaxierForm::changeEvent(QEvent* event) {
 void TQuadrivelmontaxierForm::ausfuehren(Befehl befehl, SpeedButton* Sender) {
     letzterKnopf = Sender;
     (this->*befehl)(Sender);
+    ergebnisBeschreiben();
+}
+
+void TQuadrivelmontaxierForm::ergebnisBeschreiben() {
+    // After every command, not on a change of text: the same digits read differently in another
+    // base, and an unchanged text is not written again. Worked out here, once, so hovering over
+    // a long result costs no more than over a short one.
+    const QString hint = ergebnisTooltip(ErgebnisEdit->text(), stellenwert);
+    ErgebnisEdit->setToolTip(hint);
+    ErgebnisEdit->setAccessibleDescription(hint);
 }
 
 void TQuadrivelmontaxierForm::wiederholen() {

@@ -52,6 +52,8 @@ class TQuadrivelmontaxierForm : public QWidget {
     // Runs a command and keeps it for the Return key.
     void ausfuehren(Befehl befehl, SpeedButton* Sender);
     void wiederholen();
+    // The result's tooltip and description: the whole text, and the same value in every base.
+    void ergebnisBeschreiben();
     // Everything in the window at the size the font asks for.
     void skalieren();
 

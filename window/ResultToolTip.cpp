@@ -1,5 +1,9 @@
 #include "ResultToolTip.h"
 
+#include "Edit.h"
+
+#include "conversion.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -17,13 +21,17 @@ QString stellen(qsizetype count) {
 
 } // namespace
 
-QString ergebnisTooltip(const QString& ergebnis) {
+QString ergebnisTooltip(const QString& ergebnis, int basis) {
     if (ergebnis.isEmpty()) {
         return {};
     }
     QStringList lines{ergebnis};
     if (isNumber(ergebnis)) {
         lines.append(stellen(ergebnis.size()));
+    }
+    // The conversion itself tells a result from a message, so none is guessed here.
+    for (const std::string& line : umrechnungen(toEightBit(ergebnis), basis)) {
+        lines.append(fromEightBit(line));
     }
     return lines.join(u'\n');
 }
