@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation as a desktop program, and a Debian package whose dependencies dpkg-shlibdeps reads
 # off the binary, so that apt brings Qt along; a source tarball besides.
 include(GNUInstallDirs)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quadrivelmontaxier: a calculator for whole numbers of base 2 to 10 that counts with digit
 // strings. The one window is the program; closing it ends the run.
 //

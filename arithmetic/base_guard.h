@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sets the base for one scope and puts the previous one back however the scope is left, so that
 // nothing that borrows the base for a while can leak it.
 #pragma once

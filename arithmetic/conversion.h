@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The same number written in another base, counted rather than computed: it never becomes a
 // machine integer, and its length is not bounded.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Digit strings of a base from 2 to 10 and the two counting steps every operation is built from.
 //
 // A digit string is most significant digit first; positions count from 1 at the left. Numbers

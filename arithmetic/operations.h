@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four operations on normalised operands (digits of the current base, no leading zeros
 // unless the number is 0), assembled from nothing but the counting steps.
 #pragma once

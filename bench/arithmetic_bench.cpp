@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each operation at its worst case for operands of 20 digits, beside GMP on the same operands
 // read from and written to strings, so that the figures include the text round trip for both.
 #include "conversion.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The product and the quotient counted literally, one pass per unit of zahl2 or of the quotient:
 // the reference the place-by-place counting must match, and its cost in the benchmark.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by the tests that talk to the calculator as assistive technology does, in place of
 # x_session.sh, which it brings along: a private D-Bus session with the AT-SPI accessibility bus,

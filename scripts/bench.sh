@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in a release build and runs them on two cores, ten times each, medians only.
 set -euo pipefail
 cd "$(dirname "$0")/.."

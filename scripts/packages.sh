@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by the scripts: installs the Debian packages given as arguments that are not yet
 # installed, as root or through sudo, and nothing else.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Quadrivelmontaxier (release) into build/ and starts it. Debian packages that are missing
 # are installed first, as root or through sudo; nothing is installed when all are there.
 set -euo pipefail

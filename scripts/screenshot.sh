@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built calculator on a virtual X display, runs one example sum (base 8: 0012 + 0003)
 # and saves a picture of the real window to docs/screenshot.png.
 # Needs: xvfb, xdotool, x11-utils, imagemagick (import). Usage: scripts/screenshot.sh [program]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, then builds and runs every test twice: once with warnings as errors,
 # once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail

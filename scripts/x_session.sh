@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by the scripts and tests that run the calculator on a private display, X or Wayland:
 # the set-up and cleanup they share, so that each of them says only what it does there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A screen reader presents text changes only of the focused control, and only when it knows
 // their cause; a command's result lands in a field the user is not in, from a shortcut the
 // screen reader does not see. So the outcome is also told as a notification: a hidden child of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one way the window sounds a refusal, so that tests can count the beeps instead of
 // hearing them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The red signs on the four operation buttons: about 13 pixels wide in a 16-pixel picture, centred
 // on a bar three pixels high, at any size and for any button face.
 #pragma once

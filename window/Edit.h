@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A line edit whose text the calculator reads and writes as 8-bit strings.
 #pragma once
 

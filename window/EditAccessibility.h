@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader learns of the calculator's edit fields: Qt's own line-edit interface
 // reports an empty attribute run, and a screen reader that reads a field run by run then stops
 // after the first character ("21" is heard as "2"). This interface reports one run over the

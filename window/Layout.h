@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window and its controls stand: their pixel rectangles as designed for a font 13 pixels
 // high with digits 6 pixels wide, and the one factor that scales all of them to the font in use.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps a window's outer size, frame included, at a given size once the window system has told
 // how wide the frame is, and keeps the window from being made any smaller. Without a window
 // manager there is no frame, and the window itself gets the size.

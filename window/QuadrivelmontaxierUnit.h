@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's one window: base field, two operand fields, four operation buttons and the
 // result field, with the commands behind the buttons.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture-only push button that never takes the keyboard focus, so a click leaves the focus
 // where the user was typing. Its Ctrl shortcut is therefore the keyboard's only way to it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base field: a spin box that reports only values within its bounds, beeps on every
 // character it does not take, turns with the mouse wheel only while it has the keyboard focus
 // and repeats a held arrow after 400 ms, then every 100 ms.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's icon: the four operation signs on a light tile, the same picture as the menu's.
 #pragma once
 

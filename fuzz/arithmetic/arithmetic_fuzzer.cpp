@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a base and two operand texts, through the check, the removal of leading
 // zeros and all four operations, each result compared with GMP; the first operand is also converted
 // into a second base taken from the same byte as the first. Any disagreement aborts.

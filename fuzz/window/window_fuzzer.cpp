@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary field texts (any UTF-16 units, unpaired surrogates and NULs included) and a base,
 // through all four commands of the real window on the offscreen platform. Besides crashes and
 // sanitizer reports it checks what a user would see: a failed check leaves both fields exactly

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion against GMP's own reading and writing of digit strings, and the lines the
 // result field's tooltip gets from a result text.
 #include "base_guard.h"

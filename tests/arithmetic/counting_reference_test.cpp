@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Product and quotient count place by place; the literal repeated addition and subtraction are
 // kept here as the reference they must match exactly, text and all.
 #include "base_guard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GMP reads and writes the same digit strings by its own, independent means.
 #include "base_guard.h"
 #include "counting.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A GMP integer read from and written to digit strings: GMP's own, independent conversion, the
 // reference the counting must agree with.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random normalised digit strings of a base, from 1 to maxLength digits before the leading zeros
 // go, so that short numbers and 0 come up as well as long ones.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A Qt Test program on the real window, run on Qt's offscreen platform.
 find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One calculator window per test row, created the way the program creates it, with every
 // module-level value it reads put back first, so that no row depends on the one before it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator without a mouse: the Ctrl shortcuts of the four commands, and what a screen
 // reader learns of each control through Qt's accessibility interface.
 #include "QuadrivelmontaxierUnit.h"

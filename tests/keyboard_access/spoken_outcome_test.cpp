@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told when a command ends or a field takes the focus: the outcome as a
 // notification, the fields' text whole, and no text or selection change where the user sees
 // none. (Qt sends accessibility events only to an active screen reader, so the field's own

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the source tarball from the tree, builds it from scratch with the README's commands
 # (release, without tests), packages that build, and checks the package as Debian would: lintian
 # without error or warning, the files it installs, what it depends on, its metadata, its manual

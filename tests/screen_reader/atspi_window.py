@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the AT-SPI clients of the tests share: finding the calculator's window and its controls
 on the accessibility bus, and waiting on that bus without blocking its messages."""
 import sys

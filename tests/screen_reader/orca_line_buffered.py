@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs Debian's Orca with its debug log written line by line, so a test can read what Orca
 speaks while it speaks it (Orca itself opens the file block-buffered). Orca also skips its
 search for other Orcas of this user and keeps its process name: parallel tests, each with its own

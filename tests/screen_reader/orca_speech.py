@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Listens as a blind user does: drives the calculator with real X keys while Orca runs, and
 checks what Orca speaks, read from its debug log (its "SPEECH OUTPUT" lines).
 

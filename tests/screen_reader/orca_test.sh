@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built program with Debian's screen reader Orca, speech-dispatcher and espeak-ng, each in a
 # private session (X display, D-Bus and AT-SPI buses, HOME), driven with real keys; orca_speech.py
 # reads what Orca speaks from its debug log. No sound leaves the machine: speech goes to ALSA's

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays the screen reader: reads the calculator's controls through AT-SPI, registers for text
 events, runs commands with real X keys and checks that every new result reaches the listener as
 an object:text-changed event of the "Ergebnis" field carrying exactly that text.

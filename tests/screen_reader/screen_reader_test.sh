@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built program on its own Xvfb display and its own D-Bus session with the AT-SPI
 # accessibility bus, reports a screen reader there as a screen reader does, and lets
 # result_listener.py check what a screen reader learns of the window and of each new result.

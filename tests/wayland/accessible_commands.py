@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs the calculator's four commands through the accessibility interface alone, as an
 assistive tool does where no X input exists: each operand written through the field's editable
 text, each button pressed through its action, the result read from the result field's text.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built program as a Wayland client of its own headless Weston, with no X server to
 # fall back on, and with its own D-Bus session and AT-SPI bus; accessible_commands.py then runs
 # all four commands through the accessibility interface and reads each result. Last, a picture

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built program under a real window manager on its own Xvfb display and checks the
 # window's outer size and place, frame included: 227 x 276 at 189, 114, both sides scaled by one
 # factor to the desktop's font, and that the window cannot be made smaller.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator window driven through its real widgets: typed keys, mouse clicks and the
 // clipboard, read back from the fields.
 #include "Beep.h"
