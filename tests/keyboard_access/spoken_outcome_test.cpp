@@ -6,6 +6,7 @@
 // real screen reader.)
 #include "Announcement.h"
 #include "QuadrivelmontaxierUnit.h"
+#include "form_fixture.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -22,14 +23,10 @@ class SpokenOutcomeTest : public QObject {
     Q_OBJECT
 
   private:
-    std::unique_ptr<TQuadrivelmontaxierForm> form;
+    FormFixture fixture;
 
     template <typename T = QWidget> T* control(const char* name) const {
-        auto* found = form->findChild<T*>(QString::fromLatin1(name));
-        if (found == nullptr) {
-            qFatal("no control %s", name);
-        }
-        return found;
+        return fixture.control<T>(QString::fromLatin1(name));
     }
 
     void enter(const QString& zahl1, const QString& zahl2) {
@@ -51,13 +48,9 @@ class SpokenOutcomeTest : public QObject {
     };
 
   private slots:
-    void init() {
-        form = std::make_unique<TQuadrivelmontaxierForm>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void init() { QVERIFY(fixture.start()); }
 
-    void cleanup() { form.reset(); }
+    void cleanup() { fixture.stop(); }
 
     void everyOutcomeIsAnnounced_data() {
         QTest::addColumn<QString>("zahl1");
@@ -90,7 +83,7 @@ class SpokenOutcomeTest : public QObject {
         focus->setFocus();
         auto* announcement = control<Announcement>("Announcement");
         QSignalSpy announced(announcement, &Announcement::announced);
-        auto* command = form->findChild<QAbstractButton*>(button);
+        auto* command = fixture.control<QAbstractButton>(button);
         QVERIFY(command != nullptr);
         command->click();
         command->click();
@@ -146,7 +139,7 @@ class SpokenOutcomeTest : public QObject {
     void fieldsReportOneAttributeRunOverTheirText() {
         QFETCH(QString, field);
         QFETCH(QString, text);
-        auto* edit = form->findChild<QLineEdit*>(field);
+        auto* edit = fixture.control<QLineEdit>(field);
         edit->setText(text);
         QAccessibleTextInterface* accessible =
             QAccessible::queryAccessibleInterface(edit)->textInterface();
