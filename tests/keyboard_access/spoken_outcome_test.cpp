@@ -17,7 +17,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <memory>
 
 class SpokenOutcomeTest : public QObject {
     Q_OBJECT
