@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Edit.h"
 
-#include "EditAccessibility.h"
-
 std::string toEightBit(const QString& text) {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
@@ -20,9 +18,7 @@ QString fromEightBit(const std::string& bytes) {
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-Edit::Edit(QWidget* parent) : QLineEdit(parent) {
-    installEditAccessibility(this);
-}
+Edit::Edit(QWidget* parent) : QLineEdit(parent) {}
 
 void Edit::setText8(const std::string& bytes) {
     const QString text = fromEightBit(bytes);

@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Layout.h"
 
-#include "Edit.h"
-#include "QuadrivelmontaxierUnit.h"
 #include "SpeedButton.h"
-#include "SpinEdit.h"
-
-#include <QLabel>
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QString>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -40,8 +37,8 @@ QRect scaled(QRect rect, qreal factor) {
             scaled(rect.height(), factor)};
 }
 
-void placeControls(TQuadrivelmontaxierForm& form, qreal factor) {
-    const int extra = std::max(0, form.width() - form.minimumWidth());
+void placeControls(const Steuerelemente& form, qreal factor) {
+    const int extra = std::max(0, form.form->width() - form.form->minimumWidth());
     auto widened = [&](QRect design) { return scaled(design, factor).adjusted(0, 0, extra, 0); };
     form.Zahl1Edit->setGeometry(widened(entwurf::Zahl1Edit));
     form.Zahl2Edit->setGeometry(widened(entwurf::Zahl2Edit));

@@ -40,8 +40,24 @@ int scaled(int pixels, qreal factor);
 QSize scaled(QSize size, qreal factor);
 QRect scaled(QRect rect, qreal factor);
 
-class TQuadrivelmontaxierForm;
+class QLabel;
+class QWidget;
+class SpeedButton;
+
+// What the layout places, handed in by the window, which owns them.
+struct Steuerelemente {
+    QWidget* form;
+    QLabel* Label1;
+    QWidget* StellenwertSpinEdit;
+    QWidget* Zahl1Edit;
+    QWidget* Zahl2Edit;
+    SpeedButton* PlusSpeedButton;
+    SpeedButton* MinusSpeedButton;
+    SpeedButton* MalSpeedButton;
+    SpeedButton* DurchSpeedButton;
+    QWidget* ErgebnisEdit;
+};
 
 // Puts every control of the window where the design puts it, scaled by the factor; what the
 // window is wider than its smallest size widens the three fields to the right.
-void placeControls(TQuadrivelmontaxierForm& form, qreal factor);
+void placeControls(const Steuerelemente& form, qreal factor);

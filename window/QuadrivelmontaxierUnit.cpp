@@ -35,6 +35,9 @@ constexpr int operandLength = 20;
 
 Edit* makeEdit(QWidget* parent, const char* name, const QString& spokenName) {
     auto* edit = new Edit(parent);
+    // Before anything about the field reaches a screen reader, which would keep Qt's own
+    // interface for it.
+    installEditAccessibility(edit);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setAccessibleName(spokenName);
     return edit;
@@ -156,12 +159,18 @@ TQuadrivelmontaxierForm::~TQuadrivelmontaxierForm() {
 void TQuadrivelmontaxierForm::skalieren() {
     factor = layoutFactor(font());
     outerSize->setOuter(scaled(designOuterSize, factor));
-    placeControls(*this, factor);
+    platzieren();
+}
+
+void TQuadrivelmontaxierForm::platzieren() {
+    placeControls({this, Label1, StellenwertSpinEdit, Zahl1Edit, Zahl2Edit, PlusSpeedButton,
+                   MinusSpeedButton, MalSpeedButton, DurchSpeedButton, ErgebnisEdit},
+                  factor);
 }
 
 void TQuadrivelmontaxierForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    placeControls(*this, factor);
+    platzieren();
 }
 
 void TQuadrivelmontaxierForm::changeEvent(QEvent* event) {

@@ -57,6 +57,7 @@ class TQuadrivelmontaxierForm : public QWidget {
     void ergebnisBeschreiben();
     // Everything in the window at the size the font asks for.
     void skalieren();
+    void platzieren();
 
     SpeedButton* letzterKnopf = nullptr;
     qreal factor = 1;
