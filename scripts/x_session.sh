@@ -65,9 +65,9 @@ private_runtime_dir() {
 }
 
 # A private Xvfb with its DISPLAY exported. Xvfb picks a free display number itself
-# (-displayfd), so parallel runs never collide.
-start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# (-displayfd), so parallel runs never collide. The screen is 640x480 unless given.
+start_xvfb() { # [width x height]
+    Xvfb -displayfd 3 -screen 0 "${1:-640x480}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     session_pid $!
     wait_until test -s "$work/display" || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
     DISPLAY=":$(head -n1 "$work/display")"

@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Starts the built program on its own Xvfb display with the desktop's font at 16 pt, set the way a
+# GTK desktop sets it: GTK's own settings file, read through Qt's GTK platform theme, in a private
+# HOME. The window must come up larger in proportion to the same desktop at 9 pt, with nothing cut:
+# the caption ends in its colon before the base field, the digits in the fields stand whole in
+# height, and a 40-digit product, worked by a click on the scaled button, shows its leading digits.
+# Needs: xvfb, xdotool, xclip, x11-utils, imagemagick, qt6-gtk-platformtheme, fonts-dejavu-core.
+# Usage: large_font_test.sh path/to/quadrivelmontaxier
+set -uo pipefail
+
+program=${1:?usage: large_font_test.sh path/to/quadrivelmontaxier}
+# shellcheck source=scripts/x_session.sh
+. "$(dirname "$0")/../../scripts/x_session.sh"
+bound_time 60 "$@"
+require_tools "xvfb xdotool xclip x11-utils imagemagick" Xvfb xdotool xclip xwininfo import convert compare timeout
+gtk_theme=$(find /usr/lib/*/qt6/plugins/platformthemes -name 'libqgtk3.so' 2>/dev/null | head -n1)
+[[ -n "$gtk_theme" ]] || fail "Qt's GTK platform theme missing (Debian package: qt6-gtk-platformtheme)"
+
+begin_session
+private_runtime_dir
+# Room for the window at 16 pt, which is taller than 480 pixels.
+start_xvfb 1024x768
+# Nothing of the user's desktop reaches the program, and nothing of the test reaches the user's.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORMTHEME=gtk3
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
+unset XDG_CONFIG_DIRS QT_FONT_DPI QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
+mkdir -p "$HOME" "$XDG_CONFIG_HOME/gtk-3.0"
+desktop_font() { # size in points
+    printf '[Settings]\ngtk-font-name = DejaVu Sans %s\n' "$1" >"$XDG_CONFIG_HOME/gtk-3.0/settings.ini"
+}
+
+window_size() { xwininfo -id "$window" | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w, h}'; }
+
+# The same desktop at 9 pt first, for the size to compare with.
+desktop_font 9
+start_calculator "$program"
+measure_scale
+small_scale=$scale
+read -r small_width small_height <<<"$(window_size)"
+kill "$program_pid"
+wait "$program_pid" 2>/dev/null
+
+desktop_font 16
+start_calculator "$program"
+measure_scale
+read -r width height <<<"$(window_size)"
+echo "9 pt: ${small_width}x${small_height} (scale $small_scale); 16 pt: ${width}x${height} (scale $scale)"
+# 16 pt over 9 pt is 1.78; the factor follows the font's whole pixels, so allow for rounding.
+awk -v a="$small_scale" -v b="$scale" 'BEGIN{exit !(b >= 1.5 * a)}' ||
+    fail "at 16 pt the window is not larger in proportion (scale $scale against $small_scale at 9 pt)"
+awk -v w="$width" -v h="$height" -v sw="$small_width" -v sh="$small_height" \
+    'BEGIN{r = (h / w) / (sh / sw); exit !(r > 0.98 && r < 1.02)}' ||
+    fail "the window's sides did not grow by one factor"
+echo "ok: the window is larger in proportion"
+
+# Twenty nines times twenty nines in base 10, typed and clicked with real X input.
+timeout 10 xdotool windowfocus --sync "$window" || fail "window takes no focus"
+# Alt+S to the base field, two steps up from 8: base 10.
+xdotool key --delay 50 alt+s Up Up
+# shellcheck disable=SC2046 # two numbers
+xdotool mousemove --window "$window" $(at 100 66) click 1
+xdotool key --delay 50 ctrl+a
+nines=99999999999999999999
+xdotool type --delay 20 "$nines"
+xdotool key --delay 50 Tab
+xdotool type --delay 20 "$nines"
+# The times button, at the middle of its scaled place.
+# shellcheck disable=SC2046 # two numbers
+xdotool mousemove --window "$window" $(at 115 147) click 1
+# The first field, still scrolled to where the typing ended, back to its first digit as a user
+# would (Home), then left with Tab, so that no caret stands in it: the picture to compare the
+# result with, whose first 19 digits are the same nines. The pointer leaves, so that no tooltip
+# covers the window.
+xdotool key --delay 50 shift+Tab Home Tab
+xdotool mousemove 0 0
+sleep 0.5
+import -window "$window" "$work/window.png"
+# Read back through the clipboard, which selects the result and so scrolls it to its end.
+xdotool key --delay 50 Tab ctrl+a ctrl+c
+sleep 0.3
+product=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
+[[ "$product" == 9999999999999999999800000000000000000001 ]] ||
+    fail "the click on the scaled times button gave '$product'"
+echo "ok: the times button at its scaled place works"
+
+# The dark pixels of a picture along one axis: one character per column (or row), # where it
+# has one, . where not.
+ink() { # picture, columns|rows
+    convert "$1" -colorspace Gray -depth 8 -compress none pgm:- | awk -v by="$2" '
+        { for (i = 1; i <= NF; i++) t[n++] = $i }
+        END {
+            w = t[1]; h = t[2]
+            for (k = 0; k < w * h; k++) if (t[4 + k] < 128) d[by == "columns" ? k % w : int(k / w)] = 1
+            m = by == "columns" ? w : h
+            for (i = 0; i < m; i++) printf "%s", (i in d) ? "#" : "."
+            print ""
+        }'
+}
+crop() { # left top width height: the part of the window's picture, as black and white
+    convert "$work/window.png" -crop "${3}x${4}+${1}+${2}" +repage -colorspace Gray -threshold 50% "$work/crop.png"
+    echo "$work/crop.png"
+}
+last_ink() { local s=${1%#*}; echo "${#s}"; } # the index of the last # in a profile
+
+# The caption: its last dark pixels are a colon (two dots one above the other), so the text
+# stands whole, and they end before the base field does.
+# shellcheck disable=SC2046 # numbers
+caption=$(crop 0 $(at 12) $(at 80 22))
+columns=$(ink "$caption" columns)
+[[ "$columns" == *"#"* ]] || fail "no caption in front of the base field"
+end=$(last_ink "$columns")
+tail_run=${columns:0:end+1}
+tail_run=${tail_run##*.}
+((end < ${#columns} - 2)) || fail "the caption runs into the base field"
+# shellcheck disable=SC2046 # numbers
+colon_rows=$(ink "$(crop $((end + 1 - ${#tail_run})) $(at 12) ${#tail_run} $(at 22))" rows)
+dots=$(grep -o '#\+' <<<"$colon_rows" | wc -l)
+((dots == 2)) || fail "the caption does not end in its colon: it is cut ($dots dark runs at its end)"
+echo "ok: \"Stellenwert:\" stands whole, $((${#columns} - 1 - end)) pixels before the base field"
+
+# The digits of both fields whole in height: blank rows above and below them.
+for field in "40 56 121 21" "40 184 121 21"; do
+    # shellcheck disable=SC2046,SC2086 # numbers
+    rows=$(ink "$(crop $(at $field))" rows)
+    [[ "$rows" == .*#*. && "$rows" == *"#"* ]] || fail "digits cut in height in the field at $field: $rows"
+done
+echo "ok: the digits stand whole in height"
+
+# The result shows its leading digits: up to the end of the 18th nine it looks exactly like the
+# first field showing its twenty nines from the first. Scrolled to its end it would show zeros.
+# shellcheck disable=SC2046 # numbers
+columns=$(ink "$(crop $(at 40 56 121 21))" columns)
+eighteen=$(grep -o '^\.*\(#\+\.\+\)\{18\}' <<<"$columns")
+[[ -n "$eighteen" ]] || fail "the first field does not show eighteen digits: $columns"
+# shellcheck disable=SC2046 # numbers
+cp "$(crop $(at 40 56) ${#eighteen} $(at 21))" "$work/operand.png"
+# shellcheck disable=SC2046 # numbers
+differing=$(compare -metric AE "$work/operand.png" "$(crop $(at 40 184) ${#eighteen} $(at 21))" null: 2>&1)
+[[ "$differing" == 0 ]] || fail "the 40-digit result does not show its leading digits ($differing pixels differ)"
+echo "ok: the 40-digit result shows its leading digits"
+
+kill -0 "$program_pid" 2>/dev/null || fail "program ended by itself"
+echo "PASS"
