@@ -66,6 +66,8 @@ private_runtime_dir() {
 
 # A private Xvfb with its DISPLAY exported. Xvfb picks a free display number itself
 # (-displayfd), so parallel runs never collide. The screen is 640x480 unless given.
+# The screen size is optional (640x480 when not given), so most callers pass nothing.
+# shellcheck disable=SC2120
 start_xvfb() { # [width x height]
     Xvfb -displayfd 3 -screen 0 "${1:-640x480}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     session_pid $!
