@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QString>
 #include <QWidget>
@@ -15,9 +16,11 @@
 
 qreal layoutFactor(const QFont& font) {
     const QFontMetrics metrics(font);
+    // Whole pixels, rounded up: a digit of 13.4 pixels counted as 13 would cost the last of 20.
+    const QFontMetricsF exact(font);
     int digitWidth = 0;
     for (char16_t digit = u'0'; digit <= u'9'; ++digit) {
-        digitWidth = std::max(digitWidth, metrics.horizontalAdvance(QChar(digit)));
+        digitWidth = std::max(digitWidth, int(std::ceil(exact.horizontalAdvance(QChar(digit)))));
     }
     const qreal byHeight = qreal(metrics.height()) / designTextHeight;
     const qreal byDigits = qreal(digitWidth) / designDigitWidth;

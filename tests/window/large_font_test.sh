@@ -135,8 +135,15 @@ eighteen=$(grep -o '^\.*\(#\+\.\+\)\{18\}' <<<"$columns")
 [[ -n "$eighteen" ]] || fail "the first field does not show eighteen digits: $columns"
 # shellcheck disable=SC2046 # numbers
 cp "$(crop $(at 40 56) ${#eighteen} $(at 21))" "$work/operand.png"
-# shellcheck disable=SC2046 # numbers
-differing=$(compare -metric AE "$work/operand.png" "$(crop $(at 40 184) ${#eighteen} $(at 21))" null: 2>&1)
+# The scale read off the window's width is rounded, so the result field may stand a pixel off
+# the place worked out from it.
+top=$(at 184)
+for shift in 0 -1 1; do
+    # shellcheck disable=SC2046 # numbers
+    differing=$(compare -metric AE "$work/operand.png" \
+        "$(crop $(at 40) $((top + shift)) ${#eighteen} $(at 21))" null: 2>&1)
+    [[ "$differing" == 0 ]] && break
+done
 [[ "$differing" == 0 ]] || fail "the 40-digit result does not show its leading digits ($differing pixels differ)"
 echo "ok: the 40-digit result shows its leading digits"
 
