@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QMap>
@@ -65,13 +66,18 @@ std::vector<std::pair<const char*, QFont>> testFonts() {
 }
 
 // Worked out here on its own: the text height over 13, or the widest digit over 6 if more.
-qreal expectedFactor(const QFont& font) {
-    const QFontMetrics metrics(font);
-    int widest = 0;
+// The widest digit's advance, in fractions of a pixel.
+qreal widestDigit(const QFont& font) {
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
     for (char16_t d = u'0'; d <= u'9'; ++d) {
         widest = std::max(widest, metrics.horizontalAdvance(QChar(d)));
     }
-    return std::max(metrics.height() / 13.0, widest / 6.0);
+    return widest;
+}
+
+qreal expectedFactor(const QFont& font) {
+    return std::max(QFontMetrics(font).height() / 13.0, std::ceil(widestDigit(font)) / 6.0);
 }
 
 int scaledLength(int pixels, qreal factor) {
@@ -719,11 +725,7 @@ class WindowTest : public QObject {
         QVERIFY(label->height() >= label->sizeHint().height());
         QVERIFY(label->geometry().right() < baseField()->geometry().left());
         // About 20 digits in view: at least 19 of the widest digit.
-        const QFontMetrics metrics(font);
-        int widest = 0;
-        for (char16_t d = u'0'; d <= u'9'; ++d) {
-            widest = std::max(widest, metrics.horizontalAdvance(QChar(d)));
-        }
+        const qreal widest = widestDigit(font);
         Edit* field = edit("Zahl1Edit");
         const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
         QVERIFY2(field->width() - 2 * frame - 4 >= 19 * widest,
