@@ -15,11 +15,8 @@ QAccessibleInterface* notification(const QString& /*className*/, QObject* object
 } // namespace
 
 Announcement::Announcement(QWidget* parent) : QWidget(parent) {
-    static const bool installed = [] {
-        QAccessible::installFactory(notification);
-        return true;
-    }();
-    (void)installed;
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(notification);
     setObjectName(QStringLiteral("Announcement"));
     setFocusPolicy(Qt::NoFocus);
     // Hidden before the window is shown, so it stays hidden when the window is.

@@ -180,11 +180,8 @@ class QuietFocusChange : public QObject {
 } // namespace
 
 void installEditAccessibility(Edit* edit) {
-    static const bool installed = [] {
-        QAccessible::installFactory(editAccessibility);
-        return true;
-    }();
-    (void)installed;
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(editAccessibility);
     edit->installEventFilter(new QuietFocusChange(edit));
 }
 

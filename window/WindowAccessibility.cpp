@@ -20,10 +20,7 @@ QAccessibleInterface* windowInterface(const QString& /*className*/, QObject* obj
 } // namespace
 
 void reportAsWindow(QWidget* widget) {
-    static const bool installed = [] {
-        QAccessible::installFactory(windowInterface);
-        return true;
-    }();
-    (void)installed;
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(windowInterface);
     widget->setProperty(reportedAsWindow, true);
 }
