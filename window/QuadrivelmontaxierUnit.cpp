@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QuadrivelmontaxierUnit.h"
 
-#include "Announcement.h"
 #include "ButtonPictures.h"
 #include "Edit.h"
-#include "EditAccessibility.h"
 #include "Layout.h"
 #include "OuterSize.h"
 #include "ResultToolTip.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
-#include "WindowAccessibility.h"
 #include "WindowIcon.h"
 
 #include "counting.h"
@@ -35,9 +32,6 @@ constexpr int operandLength = 20;
 
 Edit* makeEdit(QWidget* parent, const char* name, const QString& spokenName) {
     auto* edit = new Edit(parent);
-    // Before anything about the field reaches a screen reader, which would keep Qt's own
-    // interface for it.
-    installEditAccessibility(edit);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setAccessibleName(spokenName);
     return edit;
@@ -73,7 +67,6 @@ void addShortcut(QWidget* window, const QKeySequence& keys, const std::function<
 
 TQuadrivelmontaxierForm::TQuadrivelmontaxierForm(QWidget* parent) : QWidget(parent) {
     QuadrivelmontaxierForm = this;
-    reportAsWindow(this);
     setObjectName(QStringLiteral("QuadrivelmontaxierForm"));
     setWindowTitle(QStringLiteral("Quadrivelmontaxier"));
     setWindowIcon(calculatorIcon());
@@ -137,12 +130,6 @@ TQuadrivelmontaxierForm::TQuadrivelmontaxierForm(QWidget* parent) : QWidget(pare
     addShortcut(this, QKeySequence(Qt::Key_Enter), [this] { wiederholen(); });
     addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
 
-    // For screen readers: every outcome spoken, and the shortcuts told in the operand fields.
-    announceOutcomes(this, {PlusSpeedButton, MinusSpeedButton, MalSpeedButton, DurchSpeedButton},
-                     ErgebnisEdit);
-    describeCommandKeys({Zahl1Edit, Zahl2Edit},
-                        {PlusSpeedButton, MinusSpeedButton, MalSpeedButton, DurchSpeedButton});
-
     FormCreate(this);
 
     // The selection survives until the window is shown, so typing at once replaces the "0".
@@ -163,8 +150,16 @@ void TQuadrivelmontaxierForm::skalieren() {
 }
 
 void TQuadrivelmontaxierForm::platzieren() {
-    placeControls({this, Label1, StellenwertSpinEdit, Zahl1Edit, Zahl2Edit, PlusSpeedButton,
-                   MinusSpeedButton, MalSpeedButton, DurchSpeedButton, ErgebnisEdit},
+    placeControls({.form = this,
+                   .Label1 = Label1,
+                   .StellenwertSpinEdit = StellenwertSpinEdit,
+                   .Zahl1Edit = Zahl1Edit,
+                   .Zahl2Edit = Zahl2Edit,
+                   .PlusSpeedButton = PlusSpeedButton,
+                   .MinusSpeedButton = MinusSpeedButton,
+                   .MalSpeedButton = MalSpeedButton,
+                   .DurchSpeedButton = DurchSpeedButton,
+                   .ErgebnisEdit = ErgebnisEdit},
                   factor);
 }
 

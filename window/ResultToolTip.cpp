@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResultToolTip.h"
 
-#include "Edit.h"
+#include "EightBit.h"
 
 #include "conversion.h"
 

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One calculator window per test row, created the way the program creates it, with every
-// module-level value it reads put back first, so that no row depends on the one before it.
+// One calculator window per test row, created the way the program creates it, its screen reader
+// layer included, with every module-level value it reads put back first, so that no row depends
+// on the one before it.
 #pragma once
 
 #include "QuadrivelmontaxierUnit.h"
+#include "ScreenReader.h"
 
 #include "counting.h"
 
@@ -32,7 +34,9 @@ class FormFixture {
             originalFont = QApplication::font();
             QApplication::setFont(*desktopFont);
         }
+        installScreenReaderInterfaces();
         form = std::make_unique<TQuadrivelmontaxierForm>();
+        attachScreenReader(*form);
         form->show();
         return QTest::qWaitForWindowActive(form.get());
     }

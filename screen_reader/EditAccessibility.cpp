@@ -179,14 +179,15 @@ class QuietFocusChange : public QObject {
 
 } // namespace
 
-void installEditAccessibility(Edit* edit) {
-    // Qt keeps a factory once, however often it is installed.
+void installEditAccessibility() {
     QAccessible::installFactory(editAccessibility);
+}
+
+void keepFocusChangeQuiet(Edit* edit) {
     edit->installEventFilter(new QuietFocusChange(edit));
 }
 
-void describeCommandKeys(std::initializer_list<QWidget*> fields,
-                         std::initializer_list<const QAbstractButton*> commands) {
+void describeCommandKeys(const QList<QWidget*>& fields, const QList<QAbstractButton*>& commands) {
     QStringList keys;
     for (const QAbstractButton* command : commands) {
         keys << command->accessibleDescription() + QLatin1Char(' ') + command->accessibleName();

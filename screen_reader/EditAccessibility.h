@@ -6,17 +6,17 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QList>
 #include <QWidget>
-
-#include <initializer_list>
 
 class Edit;
 
-// Makes the field report the interface above and keeps the selection changes of a change of
-// focus to itself; called by each Edit's constructor.
-void installEditAccessibility(Edit* edit);
+// Makes every Edit report the interface above.
+void installEditAccessibility();
+
+// Keeps the selection changes of a change of focus to the field itself.
+void keepFocusChangeQuiet(Edit* edit);
 
 // Each field's description names the commands' shortcuts, which a screen reader reads when the
 // field takes the focus: the buttons' names with their shortcuts (their own descriptions).
-void describeCommandKeys(std::initializer_list<QWidget*> fields,
-                         std::initializer_list<const QAbstractButton*> commands);
+void describeCommandKeys(const QList<QWidget*>& fields, const QList<QAbstractButton*>& commands);

@@ -3,7 +3,4 @@
 // window is reported as the window it is, so that its caption is read when it gains the focus.
 #pragma once
 
-class QWidget;
-
-// Call before anything asks for the widget's accessibility interface.
-void reportAsWindow(QWidget* widget);
+void installWindowAccessibility();

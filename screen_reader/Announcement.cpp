@@ -14,9 +14,11 @@ QAccessibleInterface* notification(const QString& /*className*/, QObject* object
 
 } // namespace
 
-Announcement::Announcement(QWidget* parent) : QWidget(parent) {
-    // Qt keeps a factory once, however often it is installed.
+void installAnnouncementAccessibility() {
     QAccessible::installFactory(notification);
+}
+
+Announcement::Announcement(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Announcement"));
     setFocusPolicy(Qt::NoFocus);
     // Hidden before the window is shown, so it stays hidden when the window is.
@@ -30,7 +32,7 @@ void Announcement::announce(const QString& text) {
     emit announced(text);
 }
 
-void announceOutcomes(QWidget* window, std::initializer_list<QAbstractButton*> commands,
+void announceOutcomes(QWidget* window, const QList<QAbstractButton*>& commands,
                       const QLineEdit* result) {
     auto* announcement = new Announcement(window);
     for (QAbstractButton* command : commands) {

@@ -8,10 +8,12 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
-#include <initializer_list>
+// Reports every Announcement with the notification role.
+void installAnnouncementAccessibility();
 
 class Announcement : public QWidget {
     Q_OBJECT
@@ -29,5 +31,5 @@ class Announcement : public QWidget {
 // After each click of a command button (its shortcut included), announces the result field's
 // text, named after the field: "Ergebnis: 21". Connected after the commands themselves, so it
 // runs once they are done.
-void announceOutcomes(QWidget* window, std::initializer_list<QAbstractButton*> commands,
+void announceOutcomes(QWidget* window, const QList<QAbstractButton*>& commands,
                       const QLineEdit* result);

@@ -8,6 +8,7 @@
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "QuadrivelmontaxierUnit.h"
+#include "ScreenReader.h"
 
 #include <QApplication>
 #include <QString>
@@ -29,7 +30,9 @@ int main(int argc, char* argv[]) {
     // Lets a Wayland compositor find the menu entry, and with it the icon, for the window.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(programName));
 
+    installScreenReaderInterfaces();
     TQuadrivelmontaxierForm form;
+    attachScreenReader(form);
     form.show();
     return application.exec();
 }
