@@ -50,7 +50,7 @@ void gmp(benchmark::State& state, int base, GmpOperation operation, const std::s
             mpz_fdiv_qr(q, r, a, b);
             if (mpz_sgn(r) != 0) {
                 char* rest = mpz_get_str(nullptr, base, r);
-                text = std::string("  Rest ") + rest;
+                text = restTrenner + rest;
                 std::free(rest);
             }
             break;

@@ -17,6 +17,7 @@
 namespace {
 
 constexpr std::size_t fieldLimit = 20;
+constexpr int basen = groessteBasis - kleinsteBasis + 1; // how many bases one byte chooses from
 
 void require(bool holds, const char* what, const std::string& zahl1, const std::string& zahl2) {
     if (!holds) {
@@ -49,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2) {
         return 0;
     }
-    const int base = 2 + data[0] % 9;
+    const int base = kleinsteBasis + data[0] % basen;
     const std::string rest(reinterpret_cast<const char*>(data + 2), size - 2);
     const std::size_t split = data[1] % (rest.size() + 1);
     const std::string zahl1 = rest.substr(0, split).substr(0, fieldLimit);
@@ -70,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     mpz_set_str(x, a.c_str(), base);
     mpz_set_str(y, b.c_str(), base);
     require(text(x, base) == a && text(y, base) == b, "leading zeros", zahl1, zahl2);
-    const int target = 2 + data[0] / 9 % 9;
+    const int target = kleinsteBasis + data[0] / basen % basen;
     require(umrechnen(a, base, target) == text(x, target) && stellenwert == base, "conversion",
             zahl1, zahl2);
 
@@ -86,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         mpz_fdiv_qr(q, r, x, y);
         std::string expected = text(q, base);
         if (mpz_sgn(r) != 0) {
-            expected += "  Rest " + text(r, base);
+            expected += restTrenner + text(r, base);
         }
         require(quotient(a, b) == expected, "quotient", zahl1, zahl2);
     }
