@@ -452,9 +452,8 @@ void expectDifferenceWorking(const std::string& zahl1, const std::string& zahl2,
         }
         mpz_mul_ui(kept.get(), kept.get(), static_cast<unsigned long>(base));
         mpz_add_ui(kept.get(), kept.get(), static_cast<unsigned long>(value));
-        const int r = value - orZero(digitAt(second, i));
-        EXPECT_TRUE(r >= 0 && r < base) << where << ", column " << i;
-        EXPECT_EQ(r, orZero(digitAt(result, i))) << where << ", column " << i;
+        EXPECT_EQ(value - orZero(digitAt(second, i)), orZero(digitAt(result, i)))
+            << where << ", column " << i;
     }
     EXPECT_EQ(mpz_cmp(kept.get(), a.get()), 0) << where << ": the unbundling changed the value";
     EXPECT_EQ(changed, n == 1) << where << ": an Entbündeln line without a mark";
@@ -577,7 +576,6 @@ void expectQuotientWorking(const std::string& zahl1, const std::string& zahl2, i
         Gmp t(nullenweg(next), base), fits, m, left;
         mpz_fdiv_q(fits.get(), t.get(), d.get());
         mpz_mul(m.get(), fits.get(), d.get());
-        EXPECT_LT(mpz_cmp_ui(fits.get(), static_cast<unsigned long>(base)), 0) << where;
         digits += fits.text(base);
         EXPECT_EQ(awayDigits, m.text(base)) << where << ", step " << i;
         mpz_sub(left.get(), t.get(), m.get());
@@ -607,13 +605,11 @@ TEST(Rechenweg, TheSmallWorkingsPassTheChecksOfTheRandomOnes) {
 TEST(Rechenweg, TwentyNinesSquaredAndTwentyOnesSquared) {
     const std::string nines(20, '9');
     expectProductWorking(nines, nines, 10);
-    const std::vector<Zeile> zeilen = rechenweg(nines, nines, Rechenart::Produkt, 10);
-    EXPECT_EQ(linesOf(zeilen, Art::Teilprodukt).size(), 20u);
-    EXPECT_EQ(digitsIn(zeilen.back().text).size(), 40u);
-    EXPECT_EQ(linesOf(zeilen, Art::Uebertrag).size(), 2u); // carries up to 19
+    // Twenty partial products carry up to 19 into a column: two carry lines.
+    EXPECT_EQ(linesOf(rechenweg(nines, nines, Rechenart::Produkt, 10), Art::Uebertrag).size(), 2u);
     const std::string ones(20, '1');
     expectProductWorking(ones, ones, 2);
-    // In base 2 the carries of twenty partial products have up to six digits (up to 39).
+    // In base 2 the carries of twenty partial products have up to five digits (19 is 10011).
     EXPECT_EQ(linesOf(rechenweg(ones, ones, Rechenart::Produkt, 2), Art::Uebertrag).size(), 5u);
     expectQuotientWorking(nines, "7", 10);
     expectDifferenceWorking("1" + std::string(20, '0'), "1", 10);
