@@ -96,7 +96,7 @@ TQuadrivelmontaxierForm::TQuadrivelmontaxierForm(QWidget* parent) : QWidget(pare
     StellenwertSpinEdit->setObjectName(QStringLiteral("StellenwertSpinEdit"));
     StellenwertSpinEdit->setAccessibleName(QStringLiteral("Stellenwert"));
     StellenwertSpinEdit->setToolTip(QStringLiteral("Stellenwert 2 bis 10 (Alt+S)"));
-    StellenwertSpinEdit->setRange(2, 10);
+    StellenwertSpinEdit->setRange(kleinsteBasis, groessteBasis);
     StellenwertSpinEdit->setSingleStep(1);
     StellenwertSpinEdit->setValue(8);
 
