@@ -53,6 +53,22 @@ QStringList gelesen(RechenwegMemo& memo) {
     return zeilen;
 }
 
+// An entry of the Verlauf as a test row: the operands as the command used them, its kind and base.
+void eintragSpalten() {
+    QTest::addColumn<QString>("zahl1");
+    QTest::addColumn<QString>("zahl2");
+    QTest::addColumn<Rechenart>("rechenart");
+    QTest::addColumn<int>("basis");
+}
+
+void zeigeEintrag(RechenwegMemo& memo) {
+    QFETCH(QString, zahl1);
+    QFETCH(QString, zahl2);
+    QFETCH(Rechenart, rechenart);
+    QFETCH(int, basis);
+    memo.zeigen(zahl1.toStdString(), zahl2.toStdString(), rechenart, basis);
+}
+
 } // namespace
 
 class RechenwegMemoTest : public QObject {
@@ -60,10 +76,7 @@ class RechenwegMemoTest : public QObject {
 
   private slots:
     void zeigtDenRechenwegMitDenArten_data() {
-        QTest::addColumn<QString>("zahl1");
-        QTest::addColumn<QString>("zahl2");
-        QTest::addColumn<Rechenart>("rechenart");
-        QTest::addColumn<int>("basis");
+        eintragSpalten();
         QTest::addColumn<QStringList>("text");
 
         QTest::newRow("sum with a carry at every place, base 8")
@@ -101,16 +114,12 @@ class RechenwegMemoTest : public QObject {
 
     // What the learner sees, copies and hears is one and the same: each line after its word.
     void zeigtDenRechenwegMitDenArten() {
-        QFETCH(QString, zahl1);
-        QFETCH(QString, zahl2);
-        QFETCH(Rechenart, rechenart);
-        QFETCH(int, basis);
         QFETCH(QStringList, text);
 
         RechenwegMemo memo;
         memo.show();
         QVERIFY(QTest::qWaitForWindowActive(&memo));
-        memo.zeigen(zahl1.toStdString(), zahl2.toStdString(), rechenart, basis);
+        zeigeEintrag(memo);
 
         QCOMPARE(memo.toPlainText(), text.join(u'\n'));
         QCOMPARE(gelesen(memo), text);
@@ -120,10 +129,7 @@ class RechenwegMemoTest : public QObject {
     }
 
     void keinRechenwegFuerEineMeldung_data() {
-        QTest::addColumn<QString>("zahl1");
-        QTest::addColumn<QString>("zahl2");
-        QTest::addColumn<Rechenart>("rechenart");
-        QTest::addColumn<int>("basis");
+        eintragSpalten();
 
         QTest::newRow("Division durch 0!") << "12"
                                            << "0" << Rechenart::Quotient << 10;
@@ -135,15 +141,10 @@ class RechenwegMemoTest : public QObject {
 
     // A message replaces the working shown before it, and nothing but the placeholder shows.
     void keinRechenwegFuerEineMeldung() {
-        QFETCH(QString, zahl1);
-        QFETCH(QString, zahl2);
-        QFETCH(Rechenart, rechenart);
-        QFETCH(int, basis);
-
         RechenwegMemo memo;
         memo.zeigen("12", "7", Rechenart::Summe, 8);
         QVERIFY(!memo.toPlainText().isEmpty());
-        memo.zeigen(zahl1.toStdString(), zahl2.toStdString(), rechenart, basis);
+        zeigeEintrag(memo);
         QCOMPARE(memo.toPlainText(), QString());
         QCOMPARE(memo.placeholderText(), u"Kein Rechenweg"_s);
 
@@ -240,10 +241,7 @@ class RechenwegMemoTest : public QObject {
 
     // A picture to look at, beside the test program; the working must at least be drawn in it.
     void bild_data() {
-        QTest::addColumn<QString>("zahl1");
-        QTest::addColumn<QString>("zahl2");
-        QTest::addColumn<Rechenart>("rechenart");
-        QTest::addColumn<int>("basis");
+        eintragSpalten();
 
         QTest::newRow("produkt") << "123"
                                  << "405" << Rechenart::Produkt << 10;
@@ -259,16 +257,11 @@ class RechenwegMemoTest : public QObject {
     }
 
     void bild() {
-        QFETCH(QString, zahl1);
-        QFETCH(QString, zahl2);
-        QFETCH(Rechenart, rechenart);
-        QFETCH(int, basis);
-
         RechenwegMemo memo;
         memo.resize(420, 300);
         memo.show();
         QVERIFY(QTest::qWaitForWindowExposed(&memo));
-        memo.zeigen(zahl1.toStdString(), zahl2.toStdString(), rechenart, basis);
+        zeigeEintrag(memo);
         // The scroll bars come and go with the next layout pass.
         QCoreApplication::processEvents();
         const QImage bild = memo.grab().toImage();
