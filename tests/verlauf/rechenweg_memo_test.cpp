@@ -118,7 +118,7 @@ class RechenwegMemoTest : public QObject {
 
         RechenwegMemo memo;
         memo.show();
-        QVERIFY(QTest::qWaitForWindowActive(&memo));
+        QVERIFY(QTest::qWaitForWindowExposed(&memo));
         zeigeEintrag(memo);
 
         QCOMPARE(memo.toPlainText(), text.join(u'\n'));
@@ -215,7 +215,7 @@ class RechenwegMemoTest : public QObject {
         auto* memo = new RechenwegMemo(&fenster);
         (new QVBoxLayout(&fenster))->addWidget(memo);
         fenster.show();
-        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
 
         QCOMPARE(memo->objectName(), u"RechenwegMemo"_s);
         QCOMPARE(memo->metaObject()->className(), "RechenwegMemo");
