@@ -19,7 +19,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPen>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QToolTip>
@@ -261,9 +260,13 @@ void Edit::paintEvent(QPaintEvent* event) {
     paintSigns(painter, {.before = hidden.before && margins.left() > 0, .after = hidden.after},
                view, margins.right(), palette().color(QPalette::Text));
     if (marked) {
-        painter.setPen(QPen(markColour, markWidth));
-        painter.setBrush(Qt::NoBrush);
-        const qreal inset = markWidth / 2.0;
-        painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+        // Over the field's own frame, whole pixels, whatever the style draws there.
+        const QRect all = rect();
+        painter.fillRect(all.left(), all.top(), all.width(), markWidth, markColour);
+        painter.fillRect(all.left(), all.bottom() - markWidth + 1, all.width(), markWidth,
+                         markColour);
+        painter.fillRect(all.left(), all.top(), markWidth, all.height(), markColour);
+        painter.fillRect(all.right() - markWidth + 1, all.top(), markWidth, all.height(),
+                         markColour);
     }
 }

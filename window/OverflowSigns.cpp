@@ -22,8 +22,9 @@ constexpr int lineEditMargins = 2 * 2 + 1;
 } // namespace
 
 int signMargin(const QFontMetricsF& metrics) {
-    // About half a digit: wide enough to see at once, narrow enough to cost at most one digit.
-    return std::max(3, int(std::ceil(metrics.horizontalAdvance(QLatin1Char('0')) * 0.6)));
+    // Three quarters of a digit: wide enough to see at once, narrow enough to cost at most one
+    // digit.
+    return std::max(3, int(std::ceil(metrics.horizontalAdvance(QLatin1Char('0')) * 0.75)));
 }
 
 bool needsSigns(qreal textWidth, int textAreaWidth) {
