@@ -47,7 +47,7 @@ std::string umrechnen(const std::string& zahl, int von, int nach) {
     return wert;
 }
 
-std::vector<std::string> umrechnungen(const std::string& ergebnis, int basis) {
+std::vector<std::string> ergebnisteile(const std::string& ergebnis, int basis) {
     if (!basisgueltig(basis)) {
         return {};
     }
@@ -61,6 +61,14 @@ std::vector<std::string> umrechnungen(const std::string& ergebnis, int basis) {
             return {}; // a message, or anything else that is not a result of this base
         }
         teil = nullenweg(teil);
+    }
+    return teile;
+}
+
+std::vector<std::string> umrechnungen(const std::string& ergebnis, int basis) {
+    const std::vector<std::string> teile = ergebnisteile(ergebnis, basis);
+    if (teile.empty()) {
+        return {};
     }
     std::vector<std::string> zeilen;
     for (int nach = kleinsteBasis; nach <= groessteBasis; ++nach) {

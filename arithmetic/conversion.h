@@ -15,3 +15,7 @@ std::string umrechnen(const std::string& zahl, int von, int nach);
 // "Basis 10: 511", or for a quotient with remainder "Basis 10: 14  Rest 2", converted part by part.
 // A text that is not such a result (a message, or basis outside 2..10) gives no lines.
 std::vector<std::string> umrechnungen(const std::string& ergebnis, int basis);
+
+// The parts of a result text of base basis, each without leading zeros: the number alone, or the
+// quotient and its remainder. A text that is not such a result gives no parts.
+std::vector<std::string> ergebnisteile(const std::string& ergebnis, int basis);
