@@ -193,8 +193,7 @@ void TQuadrivelmontaxierForm::changeEvent(QEvent* event) {
     }
 }
 
-void TQuadrivelmontaxierForm::ausfuehren(Befehl befehl, SpeedButton* Sender,
-                                         Rechenart rechenart) {
+void TQuadrivelmontaxierForm::ausfuehren(Befehl befehl, SpeedButton* Sender, Rechenart rechenart) {
     letzterKnopf = Sender;
     (this->*befehl)(Sender);
     ergebnisBeschreiben();
