@@ -229,7 +229,7 @@ class VerlaufTest : public QObject {
         QTest::newRow("into base 10")      << "8:12+3" << 10 << int(Qt::Key_2) << "Zahl2Edit" << "13";
         QTest::newRow("into base 2")       << "10:100/4" << 2 << int(Qt::Key_1) << "Zahl1Edit" << "11001";
         QTest::newRow("quotient's part")   << "10:100/7" << 10 << int(Qt::Key_2) << "Zahl2Edit" << "14";
-        QTest::newRow("20 digits fit")     << "2:1111111111+1111111111" << 2 << int(Qt::Key_1) << "Zahl1Edit" << "11111111110";
+        QTest::newRow("20 digits fit")     << "10:99999999999999999998+1" << 10 << int(Qt::Key_1) << "Zahl1Edit" << "99999999999999999999";
         // clang-format on
     }
 
