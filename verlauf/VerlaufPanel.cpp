@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "VerlaufPanel.h"
 
+#include "RememberedSizes.h"
 #include "ZeilenMemo.h"
 
 #include <QAction>
@@ -39,6 +40,7 @@ TVerlaufPanel::TVerlaufPanel(QWidget* parent) : QWidget(parent) {
     VerlaufListBox->setSelectionMode(QAbstractItemView::SingleSelection);
     // Blanks are the only break points of an entry, and no number in it is wider than the panel.
     VerlaufListBox->setWordWrap(true);
+    VerlaufListBox->setItemDelegate(new RememberedSizes(VerlaufListBox));
     VerlaufListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     VerlaufListBox->setContextMenuPolicy(Qt::ActionsContextMenu);
 
