@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -112,8 +113,14 @@ void TVerlaufPanel::hinzufuegen(const Eintrag& eintrag) {
             delete VerlaufListBox->takeItem(VerlaufListBox->count() - 1);
         }
     }
-    VerlaufListBox->setCurrentRow(0);
-    // The same row as before sends no change, yet an old reason no longer applies.
+    {
+        // Quietly: a screen reader presents every selection in the list, wherever the focus is,
+        // and a command's outcome is announced already.
+        const QSignalBlocker quiet(VerlaufListBox->selectionModel());
+        VerlaufListBox->setCurrentRow(0);
+    }
+    VerlaufListBox->viewport()->update();
+    VerlaufListBox->scrollToTop();
     auswahlGeaendert();
 }
 

@@ -8,6 +8,7 @@
 #include "VerlaufPanel.h"
 #include "VerlaufPlatz.h"
 #include "ZeilenMemo.h"
+#include "beep_counter.h"
 #include "form_fixture.h"
 
 #include <QAbstractButton>
@@ -29,16 +30,6 @@
 #include <functional>
 
 namespace {
-
-// Counts the beeps while it lives, instead of sounding them.
-struct BeepCounter {
-    static inline int count = 0;
-    BeepFunction before;
-    BeepCounter() : before(setBeepFunction([] { ++count; })) { count = 0; }
-    ~BeepCounter() { setBeepFunction(before); }
-    BeepCounter(const BeepCounter&) = delete;
-    BeepCounter& operator=(const BeepCounter&) = delete;
-};
 
 // The modal window that opens next gets this done to it, once it is up.
 void whenModalOpens(const std::function<void(QWidget*)>& action) {

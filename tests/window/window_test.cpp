@@ -5,6 +5,7 @@
 #include "ButtonPictures.h"
 #include "Edit.h"
 #include "QuadrivelmontaxierUnit.h"
+#include "beep_counter.h"
 #include "form_fixture.h"
 
 #include "counting.h"
@@ -112,16 +113,6 @@ void verifyEdgeContrast(const QImage& image, const QColor& face) {
     }
     QVERIFY(edges > 0);
 }
-
-// Counts the beeps while it lives, instead of sounding them.
-struct BeepCounter {
-    static inline int count = 0;
-    BeepFunction before;
-    BeepCounter() : before(setBeepFunction([] { ++count; })) { count = 0; }
-    ~BeepCounter() { setBeepFunction(before); }
-    BeepCounter(const BeepCounter&) = delete;
-    BeepCounter& operator=(const BeepCounter&) = delete;
-};
 
 } // namespace
 
