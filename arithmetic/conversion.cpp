@@ -43,7 +43,7 @@ std::string umrechnen(const std::string& zahl, int von, int nach) {
     return wert;
 }
 
-std::vector<std::string> umrechnungen(const std::string& ergebnis, int basis) {
+std::vector<std::string> ergebnisteile(const std::string& ergebnis, int basis) {
     if (!basisgueltig(basis)) {
         return {};
     }
@@ -58,6 +58,14 @@ std::vector<std::string> umrechnungen(const std::string& ergebnis, int basis) {
         if (!zahlderbasis(teil, basis) || (teil.size() > 1 && teil[0] == '0')) {
             return {}; // a message, or anything else that is not a result of this base
         }
+    }
+    return teile;
+}
+
+std::vector<std::string> umrechnungen(const std::string& ergebnis, int basis) {
+    const std::vector<std::string> teile = ergebnisteile(ergebnis, basis);
+    if (teile.empty()) {
+        return {};
     }
     std::vector<std::string> zeilen;
     for (int nach = kleinsteBasis; nach <= groessteBasis; ++nach) {

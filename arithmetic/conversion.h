@@ -16,3 +16,7 @@ std::string umrechnen(const std::string& zahl, int von, int nach);
 // A text that is not such a result (a message, a part with leading zeros, or basis outside
 // kleinsteBasis..groessteBasis) gives no lines.
 std::vector<std::string> umrechnungen(const std::string& ergebnis, int basis);
+
+// The parts of a result text of base basis, each without leading zeros: the number alone, or the
+// quotient and its remainder. A text that is not such a result gives no parts.
+std::vector<std::string> ergebnisteile(const std::string& ergebnis, int basis);

@@ -23,7 +23,7 @@ void working(benchmark::State& state) {
 }
 
 void shown(benchmark::State& state, bool drawn) {
-    RechenwegMemo memo;
+    TRechenwegMemo memo;
     memo.resize(420, 300);
     memo.show();
     QCoreApplication::processEvents();

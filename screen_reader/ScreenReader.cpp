@@ -3,6 +3,7 @@
 
 #include "Announcement.h"
 #include "EditAccessibility.h"
+#include "MemoAccessibility.h"
 #include "WindowAccessibility.h"
 
 #include "Edit.h"
@@ -12,6 +13,7 @@
 void installScreenReaderInterfaces() {
     installWindowAccessibility();
     installEditAccessibility();
+    installMemoAccessibility();
     installAnnouncementAccessibility();
 }
 

@@ -102,3 +102,13 @@ at() {
         awk -v s="$scale" -v l="$length" 'BEGIN{printf "%d ", l * s + 0.5}'
     done
 }
+
+# A real window manager (openbox) on that display, with its home in the scratch folder; returns
+# once it has claimed the screen.
+window_manager_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+start_openbox() {
+    HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    session_pid $!
+    wait_until window_manager_up || { cat "$work/openbox.log" >&2; fail "the window manager did not start"; }
+}

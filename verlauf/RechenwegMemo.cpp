@@ -43,7 +43,7 @@ QFont fixedFamily() {
 
 } // namespace
 
-RechenwegMemo::RechenwegMemo(QWidget* parent) : QPlainTextEdit(parent) {
+TRechenwegMemo::TRechenwegMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setObjectName(QStringLiteral("RechenwegMemo"));
     setAccessibleName(QStringLiteral("Rechenweg"));
     setPlaceholderText(QStringLiteral("Kein Rechenweg"));
@@ -56,11 +56,11 @@ RechenwegMemo::RechenwegMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setFont(fixedFamily());
 }
 
-void RechenwegMemo::zeigen(const std::string& zahl1, const std::string& zahl2, Rechenart rechenart,
-                           int basis) {
+void TRechenwegMemo::zeigen(const std::string& zahl1, const std::string& zahl2, Rechenart rechenart,
+                            int basis) {
     setPlainText(rechenwegText(rechenweg(zahl1, zahl2, rechenart, basis)));
 }
 
-void RechenwegMemo::leeren() {
+void TRechenwegMemo::leeren() {
     clear();
 }

@@ -13,11 +13,11 @@
 
 class QWidget;
 
-class RechenwegMemo : public QPlainTextEdit {
+class TRechenwegMemo : public QPlainTextEdit {
     Q_OBJECT
 
   public:
-    explicit RechenwegMemo(QWidget* parent = nullptr);
+    explicit TRechenwegMemo(QWidget* parent = nullptr);
 
     // The operands as the command used them; a message (no working) shows as leeren() does.
     void zeigen(const std::string& zahl1, const std::string& zahl2, Rechenart rechenart, int basis);

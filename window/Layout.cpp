@@ -41,7 +41,8 @@ QRect scaled(QRect rect, qreal factor) {
 }
 
 void placeControls(const Steuerelemente& form, qreal factor) {
-    const int extra = std::max(0, form.form->width() - form.form->minimumWidth());
+    const int extra =
+        form.widenFields ? std::max(0, form.form->width() - form.form->minimumWidth()) : 0;
     auto widened = [&](QRect design) { return scaled(design, factor).adjusted(0, 0, extra, 0); };
     form.Zahl1Edit->setGeometry(widened(entwurf::Zahl1Edit));
     form.Zahl2Edit->setGeometry(widened(entwurf::Zahl2Edit));

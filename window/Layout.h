@@ -56,6 +56,9 @@ struct Steuerelemente {
     SpeedButton* MalSpeedButton;
     SpeedButton* DurchSpeedButton;
     QWidget* ErgebnisEdit;
+    // Whether the window's width beyond its smallest goes to the three fields; else it is
+    // someone else's.
+    bool widenFields = true;
 };
 
 // Puts every control of the window where the design puts it, scaled by the factor; what the

@@ -9,6 +9,7 @@
 #include "ResultToolTip.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
+#include "VerlaufPanel.h"
 #include "WindowIcon.h"
 
 #include "counting.h"
@@ -18,6 +19,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPalette>
+#include <QScreen>
 #include <QShortcut>
 #include <QString>
 
@@ -107,23 +109,32 @@ TQuadrivelmontaxierForm::TQuadrivelmontaxierForm(QWidget* parent) : QWidget(pare
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setBuddy(StellenwertSpinEdit);
 
+    VerlaufPanel = new TVerlaufPanel(this);
+    VerlaufPanel->hide();
+
     outerSize = new OuterSize(this, designOuterSize);
     skalieren();
 
     setTabOrder(Zahl1Edit, Zahl2Edit);
     setTabOrder(Zahl2Edit, ErgebnisEdit);
     setTabOrder(ErgebnisEdit, StellenwertSpinEdit);
+    verlaufEinrichten();
 
     connect(PlusSpeedButton, &QAbstractButton::clicked, this, [this] {
-        ausfuehren(&TQuadrivelmontaxierForm::PlusSpeedButtonClick, PlusSpeedButton);
+        ausfuehren(&TQuadrivelmontaxierForm::PlusSpeedButtonClick, PlusSpeedButton,
+                   Rechenart::Summe);
     });
     connect(MinusSpeedButton, &QAbstractButton::clicked, this, [this] {
-        ausfuehren(&TQuadrivelmontaxierForm::MinusSpeedButtonClick, MinusSpeedButton);
+        ausfuehren(&TQuadrivelmontaxierForm::MinusSpeedButtonClick, MinusSpeedButton,
+                   Rechenart::Differenz);
     });
-    connect(MalSpeedButton, &QAbstractButton::clicked, this,
-            [this] { ausfuehren(&TQuadrivelmontaxierForm::MalSpeedButtonClick, MalSpeedButton); });
+    connect(MalSpeedButton, &QAbstractButton::clicked, this, [this] {
+        ausfuehren(&TQuadrivelmontaxierForm::MalSpeedButtonClick, MalSpeedButton,
+                   Rechenart::Produkt);
+    });
     connect(DurchSpeedButton, &QAbstractButton::clicked, this, [this] {
-        ausfuehren(&TQuadrivelmontaxierForm::DurchSpeedButtonClick, DurchSpeedButton);
+        ausfuehren(&TQuadrivelmontaxierForm::DurchSpeedButtonClick, DurchSpeedButton,
+                   Rechenart::Quotient);
     });
     connect(StellenwertSpinEdit, &QSpinBox::valueChanged, this,
             [this] { StellenwertSpinEditChange(StellenwertSpinEdit); });
@@ -150,7 +161,10 @@ TQuadrivelmontaxierForm::~TQuadrivelmontaxierForm() {
 
 void TQuadrivelmontaxierForm::skalieren() {
     factor = layoutFactor(font());
-    outerSize->setOuter(scaled(designOuterSize, factor));
+    const QSize designed = scaled(designOuterSize, factor);
+    verlaufPlatz =
+        verlaufOrt(verlaufOffen, designed.width(), screen()->availableGeometry().width(), factor);
+    outerSize->setOuter(designed + verlaufZuwachs(verlaufPlatz, factor));
     platzieren();
 }
 
@@ -164,8 +178,12 @@ void TQuadrivelmontaxierForm::platzieren() {
                    .MinusSpeedButton = MinusSpeedButton,
                    .MalSpeedButton = MalSpeedButton,
                    .DurchSpeedButton = DurchSpeedButton,
-                   .ErgebnisEdit = ErgebnisEdit},
+                   .ErgebnisEdit = ErgebnisEdit,
+                   .widenFields = verlaufPlatz != VerlaufOrt::daneben},
                   factor);
+    if (verlaufPlatz != VerlaufOrt::zu) {
+        VerlaufPanel->setGeometry(verlaufRechteck(verlaufPlatz, size(), minimumSize(), factor));
+    }
 }
 
 void TQuadrivelmontaxierForm::resizeEvent(QResizeEvent* event) {
@@ -180,12 +198,13 @@ void TQuadrivelmontaxierForm::changeEvent(QEvent* event) {
     }
 }
 
-void TQuadrivelmontaxierForm::ausfuehren(Befehl befehl, SpeedButton* Sender) {
+void TQuadrivelmontaxierForm::ausfuehren(Befehl befehl, SpeedButton* Sender, Rechenart rechenart) {
     letzterKnopf = Sender;
     markierungenEntfernen();
     (this->*befehl)(Sender);
     ergebnisBeschreiben();
     fehlerZeigen();
+    eintragen(rechenart);
 }
 
 void TQuadrivelmontaxierForm::fehlerZeigen() {
@@ -218,12 +237,11 @@ QStringList TQuadrivelmontaxierForm::pruefung() const {
 }
 
 void TQuadrivelmontaxierForm::ergebnisBeschreiben() {
-    // After every command, not on a change of text: the same digits read differently in another
-    // base, and an unchanged text is not written again. Worked out here, once, so hovering over
-    // a long result costs no more than over a short one.
-    const QString hint = ergebnisTooltip(ErgebnisEdit->text(), stellenwert);
-    ErgebnisEdit->setToolTip(hint);
-    ErgebnisEdit->setAccessibleDescription(hint);
+    // After every command, not on a change of text: the same digits are another number in
+    // another base, and an unchanged text is not written again.
+    const QString text = ErgebnisEdit->text();
+    ErgebnisEdit->setToolTip(ergebnisTooltip(text, stellenwert, verlaufHinweis));
+    ErgebnisEdit->setAccessibleDescription(ergebnisBeschreibung(text, stellenwert));
 }
 
 void TQuadrivelmontaxierForm::wiederholen() {

@@ -3,12 +3,19 @@
 // result field, with the commands behind the buttons.
 #pragma once
 
+#include "VerlaufPlatz.h"
+
+#include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <string>
 
 class Edit;
+class QAction;
+class TVerlaufPanel;
+struct Eintrag;
+enum class Rechenart;
 class OuterSize;
 class QEvent;
 class QLabel;
@@ -34,6 +41,8 @@ class TQuadrivelmontaxierForm : public QWidget {
     Edit* ErgebnisEdit;
     SpinEdit* StellenwertSpinEdit;
     QLabel* Label1;
+    // Every result of the run, in every base; closed at the start.
+    TVerlaufPanel* VerlaufPanel;
 
     bool zahleneinlesen();
     bool ergpositiv();
@@ -61,8 +70,8 @@ class TQuadrivelmontaxierForm : public QWidget {
   private:
     using Befehl = void (TQuadrivelmontaxierForm::*)(QObject*);
 
-    // Runs a command and keeps it for the Return key.
-    void ausfuehren(Befehl befehl, SpeedButton* Sender);
+    // Runs a command and keeps it for the Return key; its result goes into the Verlauf.
+    void ausfuehren(Befehl befehl, SpeedButton* Sender, Rechenart rechenart);
     void wiederholen();
     // The result's tooltip and description: the whole text, and the same value in every base.
     void ergebnisBeschreiben();
@@ -73,7 +82,18 @@ class TQuadrivelmontaxierForm : public QWidget {
     void skalieren();
     void platzieren();
 
+    // The Verlauf's key, its entry in the result's menu, and its place in the window.
+    void verlaufEinrichten();
+    void verlaufUmschalten(bool offen);
+    void eintragen(Rechenart rechenart);
+    // The selected entry's value into operand field 1 or 2, written in the base now in force.
+    void alsZahl(int nummer, const Eintrag& eintrag);
+
     SpeedButton* letzterKnopf = nullptr;
+    QAction* verlaufAction = nullptr;
+    QString verlaufHinweis;
+    bool verlaufOffen = false;
+    VerlaufOrt verlaufPlatz = VerlaufOrt::zu;
     qreal factor = 1;
     OuterSize* outerSize = nullptr;
 };

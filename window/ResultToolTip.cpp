@@ -7,14 +7,7 @@
 
 #include <QStringList>
 
-#include <algorithm>
-
 namespace {
-
-bool isNumber(const QString& text) {
-    return !text.isEmpty() &&
-           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
 
 QString stellen(qsizetype count) {
     return count == 1 ? QStringLiteral("1 Stelle") : QStringLiteral("%1 Stellen").arg(count);
@@ -22,17 +15,29 @@ QString stellen(qsizetype count) {
 
 } // namespace
 
-QString ergebnisTooltip(const QString& ergebnis, int basis) {
+QString ergebnisBeschreibung(const QString& ergebnis, int basis) {
+    // The arithmetic tells a result from a message, so none is guessed here.
+    const std::vector<std::string> teile = ergebnisteile(toEightBit(ergebnis), basis);
     if (ergebnis.isEmpty()) {
         return {};
     }
-    QStringList lines{ergebnis};
-    if (isNumber(ergebnis)) {
-        lines.append(stellen(ergebnis.size()));
+    if (teile.empty()) {
+        // Never empty: a screen reader would read the tooltip in its place.
+        return QStringLiteral("Meldung");
     }
-    // The conversion itself tells a result from a message, so none is guessed here.
-    for (const std::string& line : umrechnungen(toEightBit(ergebnis), basis)) {
-        lines.append(fromEightBit(line));
+    const QString base = QStringLiteral("Basis %1").arg(basis);
+    return teile.size() == 1 ? stellen(ergebnis.size()) + QStringLiteral(", ") + base : base;
+}
+
+QString ergebnisTooltip(const QString& ergebnis, int basis, const QString& verlaufHinweis) {
+    QStringList lines;
+    if (!ergebnis.isEmpty()) {
+        lines.append(ergebnis);
     }
+    // A message says enough by itself.
+    if (!ergebnisteile(toEightBit(ergebnis), basis).empty()) {
+        lines.append(ergebnisBeschreibung(ergebnis, basis));
+    }
+    lines.append(verlaufHinweis);
     return lines.join(u'\n');
 }

@@ -149,7 +149,7 @@ def main():
     check_focus_reading(speech, "Tab", "Zahl 2", "7",
                         ["Zahl 2 text.", "7 selected.", SHORTCUTS])
     check_focus_reading(speech, "Tab", "Ergebnis", "71",
-                        ["Ergebnis read only text.", "71 selected."])
+                        ["Ergebnis read only text.", "71 selected.", "2 Stellen, Basis 8."])
     check_focus_reading(speech, "shift+Tab", "Zahl 2", "7",
                         ["Zahl 2 text.", "7 selected.", SHORTCUTS])
 

@@ -37,7 +37,7 @@ QString fromUtf8(const std::string& text) {
 }
 
 // The memo's lines as a screen reader gets them: line by line through the text interface.
-QStringList gelesen(RechenwegMemo& memo) {
+QStringList gelesen(TRechenwegMemo& memo) {
     QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&memo)->textInterface();
     QStringList zeilen;
     for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next()) {
@@ -61,7 +61,7 @@ void eintragSpalten() {
     QTest::addColumn<int>("basis");
 }
 
-void zeigeEintrag(RechenwegMemo& memo) {
+void zeigeEintrag(TRechenwegMemo& memo) {
     QFETCH(QString, zahl1);
     QFETCH(QString, zahl2);
     QFETCH(Rechenart, rechenart);
@@ -116,7 +116,7 @@ class RechenwegMemoTest : public QObject {
     void zeigtDenRechenwegMitDenArten() {
         QFETCH(QStringList, text);
 
-        RechenwegMemo memo;
+        TRechenwegMemo memo;
         memo.show();
         QVERIFY(QTest::qWaitForWindowExposed(&memo));
         zeigeEintrag(memo);
@@ -141,7 +141,7 @@ class RechenwegMemoTest : public QObject {
 
     // A message replaces the working shown before it, and nothing but the placeholder shows.
     void keinRechenwegFuerEineMeldung() {
-        RechenwegMemo memo;
+        TRechenwegMemo memo;
         memo.zeigen("12", "7", Rechenart::Summe, 8);
         QVERIFY(!memo.toPlainText().isEmpty());
         zeigeEintrag(memo);
@@ -156,7 +156,7 @@ class RechenwegMemoTest : public QObject {
     // Twenty nines squared: 20 partial products, two carry lines, 40 digits. Every line is
     // there whole, scrolls rather than wraps, and keeps each place in its column.
     void zwanzigNeunenImQuadratGanzUndInSpalten() {
-        RechenwegMemo memo;
+        TRechenwegMemo memo;
         memo.show();
         QVERIFY(QTest::qWaitForWindowExposed(&memo));
         memo.zeigen(zwanzigNeunen, zwanzigNeunen, Rechenart::Produkt, 10);
@@ -212,13 +212,13 @@ class RechenwegMemoTest : public QObject {
     void liesNurMitFesterBreite() {
         QWidget fenster;
         fenster.setFont(QFont(u"DejaVu Sans"_s, 16));
-        auto* memo = new RechenwegMemo(&fenster);
+        auto* memo = new TRechenwegMemo(&fenster);
         (new QVBoxLayout(&fenster))->addWidget(memo);
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
 
         QCOMPARE(memo->objectName(), u"RechenwegMemo"_s);
-        QCOMPARE(memo->metaObject()->className(), "RechenwegMemo");
+        QCOMPARE(memo->metaObject()->className(), "TRechenwegMemo");
         QCOMPARE(memo->accessibleName(), u"Rechenweg"_s);
         QVERIFY(memo->isReadOnly());
         QVERIFY(QAccessible::queryAccessibleInterface(memo)->state().readOnly);
@@ -257,7 +257,7 @@ class RechenwegMemoTest : public QObject {
     }
 
     void bild() {
-        RechenwegMemo memo;
+        TRechenwegMemo memo;
         memo.resize(420, 300);
         memo.show();
         QVERIFY(QTest::qWaitForWindowExposed(&memo));

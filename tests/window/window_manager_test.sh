@@ -14,15 +14,7 @@ require_tools "xvfb openbox xdotool x11-utils" Xvfb openbox xdotool xwininfo xpr
 
 begin_session
 start_xvfb
-HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
-session_pid $!
-# The window manager is up once it has claimed the screen's supporting-window property.
-wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-for _ in $(seq 100); do
-    wm_up && break
-    sleep 0.1
-done
-wm_up || { cat "$work/openbox.log" >&2; fail "the window manager did not start"; }
+start_openbox
 
 start_calculator "$program"
 

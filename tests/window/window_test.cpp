@@ -851,75 +851,51 @@ class WindowTest : public QObject {
         QCOMPARE(field->text(), QStringLiteral("0"));
     }
 
-    // The lines "Basis b: value" for every base but the result's own, lowest first.
-    static QString inOtherBases(int base, const QStringList& values) {
-        QString lines;
-        qsizetype next = 0;
-        for (int other = 2; other <= 10; ++other) {
-            if (other != base) {
-                lines += QStringLiteral("\nBasis %1: %2").arg(other).arg(values.at(next++));
-            }
-        }
-        return lines;
-    }
-
     void resultToolTip_data() {
         QTest::addColumn<int>("base");
         QTest::addColumn<QString>("field1");
         QTest::addColumn<QString>("field2");
         QTest::addColumn<QString>("buttonName");
         QTest::addColumn<QString>("toolTip");
+        QTest::addColumn<QString>("description");
 
         const QString nines(20, u'9');
         const QString product = QString(19, u'9') + "8" + QString(19, u'0') + "1";
-        // (10^20 - 1)^2 in bases 2 to 9, worked out independently of the program.
-        const QStringList productElsewhere = {
-            "11101011000110010100111110001110000110101110010100100101111111010000011100010011001101"
-            "01001001010010100111001111000000000000000000001",
-            "211112220011011200002021020221120011011112022021011212111111100222220002210110110000",
-            "1311203022133013003113022102333220032021212221022110321320000000001",
-            "1210032444340421004444444444343034234300000000000000000001",
-            "2021220044505011152024443355320022452144235254030213",
-            "162311002124535240363253135265236652506045660551",
-            "165431237070327122277501611465112247170000001",
-            "745804150067227504145267155444328802713400"};
-        const QStringList ones(8, QStringLiteral("1"));
-        const QStringList twos(8, QStringLiteral("2"));
-        const QStringList fourteenRestTwo = {"1110  Rest 10", "112  Rest 2", "32  Rest 2",
-                                             "24  Rest 2",    "22  Rest 2",  "20  Rest 2",
-                                             "16  Rest 2",    "15  Rest 2"};
-        const QStringList twentyFive = {"11001", "221", "121", "100", "41", "34", "31", "27"};
+        const QString key = "\nStrg+H: Verlauf und alle Basen";
         // clang-format off
-        QTest::newRow("40 digits")   << 10 << nines << nines << "MalSpeedButton" << product + "\n40 Stellen" + inOtherBases(10, productElsewhere);
-        QTest::newRow("one digit")   << 10 << "4" << "3" << "MinusSpeedButton" << "1\n1 Stelle" + inOtherBases(10, ones);
-        QTest::newRow("base 2")      << 2 << "1" << "1" << "PlusSpeedButton" << "10\n2 Stellen" + inOtherBases(2, twos);
-        QTest::newRow("no remainder") << 10 << "100" << "4" << "DurchSpeedButton" << "25\n2 Stellen" + inOtherBases(10, twentyFive);
-        QTest::newRow("remainder")   << 10 << "100" << "7" << "DurchSpeedButton" << "14  Rest 2" + inOtherBases(10, fourteenRestTwo);
-        QTest::newRow("message")     << 8 << "9" << "1" << "PlusSpeedButton" << "Eingabe unkorrekt";
-        QTest::newRow("order")       << 10 << "1" << "2" << "MinusSpeedButton" << "Zahl 2 > Zahl 1";
-        QTest::newRow("by zero")     << 10 << "1" << "0" << "DurchSpeedButton" << "Division durch 0!";
+        QTest::newRow("40 digits")    << 10 << nines << nines << "MalSpeedButton" << product + "\n40 Stellen, Basis 10" + key << "40 Stellen, Basis 10";
+        QTest::newRow("one digit")    << 10 << "4" << "3" << "MinusSpeedButton" << "1\n1 Stelle, Basis 10" + key << "1 Stelle, Basis 10";
+        QTest::newRow("base 2")       << 2 << "1" << "1" << "PlusSpeedButton" << "10\n2 Stellen, Basis 2" + key << "2 Stellen, Basis 2";
+        QTest::newRow("no remainder") << 10 << "100" << "4" << "DurchSpeedButton" << "25\n2 Stellen, Basis 10" + key << "2 Stellen, Basis 10";
+        QTest::newRow("remainder")    << 10 << "100" << "7" << "DurchSpeedButton" << "14  Rest 2\nBasis 10" + key << "Basis 10";
+        QTest::newRow("message")      << 8 << "9" << "1" << "PlusSpeedButton" << "Eingabe unkorrekt" + key << "Meldung";
+        QTest::newRow("order")        << 10 << "1" << "2" << "MinusSpeedButton" << "Zahl 2 > Zahl 1" + key << "Meldung";
+        QTest::newRow("by zero")      << 10 << "1" << "0" << "DurchSpeedButton" << "Division durch 0!" + key << "Meldung";
         // clang-format on
     }
 
+    // The whole text, its digits and its base, and the key for the other bases, which are in
+    // the Verlauf; before the first command, the key alone.
     void resultToolTip() {
         QFETCH(int, base);
         QFETCH(QString, field1);
         QFETCH(QString, field2);
         QFETCH(QString, buttonName);
         QFETCH(QString, toolTip);
+        QFETCH(QString, description);
 
         Edit* field = edit("ErgebnisEdit");
-        QCOMPARE(field->toolTip(), QString());
+        QCOMPARE(field->toolTip(), QStringLiteral("Strg+H: Verlauf und alle Basen"));
         setBaseWithArrows(base);
         typeInto("Zahl1Edit", field1);
         typeInto("Zahl2Edit", field2);
         click(buttonName);
         QCOMPARE(field->toolTip(), toolTip);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
-        QCOMPARE(accessible->text(QAccessible::Description), toolTip);
+        QCOMPARE(accessible->text(QAccessible::Description), description);
     }
 
-    // The same digits in another base are another number: the tooltip follows the base of the
+    // The same digits in another base are another number: the tooltip names the base of the
     // command, although the field's text stays as it was.
     void resultToolTipFollowsTheBaseOfTheCommand() {
         typeInto("Zahl1Edit", "7");
@@ -927,12 +903,13 @@ class WindowTest : public QObject {
         click("PlusSpeedButton");
         QCOMPARE(result(), QStringLiteral("10"));
         setBaseWithArrows(10);
+        QVERIFY(edit("ErgebnisEdit")->toolTip().contains(QStringLiteral("Basis 8")));
         typeInto("Zahl1Edit", "9");
         click("PlusSpeedButton");
         QCOMPARE(result(), QStringLiteral("10"));
         const QStringList lines = edit("ErgebnisEdit")->toolTip().split(u'\n');
-        QVERIFY(lines.contains(QStringLiteral("Basis 8: 12")));
-        QVERIFY(!lines.contains(QStringLiteral("Basis 10: 8")));
+        QVERIFY(lines.contains(QStringLiteral("2 Stellen, Basis 10")));
+        QVERIFY(!edit("ErgebnisEdit")->toolTip().contains(QStringLiteral("Basis 8")));
     }
 
     // Whatever the user left in the base field, a command shows the base it works in.

@@ -1,0 +1,496 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Verlauf in the real window: the entries that commands make, the selected entry in every
+// base, results taken back into the operand fields, and the panel's place, keys and names.
+#include "Beep.h"
+#include "Edit.h"
+#include "QuadrivelmontaxierUnit.h"
+#include "Refusal.h"
+#include "VerlaufPanel.h"
+#include "VerlaufPlatz.h"
+#include "ZeilenMemo.h"
+#include "beep_counter.h"
+#include "form_fixture.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// The modal window that opens next gets this done to it, once it is up.
+void whenModalOpens(const std::function<void(QWidget*)>& action) {
+    QTimer::singleShot(0, [action] {
+        QTRY_VERIFY(QApplication::activeModalWidget() != nullptr ||
+                    QApplication::activePopupWidget() != nullptr);
+        QWidget* modal = QApplication::activePopupWidget() != nullptr
+                             ? QApplication::activePopupWidget()
+                             : QApplication::activeModalWidget();
+        action(modal);
+    });
+}
+
+} // namespace
+
+class VerlaufTest : public QObject {
+    Q_OBJECT
+
+  private:
+    FormFixture fixture;
+
+    TVerlaufPanel* panel() const { return fixture.form->VerlaufPanel; }
+    QListWidget* list() const { return panel()->VerlaufListBox; }
+    QString memoText() const { return panel()->BasenMemo->toPlainText(); }
+    Edit* edit(const QString& name) const { return fixture.control<Edit>(name); }
+
+    QStringList shownEntries() const {
+        QStringList texts;
+        for (int row = 0; row < list()->count(); ++row) {
+            texts << list()->item(row)->text();
+        }
+        return texts;
+    }
+
+    // "8:12+3" sets base 8, writes 12 and 3 and clicks plus; "Return" repeats the last command.
+    void run(const QString& command) {
+        if (command == QStringLiteral("Return")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            return;
+        }
+        const qsizetype colon = command.indexOf(u':');
+        const qsizetype sign = command.indexOf(QRegularExpression(QStringLiteral("[-+*/]")), colon);
+        fixture.control<QSpinBox>(QStringLiteral("StellenwertSpinEdit"))
+            ->setValue(command.left(colon).toInt());
+        edit("Zahl1Edit")->setText(command.mid(colon + 1, sign - colon - 1));
+        edit("Zahl2Edit")->setText(command.mid(sign + 1));
+        const QMap<QChar, QString> buttons{{u'+', "PlusSpeedButton"},
+                                           {u'-', "MinusSpeedButton"},
+                                           {u'*', "MalSpeedButton"},
+                                           {u'/', "DurchSpeedButton"}};
+        QTest::mouseClick(fixture.control<QAbstractButton>(buttons[command.at(sign)]),
+                          Qt::LeftButton);
+    }
+
+    void openPanel() {
+        QTest::keyClick(fixture.form.get(), Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(panel()->isVisible());
+    }
+
+  private slots:
+    void init() { QVERIFY(fixture.start()); }
+    void cleanup() { fixture.stop(); }
+
+    void entries_data() {
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<QStringList>("expected"); // newest first
+
+        // clang-format off
+        QTest::newRow("sum")                << QStringList{"8:0012+0003"} << QStringList{"12 + 3 = 15 (Basis 8)"};
+        QTest::newRow("difference")         << QStringList{"10:10-9"} << QStringList{"10 \u2212 9 = 1 (Basis 10)"};
+        QTest::newRow("product")            << QStringList{"8:12*3"} << QStringList{"12 \u00b7 3 = 36 (Basis 8)"};
+        QTest::newRow("quotient and rest")  << QStringList{"10:100/7"} << QStringList{"100 : 7 = 14  Rest 2 (Basis 10)"};
+        QTest::newRow("quotient, no rest")  << QStringList{"10:100/4"} << QStringList{"100 : 4 = 25 (Basis 10)"};
+        QTest::newRow("newest first")       << QStringList{"8:7+1", "2:1+1"} << QStringList{"1 + 1 = 10 (Basis 2)", "7 + 1 = 10 (Basis 8)"};
+        QTest::newRow("repeat is the same") << QStringList{"8:7+1", "Return", "Return"} << QStringList{"7 + 1 = 10 (Basis 8)"};
+        QTest::newRow("same digits, base")  << QStringList{"8:7+1", "9:7+1"} << QStringList{"7 + 1 = 8 (Basis 9)", "7 + 1 = 10 (Basis 8)"};
+        QTest::newRow("same after another") << QStringList{"8:7+1", "8:7-1", "8:7+1"} << QStringList{"7 + 1 = 10 (Basis 8)", "7 \u2212 1 = 6 (Basis 8)", "7 + 1 = 10 (Basis 8)"};
+        QTest::newRow("bad digit")          << QStringList{"8:7+1", "8:9+1"} << QStringList{"7 + 1 = 10 (Basis 8)"};
+        QTest::newRow("order")              << QStringList{"10:1-2"} << QStringList{};
+        QTest::newRow("by zero")            << QStringList{"10:1/000"} << QStringList{};
+        QTest::newRow("by zero, bad first") << QStringList{"8:9/0"} << QStringList{};
+        // clang-format on
+    }
+
+    void entries() {
+        QFETCH(QStringList, commands);
+        QFETCH(QStringList, expected);
+
+        for (const QString& command : commands) {
+            run(command);
+        }
+        QCOMPARE(shownEntries(), expected);
+        QCOMPARE(list()->currentRow(), expected.isEmpty() ? -1 : 0);
+        QCOMPARE(panel()->HinweisLabel->isVisibleTo(panel()), expected.isEmpty());
+        if (expected.isEmpty()) {
+            QCOMPARE(panel()->HinweisLabel->text(), QStringLiteral("Der Verlauf ist leer."));
+        }
+    }
+
+    // A repeat after the operand changed is a new entry, through Return from the list too.
+    void returnInThePanelRepeats() {
+        run("10:2+3");
+        openPanel();
+        edit("Zahl2Edit")->setText("4");
+        QCOMPARE(QApplication::focusWidget(), list());
+        QTest::keyClick(list(), Qt::Key_Return);
+        edit("Zahl2Edit")->setText("5");
+        panel()->BasenMemo->setFocus();
+        QTest::keyClick(panel()->BasenMemo, Qt::Key_Return);
+        QCOMPARE(shownEntries(), (QStringList{"2 + 5 = 7 (Basis 10)", "2 + 4 = 6 (Basis 10)",
+                                              "2 + 3 = 5 (Basis 10)"}));
+    }
+
+    void theOldestGoFirst() {
+        for (int n = 1; n <= TVerlaufPanel::hoechstens + 1; ++n) {
+            run(QStringLiteral("10:%1+0").arg(n));
+        }
+        QCOMPARE(list()->count(), 1000);
+        QCOMPARE(int(panel()->eintraege().size()), 1000);
+        QCOMPARE(list()->item(0)->text(), QStringLiteral("1001 + 0 = 1001 (Basis 10)"));
+        QCOMPARE(list()->item(999)->text(), QStringLiteral("2 + 0 = 2 (Basis 10)"));
+        // The list and the entries behind it stay in step: the last row takes back its own value.
+        list()->setCurrentRow(999);
+        QCOMPARE(panel()->gewaehlt()->ergebnis, std::string("2"));
+    }
+
+    void basesText_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("expected");
+
+        const QString nines(20, u'9');
+        // (10^20 - 1)^2 in bases 2 to 10, worked out independently of the program.
+        const QString product =
+            QStringList{
+                "Basis 2: "
+                "1110101100011001010011111000111000011010111001010010010111111101000001110001001100"
+                "1101"
+                "01001001010010100111001111000000000000000000001",
+                "Basis 3: "
+                "2111122200110112000020210202211200110111120220210112121111111002222200022101101100"
+                "00",
+                "Basis 4: 1311203022133013003113022102333220032021212221022110321320000000001",
+                "Basis 5: 1210032444340421004444444444343034234300000000000000000001",
+                "Basis 6: 2021220044505011152024443355320022452144235254030213",
+                "Basis 7: 162311002124535240363253135265236652506045660551",
+                "Basis 8: 165431237070327122277501611465112247170000001",
+                "Basis 9: 745804150067227504145267155444328802713400",
+                "Basis 10 (gerechnet): 9999999999999999999800000000000000000001"}
+                .join(u'\n');
+        // clang-format off
+        QTest::newRow("40 digits") << "10:" + nines + "*" + nines << product;
+        QTest::newRow("base 2")    << "2:1+1" << "Basis 2 (gerechnet): 10\nBasis 3: 2\nBasis 4: 2\nBasis 5: 2\nBasis 6: 2\nBasis 7: 2\nBasis 8: 2\nBasis 9: 2\nBasis 10: 2";
+        QTest::newRow("remainder") << "10:100/7" << "Basis 2: 1110  Rest 10\nBasis 3: 112  Rest 2\nBasis 4: 32  Rest 2\nBasis 5: 24  Rest 2\nBasis 6: 22  Rest 2\nBasis 7: 20  Rest 2\nBasis 8: 16  Rest 2\nBasis 9: 15  Rest 2\nBasis 10 (gerechnet): 14  Rest 2";
+        QTest::newRow("zero")      << "7:0*5" << "Basis 2: 0\nBasis 3: 0\nBasis 4: 0\nBasis 5: 0\nBasis 6: 0\nBasis 7 (gerechnet): 0\nBasis 8: 0\nBasis 9: 0\nBasis 10: 0";
+        // clang-format on
+    }
+
+    void basesText() {
+        QFETCH(QString, command);
+        QFETCH(QString, expected);
+
+        openPanel();
+        run(command);
+        QCOMPARE(memoText(), expected);
+    }
+
+    // Closed, the panel works nothing out; opened, it shows the entry selected meanwhile.
+    void basesFollowTheSelection() {
+        run("10:2+3");
+        run("10:4+4");
+        QCOMPARE(memoText(), QString());
+        openPanel();
+        QVERIFY(memoText().endsWith(QStringLiteral("Basis 10 (gerechnet): 8")));
+        QTest::keyClick(list(), Qt::Key_Down);
+        QVERIFY(memoText().endsWith(QStringLiteral("Basis 10 (gerechnet): 5")));
+        QVERIFY(memoText().startsWith(QStringLiteral("Basis 2: 101\n")));
+    }
+
+    void asNumber_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("baseNow");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("expected");
+
+        // clang-format off
+        QTest::newRow("same base")         << "8:12+3" << 8 << int(Qt::Key_1) << "Zahl1Edit" << "15";
+        QTest::newRow("into base 10")      << "8:12+3" << 10 << int(Qt::Key_2) << "Zahl2Edit" << "13";
+        QTest::newRow("into base 2")       << "10:100/4" << 2 << int(Qt::Key_1) << "Zahl1Edit" << "11001";
+        QTest::newRow("quotient's part")   << "10:100/7" << 10 << int(Qt::Key_2) << "Zahl2Edit" << "14";
+        QTest::newRow("20 digits fit")     << "10:99999999999999999998+1" << 10 << int(Qt::Key_1) << "Zahl1Edit" << "99999999999999999999";
+        // clang-format on
+    }
+
+    void asNumber() {
+        QFETCH(QString, command);
+        QFETCH(int, baseNow);
+        QFETCH(int, key);
+        QFETCH(QString, field);
+        QFETCH(QString, expected);
+
+        const BeepCounter beeps;
+        run(command);
+        fixture.control<QSpinBox>(QStringLiteral("StellenwertSpinEdit"))->setValue(baseNow);
+        edit("Zahl1Edit")->setText("0");
+        edit("Zahl2Edit")->setText("0");
+        openPanel();
+        QTest::keyClick(list(), Qt::Key(key), Qt::AltModifier);
+        QCOMPARE(edit(field)->text(), expected);
+        QCOMPARE(BeepCounter::count, 0);
+        QVERIFY(!panel()->HinweisLabel->isVisible());
+    }
+
+    // 10^20 of base 10 has 21 digits, and 2^20 has as many in base 2: both stay where they are.
+    void asNumberRefusesMoreThanTwentyDigits_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("baseNow");
+        QTest::newRow("21 digits") << "10:99999999999999999999+1" << 10;
+        QTest::newRow("in base 2") << "10:1048576+0" << 2;
+    }
+
+    void asNumberRefusesMoreThanTwentyDigits() {
+        QFETCH(QString, command);
+        QFETCH(int, baseNow);
+
+        run(command);
+        fixture.control<QSpinBox>(QStringLiteral("StellenwertSpinEdit"))->setValue(baseNow);
+        edit("Zahl1Edit")->setText("7");
+        openPanel();
+        const BeepCounter beeps;
+        QSignalSpy refusals(&Refusals::all(), &Refusals::refused);
+        QTest::keyClick(list(), Qt::Key_1, Qt::AltModifier);
+        QCOMPARE(edit("Zahl1Edit")->text(), QStringLiteral("7"));
+        QCOMPARE(BeepCounter::count, 1);
+        QCOMPARE(refusals.count(), 1);
+        QCOMPARE(refusals.at(0).at(1).toString(), QStringLiteral("Höchstens 20 Stellen"));
+        QVERIFY(panel()->HinweisLabel->isVisible());
+        QCOMPARE(panel()->HinweisLabel->text(), QStringLiteral("Höchstens 20 Stellen"));
+        // The next command's entry makes the reason old.
+        run("10:1+1");
+        QVERIFY(!panel()->HinweisLabel->isVisible());
+    }
+
+    void copyDeleteAndClear() {
+        run("10:100/7");
+        run("10:1+1");
+        run("10:2+2");
+        openPanel();
+        QTest::keyClick(list(), Qt::Key_Down);
+        QTest::keyClick(list(), Qt::Key_Down);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(list(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("14  Rest 2"));
+
+        QTest::keyClick(list(), Qt::Key_Up);
+        QTest::keyClick(list(), Qt::Key_Delete);
+        QCOMPARE(shownEntries(),
+                 (QStringList{"2 + 2 = 4 (Basis 10)", "100 : 7 = 14  Rest 2 (Basis 10)"}));
+        QCOMPARE(list()->currentRow(), 1); // the one below moved up
+        QVERIFY(memoText().endsWith(QStringLiteral("14  Rest 2")));
+
+        // It asks first; "Abbrechen" keeps everything.
+        QAction* clear = nullptr;
+        for (QAction* action : list()->actions()) {
+            if (action->text().startsWith(QStringLiteral("Verlauf leeren"))) {
+                clear = action;
+            }
+        }
+        QVERIFY(clear != nullptr);
+        QString question;
+        whenModalOpens([&question](QWidget* box) {
+            question = static_cast<QMessageBox*>(box)->text();
+            for (QPushButton* button : box->findChildren<QPushButton*>()) {
+                if (button->text() == QStringLiteral("Abbrechen")) {
+                    button->click();
+                }
+            }
+        });
+        clear->trigger();
+        QCOMPARE(question, QStringLiteral("Alle 2 Einträge des Verlaufs löschen?"));
+        QCOMPARE(list()->count(), 2);
+        whenModalOpens([](QWidget* box) {
+            for (QPushButton* button : box->findChildren<QPushButton*>()) {
+                if (button->text() == QStringLiteral("Leeren")) {
+                    button->click();
+                }
+            }
+        });
+        clear->trigger();
+        QCOMPARE(list()->count(), 0);
+        QVERIFY(panel()->eintraege().empty());
+        QCOMPARE(memoText(), QString());
+        QCOMPARE(panel()->HinweisLabel->text(), QStringLiteral("Der Verlauf ist leer."));
+        QVERIFY(panel()->HinweisLabel->isVisible());
+    }
+
+    // The list's keys are named where a user looks for them: its tooltip and its menu.
+    void keysAreNamed() {
+        const QString tip = list()->toolTip();
+        for (const QString& key : QStringList{"Strg+C: Ergebnis kopieren", "Alt+1: Als Zahl 1",
+                                              "Alt+2: Als Zahl 2", "Entf: Eintrag löschen"}) {
+            QVERIFY2(tip.contains(key), qPrintable(tip));
+        }
+        QStringList menu;
+        for (QAction* action : list()->actions()) {
+            menu << action->text();
+        }
+        QVERIFY(menu.contains(QStringLiteral("Als Zahl 1\tAlt+1")));
+        QVERIFY(menu.contains(QStringLiteral("Als Zahl 2\tAlt+2")));
+    }
+
+    void resultMenuOpensThePanel() {
+        Edit* result = edit("ErgebnisEdit");
+        QStringList entries;
+        whenModalOpens([&entries](QWidget* menu) {
+            QAction* verlauf = nullptr;
+            for (QAction* action : static_cast<QMenu*>(menu)->actions()) {
+                entries << action->text();
+                if (action->text().startsWith(QStringLiteral("Verlauf und alle Basen"))) {
+                    verlauf = action;
+                }
+            }
+            menu->close();
+            if (verlauf != nullptr) {
+                verlauf->trigger();
+            }
+        });
+        emit result->customContextMenuRequested(result->rect().center());
+        QVERIFY2(entries.contains(QStringLiteral("Verlauf und alle Basen\tStrg+H")),
+                 qPrintable(entries.join(u'|')));
+        QTRY_VERIFY(panel()->isVisible());
+    }
+
+    // Opening moves no designed control; the window grows by the panel, whose share the extra
+    // width is while it is open; closed, the window is as small as designed again.
+    void panelBesideTheDesignedArea() {
+        QMap<QString, QRect> before;
+        for (QWidget* child : fixture.form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            before[child->objectName()] = child->geometry();
+        }
+        before.remove(QStringLiteral("VerlaufPanel"));
+        const QSize closed = fixture.form->size();
+        openPanel();
+        QVERIFY(fixture.form->width() > closed.width());
+        QCOMPARE(fixture.form->height(), closed.height());
+        QCOMPARE(fixture.form->minimumSize(), fixture.form->size());
+        QVERIFY(panel()->geometry().left() >= closed.width());
+        QVERIFY(fixture.form->rect().contains(panel()->geometry()));
+        const int panelWidth = panel()->width();
+        fixture.form->resize(fixture.form->width() + 100, fixture.form->height());
+        QCOMPARE(panel()->width(), panelWidth + 100);
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            QCOMPARE(fixture.control(it.key())->geometry(), it.value());
+        }
+        QTest::keyClick(list(), Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(!panel()->isVisible());
+        QCOMPARE(fixture.form->size(), closed);
+        QCOMPARE(fixture.form->minimumSize(), closed);
+        QCOMPARE(QApplication::focusWidget(), edit("Zahl1Edit"));
+    }
+
+    void placeOnTheScreen_data() {
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<int>("screenWidth");
+        QTest::addColumn<int>("place");
+        // Design font: 227 and 300 pixels make 527.
+        QTest::newRow("closed") << false << 2000 << int(VerlaufOrt::zu);
+        QTest::newRow("room beside") << true << 527 << int(VerlaufOrt::daneben);
+        QTest::newRow("a pixel short") << true << 526 << int(VerlaufOrt::darunter);
+    }
+
+    void placeOnTheScreen() {
+        QFETCH(bool, open);
+        QFETCH(int, screenWidth);
+        QFETCH(int, place);
+        QCOMPARE(int(verlaufOrt(open, 227, screenWidth, 1)), place);
+    }
+
+    void panelBelowKeepsTheFieldsWidening() {
+        const QSize window(400, 600);
+        const QSize smallest(227, 276 + 240);
+        const QRect below = verlaufRechteck(VerlaufOrt::darunter, window, smallest, 1);
+        QCOMPARE(below.top(), 276);
+        QCOMPARE(below.bottom(), 600 - 12 - 1);
+        QCOMPARE(below.width(), 400 - 2 * 12);
+    }
+
+    void tabReachesThePanelLast_data() {
+        QTest::addColumn<bool>("backwards");
+        QTest::addColumn<QStringList>("visited");
+        QTest::newRow("tab") << false
+                             << QStringList{"BasenMemo",     "RechenwegMemo", "Zahl1Edit",
+                                            "Zahl2Edit",     "ErgebnisEdit",  "StellenwertSpinEdit",
+                                            "VerlaufListBox"};
+        QTest::newRow("backtab") << true
+                                 << QStringList{"StellenwertSpinEdit", "ErgebnisEdit",  "Zahl2Edit",
+                                                "Zahl1Edit",           "RechenwegMemo", "BasenMemo",
+                                                "VerlaufListBox"};
+    }
+
+    void tabReachesThePanelLast() {
+        QFETCH(bool, backwards);
+        QFETCH(QStringList, visited);
+        run("8:1+1");
+        openPanel();
+        for (const QString& name : visited) {
+            QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), name);
+        }
+    }
+
+    void screenReaderNames() {
+        run("2:101+1");
+        run("10:12+3");
+        openPanel();
+        QAccessibleInterface* listInterface = QAccessible::queryAccessibleInterface(list());
+        QCOMPARE(listInterface->text(QAccessible::Name), QStringLiteral("Verlauf"));
+        QAccessibleInterface* memo = QAccessible::queryAccessibleInterface(panel()->BasenMemo);
+        QCOMPARE(memo->text(QAccessible::Name), QStringLiteral("Alle Basen"));
+        QVERIFY(memo->state().readOnly);
+
+        QCOMPARE(list()->item(0)->data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("12 + 3 = 15 (Basis 10)"));
+        QCOMPARE(list()->item(1)->data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("1 0 1 + 1 = 1 1 0 (Basis 2)"));
+    }
+
+    // Shown as it is, read line by line in words, every boundary answered from the text.
+    void basesTextInterface() {
+        run("2:101+1");
+        openPanel();
+        QAccessibleTextInterface* text =
+            QAccessible::queryAccessibleInterface(panel()->BasenMemo)->textInterface();
+        QVERIFY(text != nullptr);
+        QCOMPARE(text->text(0, text->characterCount()), memoText());
+        int start = 0;
+        int end = 0;
+        QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end),
+                 QStringLiteral("Basis 2 (gerechnet): 1 1 0"));
+        QCOMPARE(std::pair(start, end), std::pair(0, 25));
+        QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end),
+                 QStringLiteral("Basis 3: 2 0"));
+        QCOMPARE(
+            text->textAtOffset(text->characterCount() - 1, QAccessible::LineBoundary, &start, &end),
+            QStringLiteral("Basis 10: 6"));
+        QCOMPARE(end, text->characterCount());
+        QCOMPARE(text->textAtOffset(1, QAccessible::WordBoundary, &start, &end),
+                 QStringLiteral("Basis"));
+        QCOMPARE(text->textAtOffset(3, QAccessible::CharBoundary, &start, &end),
+                 QStringLiteral("i"));
+        for (const int outside : {-1, text->characterCount() + 1}) {
+            for (const auto type : {QAccessible::CharBoundary, QAccessible::WordBoundary,
+                                    QAccessible::LineBoundary, QAccessible::NoBoundary}) {
+                QCOMPARE(text->textAtOffset(outside, type, &start, &end), QString());
+                QCOMPARE(std::pair(start, end), std::pair(-1, -1));
+            }
+        }
+        text->setSelection(0, 8, 11);
+        QCOMPARE(panel()->BasenMemo->textCursor().selectedText(), QStringLiteral("(ge"));
+    }
+};
+
+QTEST_MAIN(VerlaufTest)
+#include "verlauf_test.moc"

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Eintrag.h"
+
+#include "conversion.h"
+
+namespace {
+
+constexpr int kleinsteBasis = 2;
+constexpr int groessteBasis = 10;
+// The base whose numbers a screen reader already reads right, as numbers.
+constexpr int zehnerBasis = 10;
+
+QString latin1(const std::string& bytes) {
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+QString zeichen(Rechenart rechenart) {
+    switch (rechenart) {
+    case Rechenart::Summe:
+        return QStringLiteral("+");
+    case Rechenart::Differenz:
+        return QStringLiteral("\u2212");
+    case Rechenart::Produkt:
+        return QStringLiteral("\u00b7");
+    case Rechenart::Quotient:
+        return QStringLiteral(":");
+    }
+    return {};
+}
+
+QString rechnung(const Eintrag& eintrag) {
+    return QStringLiteral("%1 %2 %3 = %4")
+        .arg(latin1(eintrag.zahl1), zeichen(eintrag.rechenart), latin1(eintrag.zahl2),
+             latin1(eintrag.ergebnis));
+}
+
+QString basisAngabe(int basis) {
+    return QStringLiteral("(Basis %1)").arg(basis);
+}
+
+QString gesprochenInBasis(const QString& wert, int basis) {
+    return basis == zehnerBasis ? wert : ziffernEinzeln(wert);
+}
+
+} // namespace
+
+QString eintragText(const Eintrag& eintrag) {
+    return rechnung(eintrag) + u' ' + basisAngabe(eintrag.basis);
+}
+
+QString eintragGesprochen(const Eintrag& eintrag) {
+    return gesprochenInBasis(rechnung(eintrag), eintrag.basis) + u' ' + basisAngabe(eintrag.basis);
+}
+
+QString ziffernEinzeln(const QString& text) {
+    QString einzeln;
+    einzeln.reserve(text.size() * 2);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i > 0 && text.at(i).isDigit() && text.at(i - 1).isDigit()) {
+            einzeln += u' ';
+        }
+        einzeln += text.at(i);
+    }
+    return einzeln;
+}
+
+QList<MemoZeile> basenZeilen(const Eintrag& eintrag) {
+    const std::vector<std::string> andere = umrechnungen(eintrag.ergebnis, eintrag.basis);
+    if (andere.empty()) {
+        return {};
+    }
+    QList<MemoZeile> zeilen;
+    auto naechste = andere.begin();
+    for (int basis = kleinsteBasis; basis <= groessteBasis; ++basis) {
+        QString kopf;
+        QString wert;
+        if (basis == eintrag.basis) {
+            kopf = QStringLiteral("Basis %1 (gerechnet)").arg(basis);
+            wert = latin1(eintrag.ergebnis);
+        } else {
+            // "Basis 9: 17": the conversion writes its own head, which is split off again so
+            // that the value alone is read digit by digit.
+            const QString zeile = latin1(*naechste++);
+            const qsizetype doppelpunkt = zeile.indexOf(u':');
+            kopf = zeile.left(doppelpunkt);
+            wert = zeile.mid(doppelpunkt + 2);
+        }
+        const QString vorne = kopf + QStringLiteral(": ");
+        zeilen.append({vorne + wert, vorne + gesprochenInBasis(wert, basis)});
+    }
+    return zeilen;
+}
+
+std::string wertInBasis(const Eintrag& eintrag, int basis) {
+    const std::vector<std::string> teile = ergebnisteile(eintrag.ergebnis, eintrag.basis);
+    if (teile.empty()) {
+        return {};
+    }
+    return basis == eintrag.basis ? teile.front() : umrechnen(teile.front(), eintrag.basis, basis);
+}

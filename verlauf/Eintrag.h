@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One result of the run as the Verlauf keeps it: what was worked out, in which base, and the
+// texts that show it.
+#pragma once
+
+#include "MemoZeile.h"
+
+#include "rechenweg.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <string>
+
+struct Eintrag {
+    std::string zahl1; // normalised, as the command read it
+    std::string zahl2;
+    Rechenart rechenart;
+    int basis; // the base it was worked in
+    std::string ergebnis;
+
+    bool operator==(const Eintrag&) const = default;
+};
+
+// "12 + 3 = 15 (Basis 8)", "100 : 7 = 14  Rest 2 (Basis 10)".
+QString eintragText(const Eintrag& eintrag);
+
+// The entry as a screen reader should say it: outside base 10 every digit on its own, since
+// "1010" of base 2 is no thousand and ten.
+QString eintragGesprochen(const Eintrag& eintrag);
+
+// Every run of digits with a blank between its digits: "1010  Rest 11" gives "1 0 1 0  Rest 1 1".
+QString ziffernEinzeln(const QString& text);
+
+// The entry's result in every base from 2 to 10, lowest first, a quotient part by part, counted
+// as the conversion counts: "Basis 2: 1111", and "Basis 8 (gerechnet): 17" for the entry's own
+// base; spoken with the value's digits one by one outside base 10.
+QList<MemoZeile> basenZeilen(const Eintrag& eintrag);
+
+// The entry's value written in the given base: the number, or of a quotient the quotient.
+std::string wertInBasis(const Eintrag& eintrag, int basis);

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's side of the Verlauf: each result handed to it, the key and menu entry that open
+// it, and an entry's value taken back into an operand field.
+#include "QuadrivelmontaxierUnit.h"
+
+#include "Edit.h"
+#include "RechenwegMemo.h"
+#include "Refusal.h"
+#include "ResultMenu.h"
+#include "SpinEdit.h"
+#include "VerlaufPanel.h"
+#include "ZeilenMemo.h"
+
+#include "conversion.h"
+#include "counting.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QListWidget>
+
+void TQuadrivelmontaxierForm::verlaufEinrichten() {
+    const QString title = QStringLiteral("Verlauf und alle Basen");
+    const QString keyName = QStringLiteral("Strg+H");
+    verlaufHinweis = keyName + QStringLiteral(": ") + title;
+
+    verlaufAction = new QAction(this);
+    // The menu shows what follows the tab as the key, in German as the window names keys.
+    verlaufAction->setText(title + u'\t' + keyName);
+    verlaufAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    verlaufAction->setShortcutContext(Qt::WindowShortcut);
+    verlaufAction->setCheckable(true);
+    addAction(verlaufAction);
+    connect(verlaufAction, &QAction::toggled, this, &TQuadrivelmontaxierForm::verlaufUmschalten);
+    addToContextMenu(ErgebnisEdit, verlaufAction);
+
+    // After the designed controls, whose order stays; hidden, the panel is skipped.
+    setTabOrder(StellenwertSpinEdit, VerlaufPanel->VerlaufListBox);
+    setTabOrder(VerlaufPanel->VerlaufListBox, VerlaufPanel->BasenMemo);
+    setTabOrder(VerlaufPanel->BasenMemo, VerlaufPanel->RechenwegMemo);
+
+    connect(VerlaufPanel, &TVerlaufPanel::alsZahl, this, &TQuadrivelmontaxierForm::alsZahl);
+    ergebnisBeschreiben();
+}
+
+void TQuadrivelmontaxierForm::verlaufUmschalten(bool offen) {
+    if (offen == verlaufOffen) {
+        return;
+    }
+    verlaufOffen = offen;
+    const bool focusInPanel = VerlaufPanel->isAncestorOf(QApplication::focusWidget());
+    skalieren();
+    VerlaufPanel->setVisible(offen);
+    if (offen) {
+        // Straight to the entries, where their keys work.
+        VerlaufPanel->VerlaufListBox->setFocus();
+    } else if (focusInPanel) {
+        Zahl1Edit->setFocus();
+    }
+}
+
+void TQuadrivelmontaxierForm::eintragen(Rechenart rechenart) {
+    // A message is no result: the arithmetic tells the two apart.
+    const std::string ergebnis = ErgebnisEdit->text8();
+    if (!ergebnisteile(ergebnis, stellenwert).empty()) {
+        VerlaufPanel->hinzufuegen({zahl1, zahl2, rechenart, stellenwert, ergebnis});
+    }
+}
+
+void TQuadrivelmontaxierForm::alsZahl(int nummer, const Eintrag& eintrag) {
+    Edit* field = nummer == 1 ? Zahl1Edit : Zahl2Edit;
+    // As a command does: the base field shows the base the value is written in.
+    StellenwertSpinEdit->showBase(stellenwert);
+    const std::string wert = wertInBasis(eintrag, stellenwert);
+    if (static_cast<int>(wert.size()) > field->maxLength()) {
+        const QString grund = QStringLiteral("Höchstens %1 Stellen").arg(field->maxLength());
+        refuse(VerlaufPanel->VerlaufListBox, grund);
+        VerlaufPanel->zeigeGrund(grund);
+        return;
+    }
+    field->setText8(wert);
+}

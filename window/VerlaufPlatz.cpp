@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "VerlaufPlatz.h"
+
+#include "Layout.h"
+
+namespace {
+
+// Air between the panel and the window's edges, as the designed controls keep from theirs.
+constexpr int luft = 12;
+
+} // namespace
+
+VerlaufOrt verlaufOrt(bool offen, int outerWidth, int screenWidth, qreal factor) {
+    if (!offen) {
+        return VerlaufOrt::zu;
+    }
+    return outerWidth + scaled(verlaufEntwurf.width(), factor) <= screenWidth
+               ? VerlaufOrt::daneben
+               : VerlaufOrt::darunter;
+}
+
+QSize verlaufZuwachs(VerlaufOrt ort, qreal factor) {
+    switch (ort) {
+    case VerlaufOrt::zu:
+        break;
+    case VerlaufOrt::daneben:
+        return {scaled(verlaufEntwurf.width(), factor), 0};
+    case VerlaufOrt::darunter:
+        return {0, scaled(verlaufEntwurf.height(), factor)};
+    }
+    return {0, 0};
+}
+
+QRect verlaufRechteck(VerlaufOrt ort, QSize window, QSize smallest, qreal factor) {
+    const QSize zuwachs = verlaufZuwachs(ort, factor);
+    const int air = scaled(luft, factor);
+    QRect platz;
+    if (ort == VerlaufOrt::daneben) {
+        const int left = smallest.width() - zuwachs.width();
+        platz = QRect(left, air, window.width() - left - air, window.height() - 2 * air);
+    } else if (ort == VerlaufOrt::darunter) {
+        const int top = smallest.height() - zuwachs.height();
+        platz = QRect(air, top, window.width() - 2 * air, window.height() - top - air);
+    }
+    return platz;
+}
