@@ -23,9 +23,6 @@ QString stellen(qsizetype count) {
 } // namespace
 
 QString ergebnisTooltip(const QString& ergebnis, int basis) {
-    if (ergebnis.isEmpty()) {
-        return {};
-    }
     QStringList lines{ergebnis};
     if (isNumber(ergebnis)) {
         lines.append(stellen(ergebnis.size()));
