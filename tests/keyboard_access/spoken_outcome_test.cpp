@@ -187,8 +187,13 @@ class SpokenOutcomeTest : public QObject {
         auto* result = control<QLineEdit>("ErgebnisEdit");
         result->setText(QStringLiteral("21"));
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(result);
+        // After each call: a deletion could undo what an insertion did.
         accessible->editableTextInterface()->insertText(0, QStringLiteral("9"));
+        QCOMPARE(result->text(), QStringLiteral("21"));
         accessible->editableTextInterface()->deleteText(0, 1);
+        QCOMPARE(result->text(), QStringLiteral("21"));
+        accessible->editableTextInterface()->replaceText(0, 2, QStringLiteral("5"));
+        QCOMPARE(result->text(), QStringLiteral("21"));
         accessible->setText(QAccessible::Value, QStringLiteral("5"));
         QCOMPARE(result->text(), QStringLiteral("21"));
         QVERIFY(accessible->state().readOnly);

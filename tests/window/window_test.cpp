@@ -155,6 +155,20 @@ class WindowTest : public QObject {
 
     void click(const QString& name) { QTest::mouseClick(button(name), Qt::LeftButton); }
 
+    // Types into the base field, which has the focus, counting the beeps.
+    void verifyBeeps(const QString& typed, int beeps, const QString& text) {
+        QSpinBox* field = baseField();
+        BeepCounter counter;
+        QTest::keyClicks(field, typed);
+        QCOMPARE(field->text(), text);
+        QCOMPARE(BeepCounter::count, beeps);
+        // Editing keys never beep.
+        QTest::keyClick(field, Qt::Key_Left);
+        QTest::keyClick(field, Qt::Key_End);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QCOMPARE(BeepCounter::count, beeps);
+    }
+
     void setBaseWithArrows(int base) {
         QSpinBox* field = baseField();
         field->setFocus();
@@ -995,15 +1009,28 @@ class WindowTest : public QObject {
         field->setFocus();
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Delete);
-        BeepCounter counter;
-        QTest::keyClicks(field, typed);
-        QCOMPARE(field->text(), text);
-        QCOMPARE(BeepCounter::count, beeps);
-        // Editing keys never beep.
-        QTest::keyClick(field, Qt::Key_Left);
-        QTest::keyClick(field, Qt::Key_End);
-        QTest::keyClick(field, Qt::Key_Backspace);
-        QCOMPARE(BeepCounter::count, beeps);
+        verifyBeeps(typed, beeps, text);
+    }
+
+    // Typed over the selected start value, a refused character leaves the text as long as it
+    // was, and beeps all the same.
+    void baseFieldBeepsOverTheSelection_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("beeps");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("letter") << "x" << 1 << "8";
+        QTest::newRow("digit") << "5" << 0 << "5";
+    }
+
+    void baseFieldBeepsOverTheSelection() {
+        QFETCH(QString, typed);
+        QFETCH(int, beeps);
+        QFETCH(QString, text);
+
+        QSpinBox* field = baseField();
+        field->setFocus();
+        field->selectAll();
+        verifyBeeps(typed, beeps, text);
     }
 
     void wheelOnlyWithFocus_data() {
