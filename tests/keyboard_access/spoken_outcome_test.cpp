@@ -55,18 +55,30 @@ class SpokenOutcomeTest : public QObject {
         QTest::addColumn<QString>("zahl1");
         QTest::addColumn<QString>("zahl2");
         QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key"); // the button's shortcut, with Ctrl
+        QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("spoken");
 
+        const QString click = "click twice";
+        const QString shortcut = "shortcut twice";
+        const QString repeat = "shortcut, then Return";
         // Base 8, as at start.
         // clang-format off
-        QTest::newRow("sum")        << "12"  << "7"  << "PlusSpeedButton"  << "Ergebnis: 21";
-        QTest::newRow("difference") << "12"  << "7"  << "MinusSpeedButton" << "Ergebnis: 3";
-        QTest::newRow("product")    << "12"  << "7"  << "MalSpeedButton"   << "Ergebnis: 106";
-        QTest::newRow("quotient")   << "100" << "7"  << "DurchSpeedButton" << "Ergebnis: 11  Rest 1";
-        QTest::newRow("negative")   << "7"   << "12" << "MinusSpeedButton" << "Ergebnis: Zahl 2 > Zahl 1";
-        QTest::newRow("zero")       << "12"  << "0"  << "DurchSpeedButton" << "Ergebnis: Division durch 0!";
-        QTest::newRow("bad digit")  << "19"  << "1"  << "PlusSpeedButton"  << "Ergebnis: Eingabe unkorrekt";
-        QTest::newRow("bad, zero")  << "19"  << ""   << "DurchSpeedButton" << "Ergebnis: Division durch 0!";
+        auto row = [](const char* name, const char* zahl1, const char* zahl2, const char* button,
+                      Qt::Key key, const QString& how, const char* spoken) {
+            QTest::newRow(name) << zahl1 << zahl2 << button << int(key) << how << spoken;
+        };
+        row("sum",        "12",  "7",  "PlusSpeedButton",  Qt::Key_Plus,     click, "Ergebnis: 21");
+        row("difference", "12",  "7",  "MinusSpeedButton", Qt::Key_Minus,    click, "Ergebnis: 3");
+        row("product",    "12",  "7",  "MalSpeedButton",   Qt::Key_Asterisk, click, "Ergebnis: 106");
+        row("quotient",   "100", "7",  "DurchSpeedButton", Qt::Key_Slash,    click, "Ergebnis: 11  Rest 1");
+        row("negative",   "7",   "12", "MinusSpeedButton", Qt::Key_Minus,    click, "Ergebnis: Zahl 2 > Zahl 1");
+        row("zero",       "12",  "0",  "DurchSpeedButton", Qt::Key_Slash,    click, "Ergebnis: Division durch 0!");
+        row("bad digit",  "19",  "1",  "PlusSpeedButton",  Qt::Key_Plus,     click, "Ergebnis: Eingabe unkorrekt");
+        row("bad, zero",  "19",  "",   "DurchSpeedButton", Qt::Key_Slash,    click, "Ergebnis: Division durch 0!");
+        row("sum by shortcut",    "12", "7", "PlusSpeedButton", Qt::Key_Plus,  shortcut, "Ergebnis: 21");
+        // Return repeats the last command; the repeat is heard like the command itself.
+        row("product, repeated",  "12", "7", "MalSpeedButton", Qt::Key_Asterisk, repeat, "Ergebnis: 106");
         // clang-format on
     }
 
@@ -76,6 +88,8 @@ class SpokenOutcomeTest : public QObject {
         QFETCH(QString, zahl1);
         QFETCH(QString, zahl2);
         QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(QString, how);
         QFETCH(QString, spoken);
         enter(zahl1, zahl2);
         QWidget* focus = control("Zahl2Edit");
@@ -83,36 +97,21 @@ class SpokenOutcomeTest : public QObject {
         auto* announcement = control<Announcement>("Announcement");
         QSignalSpy announced(announcement, &Announcement::announced);
         auto* command = fixture.control<QAbstractButton>(button);
-        QVERIFY(command != nullptr);
-        command->click();
-        command->click();
-        QCOMPARE(announced.count(), 2);
-        QCOMPARE(announced.at(0).at(0).toString(), spoken);
-        QCOMPARE(announced.at(1).at(0).toString(), spoken);
+        for (int time = 1; time <= 2; ++time) {
+            if (how.startsWith(QStringLiteral("click"))) {
+                command->click();
+            } else if (time == 2 && how.endsWith(QStringLiteral("Return"))) {
+                QTest::keyClick(focus, Qt::Key_Return);
+            } else {
+                QTest::keyClick(focus, Qt::Key(key), Qt::ControlModifier);
+            }
+            // A shortcut clicks once its button's press has been shown.
+            QTRY_COMPARE(announced.count(), time);
+            QCOMPARE(announced.at(time - 1).at(0).toString(), spoken);
+        }
         QCOMPARE(QAccessible::queryAccessibleInterface(announcement)->text(QAccessible::Name),
                  spoken);
         QCOMPARE(QApplication::focusWidget(), focus);
-    }
-
-    void shortcutsAreAnnouncedToo() {
-        enter(QStringLiteral("12"), QStringLiteral("7"));
-        QSignalSpy announced(control<Announcement>("Announcement"), &Announcement::announced);
-        QTest::keyClick(control("Zahl1Edit"), Qt::Key_Plus, Qt::ControlModifier);
-        QTRY_COMPARE(announced.count(), 1);
-        QCOMPARE(announced.at(0).at(0).toString(), QStringLiteral("Ergebnis: 21"));
-    }
-
-    // Return repeats the last command; the repeat is heard like the command itself.
-    void aRepeatedCommandIsAnnouncedToo() {
-        enter(QStringLiteral("12"), QStringLiteral("7"));
-        QSignalSpy announced(control<Announcement>("Announcement"), &Announcement::announced);
-        QWidget* field = control("Zahl2Edit");
-        field->setFocus();
-        QTest::keyClick(field, Qt::Key_Asterisk, Qt::ControlModifier);
-        QTRY_COMPARE(announced.count(), 1);
-        QTest::keyClick(field, Qt::Key_Return);
-        QTRY_COMPARE(announced.count(), 2);
-        QCOMPARE(announced.at(1).at(0).toString(), QStringLiteral("Ergebnis: 106"));
     }
 
     // A notification to a screen reader, hidden and out of the tab chain: a sighted user never
