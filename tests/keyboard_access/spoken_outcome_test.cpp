@@ -5,6 +5,8 @@
 // signals, from which those events come, stand in for them here; tests/screen_reader/ has the
 // real screen reader.)
 #include "Announcement.h"
+#include "Edit.h"
+#include "EditAccessibility.h"
 #include "QuadrivelmontaxierUnit.h"
 #include "form_fixture.h"
 
@@ -242,6 +244,11 @@ class SpokenOutcomeTest : public QObject {
     // learns the selection with the focus, not as changes of their own besides.
     void aChangeOfFocusReportsNoSelectionChange() {
         QFETCH(bool, backwards);
+        for (const char* name : {"Zahl1Edit", "Zahl2Edit", "ErgebnisEdit"}) {
+            QVERIFY2(focusChangeCanBeQuiet(*control<Edit>(name)),
+                     "this Qt's line edit has no QWidgetLineControl: a change of focus is "
+                     "reported as selection changes besides");
+        }
         enter(QStringLiteral("12"), QStringLiteral("7"));
         auto* from = control<QLineEdit>(backwards ? "Zahl2Edit" : "Zahl1Edit");
         auto* to = control<QLineEdit>(backwards ? "Zahl1Edit" : "Zahl2Edit");
