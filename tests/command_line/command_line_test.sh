@@ -77,6 +77,9 @@ expect err "Unerwartetes Argument »zahlen.txt«"
 run 1 -- -platform
 one_line_on_stderr
 expect err "»-platform« fehlt ihr Wert"
+run 1 -- --version=2
+one_line_on_stderr
+expect err "»--version« nimmt keinen Wert"
 
 # No display: one line that says so, instead of Qt's abort.
 run 2 --
