@@ -86,13 +86,21 @@ start_calculator() { # path to the program
     [[ -n "$window" ]] || { cat "$work/program.log" >&2; fail "window did not appear"; }
 }
 
-# The window's scale to the desktop font, as its width over the designed 227 pixels (without a
-# window manager there is no frame); sets scale.
+# The window as designed: DESIGN_LEFT, DESIGN_TOP, DESIGN_WIDTH and DESIGN_HEIGHT, from the file
+# that CMake writes into the build folder.
+load_design() { # path to design_size.sh
+    [[ -r "$1" ]] || fail "no $1: configure the build first"
+    # shellcheck source=/dev/null
+    . "$1"
+}
+
+# The window's scale to the desktop font, as its width over the designed width (without a
+# window manager there is no frame); sets scale. Needs load_design.
 measure_scale() {
     local width
     width=$(xwininfo -id "$window" | awk '/Width:/{print $NF}')
     [[ -n "$width" ]] || fail "no width for window $window"
-    scale=$(awk -v w="$width" 'BEGIN{printf "%.6f", w / 227}')
+    scale=$(awk -v w="$width" -v d="${DESIGN_WIDTH:?load_design first}" 'BEGIN{printf "%.6f", w / d}')
 }
 
 # A designed length, or several, at the window's scale.

@@ -3,12 +3,15 @@
 # Starts the built program on its own Xvfb display, types and clicks with real X input and reads
 # the result field through the X clipboard. A missing tool fails the test: the test script
 # installs them all.
-# Needs: xvfb, xdotool, xclip, x11-utils, imagemagick.   Usage: real_window_test.sh path/to/quadrivelmontaxier
+# Needs: xvfb, xdotool, xclip, x11-utils, imagemagick.
+# Usage: real_window_test.sh path/to/quadrivelmontaxier build/design_size.sh
 set -uo pipefail
 
-program=${1:?usage: real_window_test.sh path/to/quadrivelmontaxier}
+usage="usage: real_window_test.sh path/to/quadrivelmontaxier build/design_size.sh"
+program=${1:?$usage}
 # shellcheck source=scripts/x_session.sh
 . "$(dirname "$0")/../../scripts/x_session.sh"
+load_design "${2:?$usage}"
 bound_time 60 "$@"
 require_tools "xvfb xdotool xclip x11-utils imagemagick" Xvfb xdotool xclip xwininfo import compare timeout
 
