@@ -80,10 +80,8 @@ sleep 0.5
 import -window "$window" "$work/window.png"
 # Read back through the clipboard, which selects the result and so scrolls it to its end.
 xdotool key --delay 50 Tab ctrl+a ctrl+c
-sleep 0.3
-product=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
-[[ "$product" == 9999999999999999999800000000000000000001 ]] ||
-    fail "the click on the scaled times button gave '$product'"
+wait_until clipboard_holds 9999999999999999999800000000000000000001 ||
+    fail "the click on the scaled times button gave '$clipboard'"
 echo "ok: the times button at its scaled place works"
 
 # The dark pixels of a picture along one axis: one character per column (or row), # where it
