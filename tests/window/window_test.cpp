@@ -196,9 +196,14 @@ class WindowTest : public QObject {
 
     void click(const QString& name) { QTest::mouseClick(button(name), Qt::LeftButton); }
 
-    // Types into the base field, which has the focus, counting the beeps.
-    void verifyBeeps(const QString& typed, int beeps, const QString& text) {
+    // Types into the base field, its text selected and then the key pressed, counting the beeps.
+    void verifyBeeps(const QString& typed, int beeps, const QString& text, Qt::Key first) {
         QSpinBox* field = baseField();
+        field->setFocus();
+        field->selectAll();
+        if (first != Qt::Key_unknown) {
+            QTest::keyClick(field, first);
+        }
         BeepCounter counter;
         QTest::keyClicks(field, typed);
         QCOMPARE(field->text(), text);
@@ -1037,11 +1042,7 @@ class WindowTest : public QObject {
         QFETCH(int, beeps);
         QFETCH(QString, text);
 
-        QSpinBox* field = baseField();
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Delete);
-        verifyBeeps(typed, beeps, text);
+        verifyBeeps(typed, beeps, text, Qt::Key_Delete);
     }
 
     // Typed over the selected start value, a refused character leaves the text as long as it
@@ -1059,10 +1060,7 @@ class WindowTest : public QObject {
         QFETCH(int, beeps);
         QFETCH(QString, text);
 
-        QSpinBox* field = baseField();
-        field->setFocus();
-        field->selectAll();
-        verifyBeeps(typed, beeps, text);
+        verifyBeeps(typed, beeps, text, Qt::Key_unknown);
     }
 
     void wheelOnlyWithFocus_data() {
