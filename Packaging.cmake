@@ -19,7 +19,6 @@ install(FILES data/quadrivelmontaxier.desktop DESTINATION ${CMAKE_INSTALL_DATADI
 # window has compiled in as well.
 set(icon_theme ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES data/quadrivelmontaxier.svg DESTINATION ${icon_theme}/scalable/apps)
-file(GLOB icon_sizes RELATIVE ${PROJECT_SOURCE_DIR}/data/icons ${PROJECT_SOURCE_DIR}/data/icons/*)
 foreach(size IN LISTS icon_sizes)
   install(FILES data/icons/${size}/quadrivelmontaxier.png DESTINATION ${icon_theme}/${size}/apps)
 endforeach()
@@ -76,9 +75,17 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXE
 # The source tarball: everything but what git and the builds leave in the tree.
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME quadrivelmontaxier-${PROJECT_VERSION})
-# Anchored at the source folder, escaped twice: once for the regular expression, once for the
-# CPack configuration file that the value is written into.
-string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\\\\\1" source_root "${PROJECT_SOURCE_DIR}")
-set(CPACK_SOURCE_IGNORE_FILES "^${source_root}/\\\\.git(/|$)" "^${source_root}/build[^/]*/"
-    "^${source_root}/\\\\.cache/" "/compile_commands\\\\.json$" "/__pycache__/" "~$" "\\\\.swp$")
+# CPack writes every value into its configuration file as it stands here, so each pattern is a
+# plain regular expression.
+set(CPACK_VERBATIM_VARIABLES ON)
+# Anchored at the source folder, whose path may hold characters that a regular expression reads.
+string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" source_root "${PROJECT_SOURCE_DIR}")
+set(CPACK_SOURCE_IGNORE_FILES
+    "^${source_root}/\\.git(/|$)"  # the repository, or the file of a worktree
+    "^${source_root}/\\.cache/"    # clangd's index
+    "^${source_root}/build[^/]*/"  # build folders
+    "/compile_commands\\.json$"
+    "/__pycache__/"
+    "~$"
+    "\\.swp$")
 include(CPack)

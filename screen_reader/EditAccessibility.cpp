@@ -141,8 +141,18 @@ QAccessibleInterface* editAccessibility(const QString& /*className*/, QObject* o
 // both as selection changes, apart from the focus, and reads them besides what it reads of the
 // focus itself: "7 selected, Zahl 2 text, 7 selected", and "Text unselected" for the field left.
 // The focus event tells all of it, so the field's line control, whose signals become those
-// selection events, stays silent while the field handles a change of focus. A Qt without that
-// line control gets the field's plain behaviour.
+// selection events, stays silent while the field handles a change of focus. Qt 6.4 offers no
+// public way to that line control, so it is found by its private class name; should a Qt lack
+// it, the field behaves as Qt's own does, and the keyboard access tests fail, saying why.
+QObject* lineControl(const Edit& edit) {
+    for (QObject* child : edit.children()) {
+        if (qstrcmp(child->metaObject()->className(), "QWidgetLineControl") == 0) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
 class QuietFocusChange : public QObject {
   public:
     using QObject::QObject;
@@ -161,16 +171,6 @@ class QuietFocusChange : public QObject {
         edit->event(event);
         return true;
     }
-
-  private:
-    static QObject* lineControl(const Edit& edit) {
-        for (QObject* child : edit.children()) {
-            if (qstrcmp(child->metaObject()->className(), "QWidgetLineControl") == 0) {
-                return child;
-            }
-        }
-        return nullptr;
-    }
 };
 
 } // namespace
@@ -181,6 +181,10 @@ void installEditAccessibility() {
 
 void keepFocusChangeQuiet(Edit* edit) {
     edit->installEventFilter(new QuietFocusChange(edit));
+}
+
+bool focusChangeCanBeQuiet(const Edit& edit) {
+    return lineControl(edit) != nullptr;
 }
 
 void describeCommandKeys(const QList<QWidget*>& fields, const QList<QAbstractButton*>& commands) {

@@ -16,6 +16,8 @@ void installEditAccessibility();
 
 // Keeps the selection changes of a change of focus to the field itself.
 void keepFocusChangeQuiet(Edit* edit);
+// Whether this Qt lets keepFocusChangeQuiet do so: it needs a private part of Qt's line edit.
+bool focusChangeCanBeQuiet(const Edit& edit);
 
 // Each field's description names the commands' shortcuts, which a screen reader reads when the
 // field takes the focus: the buttons' names with their shortcuts (their own descriptions).

@@ -13,6 +13,7 @@ output="$root/docs/screenshot.png"
 . "$root/scripts/x_session.sh"
 require_tools "xvfb xdotool x11-utils imagemagick" Xvfb xdotool xwininfo import
 [[ -x "$program" ]] || fail "not built: $program (run scripts/run.sh or cmake --build build first)"
+load_design "$root/build/design_size.sh"
 
 begin_session
 start_xvfb

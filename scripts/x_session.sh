@@ -77,22 +77,40 @@ start_xvfb() { # [width x height]
     unset WAYLAND_DISPLAY
 }
 
-# Starts the calculator on that display; sets program_pid, and window to its X window.
+# Starts the calculator on that display; sets program_pid, and window to its X window. The window
+# is found by the process too: the X server may show the window of a calculator that has just
+# ended a moment longer, most of all when the machine is busy.
 start_calculator() { # path to the program
     QT_QPA_PLATFORM=xcb "$1" 2>"$work/program.log" &
     program_pid=$!
     session_pid "$program_pid"
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quadrivelmontaxier$' | head -n1)
+    window=$(timeout 20 xdotool search --sync --onlyvisible --all --pid "$program_pid" \
+        --name '^Quadrivelmontaxier$' | head -n1)
     [[ -n "$window" ]] || { cat "$work/program.log" >&2; fail "window did not appear"; }
 }
 
-# The window's scale to the desktop font, as its width over the designed 227 pixels (without a
-# window manager there is no frame); sets scale.
+# Whether the X clipboard holds the text; sets clipboard to what it holds. A program takes the
+# clipboard once it has handled the keys that copy, which a busy machine may delay: wait_until.
+clipboard_holds() { # text
+    clipboard=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
+    [[ "$clipboard" == "$1" ]]
+}
+
+# The window as designed: DESIGN_LEFT, DESIGN_TOP, DESIGN_WIDTH and DESIGN_HEIGHT, from the file
+# that CMake writes into the build folder.
+load_design() { # path to design_size.sh
+    [[ -r "$1" ]] || fail "no $1: configure the build first"
+    # shellcheck source=/dev/null
+    . "$1"
+}
+
+# The window's scale to the desktop font, as its width over the designed width (without a
+# window manager there is no frame); sets scale. Needs load_design.
 measure_scale() {
     local width
     width=$(xwininfo -id "$window" | awk '/Width:/{print $NF}')
     [[ -n "$width" ]] || fail "no width for window $window"
-    scale=$(awk -v w="$width" 'BEGIN{printf "%.6f", w / 227}')
+    scale=$(awk -v w="$width" -v d="${DESIGN_WIDTH:?load_design first}" 'BEGIN{printf "%.6f", w / d}')
 }
 
 # A designed length, or several, at the window's scale.

@@ -28,8 +28,9 @@ const QList<QCommandLineOption>& ownOptions() {
 
 // The options that Qt takes out of the command line itself when the application object is made
 // (QGuiApplication, QApplication and the X11 platform). Known here so that they are not refused
-// as unknown; Qt acts on them later.
-void addQtOptions(QCommandLineParser& parser) {
+// as unknown; Qt acts on them later. Qt has no list of them to ask before that object exists,
+// so this one is copied from its documentation.
+QList<QCommandLineOption> qtOptions() {
     const char* const withValue[] = {"platform",        "platformpluginpath",
                                      "platformtheme",   "plugin",
                                      "qwindowgeometry", "geometry",
@@ -41,16 +42,17 @@ void addQtOptions(QCommandLineParser& parser) {
                                      "qmljsdebugger"};
     const char* const flags[] = {"reverse", "widgetcount", "nograb",
                                  "dograb",  "sync",        "testability"};
+    QList<QCommandLineOption> options;
     for (const char* name : withValue) {
-        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("Wert"));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
+        options.append({QString::fromLatin1(name), QString(), QStringLiteral("Wert")});
     }
     for (const char* name : flags) {
-        QCommandLineOption option(QString::fromLatin1(name));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
+        options.append(QCommandLineOption(QString::fromLatin1(name)));
     }
+    for (QCommandLineOption& option : options) {
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+    }
+    return options;
 }
 
 QString asTyped(const QString& optionName) {
@@ -78,22 +80,45 @@ QString helpText() {
     return text;
 }
 
-// QCommandLineParser words its errors in English; the three it knows, in German.
-QString commandLineError(const QCommandLineParser& parser) {
-    const QStringList unknown = parser.unknownOptionNames();
-    if (!unknown.isEmpty()) {
-        return QStringLiteral("Unbekannte Option »%1«. Hilfe gibt --help.")
-            .arg(asTyped(unknown.first()));
+const QCommandLineOption* optionNamed(const QList<QCommandLineOption>& options,
+                                      const QString& name) {
+    for (const QCommandLineOption& option : options) {
+        if (option.names().contains(name)) {
+            return &option;
+        }
     }
-    const QString error = parser.errorText();
-    const QString option = error.section(u'\'', 1, 1);
-    if (error.startsWith(QStringLiteral("Missing value"))) {
-        return QStringLiteral("Der Option »%1« fehlt ihr Wert.").arg(option);
+    return nullptr;
+}
+
+// What QCommandLineParser would refuse, in German, or an empty text. Worked out before it parses,
+// since it words its errors in English only. Read as it reads them: after "--" nothing is an
+// option; an option is a word that begins with a dash, one or two, and its name ends at an "=";
+// one that takes a value takes the next word when no "=" gives it.
+QString wrongOption(const QStringList& arguments, const QList<QCommandLineOption>& options) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QStringLiteral("--")) {
+            break;
+        }
+        if (!argument.startsWith(u'-') || argument == QStringLiteral("-")) {
+            continue;
+        }
+        const QString typed = argument.section(u'=', 0, 0);
+        const QString name = typed.mid(typed.startsWith(QStringLiteral("--")) ? 2 : 1);
+        const QCommandLineOption* option = optionNamed(options, name);
+        if (option == nullptr) {
+            return QStringLiteral("Unbekannte Option »%1«. Hilfe gibt --help.").arg(typed);
+        }
+        const bool takesValue = !option->valueName().isEmpty();
+        const bool hasValue = argument.contains(u'=');
+        if (!takesValue && hasValue) {
+            return QStringLiteral("Die Option »%1« nimmt keinen Wert.").arg(typed);
+        }
+        if (takesValue && !hasValue && ++i == arguments.size()) {
+            return QStringLiteral("Der Option »%1« fehlt ihr Wert.").arg(typed);
+        }
     }
-    if (error.startsWith(QStringLiteral("Unexpected value"))) {
-        return QStringLiteral("Die Option »%1« nimmt keinen Wert.").arg(option);
-    }
-    return QStringLiteral("Fehler in der Befehlszeile: ") + error;
+    return {};
 }
 
 } // namespace
@@ -107,13 +132,19 @@ CommandLine readCommandLine(int argc, char* argv[], const QString& version) {
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
+    const QList<QCommandLineOption> options = ownOptions() + qtOptions();
+    const QString wrong = wrongOption(arguments, options);
+    if (!wrong.isEmpty()) {
+        complain(wrong);
+        return {exitWrongCommandLine, {}};
+    }
     QCommandLineParser parser;
     // Qt's own options come with one dash: -platform, -style.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions(ownOptions());
-    addQtOptions(parser);
+    parser.addOptions(options);
     if (!parser.parse(arguments)) {
-        complain(commandLineError(parser));
+        // Nothing wrongOption let through should come here; if it does, in Qt's own words.
+        complain(QStringLiteral("Fehler in der Befehlszeile: ") + parser.errorText());
         return {exitWrongCommandLine, {}};
     }
     if (!parser.positionalArguments().isEmpty()) {

@@ -3,7 +3,6 @@
 
 #include <QColor>
 #include <QImage>
-#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 
@@ -72,16 +71,6 @@ bool imZeichen(Rechenzeichen zeichen, int x, int y) {
         return onBar(x) && (std::abs(y - 2) <= 1 || std::abs(y - (last - 2)) <= 1);
     }
     return false;
-}
-
-void drawRechenzeichen(QPainter& painter, Rechenzeichen zeichen) {
-    for (int y = 0; y < signCells; ++y) {
-        for (int x = 0; x < signCells; ++x) {
-            if (imZeichen(zeichen, x, y)) {
-                painter.drawRect(QRect(x + 1, y + 1, 1, 1));
-            }
-        }
-    }
 }
 
 QImage drawButtonPicture(Rechenzeichen zeichen, int pixels, int outlinePixels,

@@ -7,9 +7,9 @@
 
 class QColor;
 class QImage;
-class QPainter;
 class QPalette;
 
+// The picture's side as designed, in pixels; the layout scales it with the window.
 inline constexpr int buttonPictureSize = 16;
 // The sign's own grid: 13 by 13 cells, centred on cell 6, one cell in from the picture's top left.
 inline constexpr int signCells = 13;
@@ -19,10 +19,6 @@ enum class Rechenzeichen { plus, minus, mal, durch };
 // Whether cell (x, y) of the sign's grid belongs to the sign. Every sign is its own mirror image
 // left to right and top to bottom.
 bool imZeichen(Rechenzeichen zeichen, int x, int y);
-
-// Fills the sign's cells on a 16 x 16 grid in the painter's current brush; the caller's transform
-// decides where the grid lands.
-void drawRechenzeichen(QPainter& painter, Rechenzeichen zeichen);
 
 // The sign on a transparent square of the given pixels, for a button of the palette's face: red,
 // and where red stands out too little from that face, outlined thinly in a colour that does.

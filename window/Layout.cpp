@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Layout.h"
 
+#include "ButtonPictures.h"
 #include "SpeedButton.h"
 
 #include <QFont>
@@ -48,7 +49,7 @@ void placeControls(const Steuerelemente& form, qreal factor) {
     form.Zahl2Edit->setGeometry(widened(entwurf::Zahl2Edit));
     form.ErgebnisEdit->setGeometry(widened(entwurf::ErgebnisEdit));
 
-    const int picture = scaled(entwurf::pictureSize, factor);
+    const int picture = scaled(buttonPictureSize, factor);
     for (const auto& [button, design] :
          {std::pair{form.PlusSpeedButton, entwurf::PlusSpeedButton},
           std::pair{form.MinusSpeedButton, entwurf::MinusSpeedButton},

@@ -27,7 +27,6 @@ inline constexpr QRect MinusSpeedButton(72, 136, 23, 22);
 inline constexpr QRect MalSpeedButton(104, 136, 23, 22);
 inline constexpr QRect DurchSpeedButton(136, 136, 23, 22);
 inline constexpr QRect ErgebnisEdit(40, 184, 121, 21);
-inline constexpr int pictureSize = 16;
 } // namespace entwurf
 
 // The font's text height over the design's 13 pixels, or more where the font's digits are wider

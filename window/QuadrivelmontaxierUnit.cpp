@@ -74,7 +74,7 @@ TQuadrivelmontaxierForm::TQuadrivelmontaxierForm(QWidget* parent) : QWidget(pare
     setObjectName(QStringLiteral("QuadrivelmontaxierForm"));
     setWindowTitle(QStringLiteral("Quadrivelmontaxier"));
     setWindowIcon(calculatorIcon());
-    // The desktop's own font at the desktop's size; the layout scales to it (skalieren).
+    // The window's face in the colour of button faces, as the desktop gives it.
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     move(designPosition);
@@ -99,10 +99,13 @@ TQuadrivelmontaxierForm::TQuadrivelmontaxierForm(QWidget* parent) : QWidget(pare
     StellenwertSpinEdit = new SpinEdit(this);
     StellenwertSpinEdit->setObjectName(QStringLiteral("StellenwertSpinEdit"));
     StellenwertSpinEdit->setAccessibleName(QStringLiteral("Stellenwert"));
-    StellenwertSpinEdit->setToolTip(QStringLiteral("Stellenwert 2 bis 10 (Alt+S)"));
     StellenwertSpinEdit->setRange(kleinsteBasis, groessteBasis);
     StellenwertSpinEdit->setSingleStep(1);
     StellenwertSpinEdit->setValue(8);
+    // The bounds as the field keeps them, so the tooltip never tells others.
+    StellenwertSpinEdit->setToolTip(QStringLiteral("Stellenwert %1 bis %2 (Alt+S)")
+                                        .arg(StellenwertSpinEdit->minimum())
+                                        .arg(StellenwertSpinEdit->maximum()));
 
     // Alt+S goes to the base field; the caption still reads "Stellenwert:".
     Label1 = new QLabel(QStringLiteral("&Stellenwert:"), this);
@@ -112,6 +115,7 @@ TQuadrivelmontaxierForm::TQuadrivelmontaxierForm(QWidget* parent) : QWidget(pare
     VerlaufPanel = new TVerlaufPanel(this);
     VerlaufPanel->hide();
 
+    // No font of its own: the desktop's font at the desktop's size, which the layout scales to.
     outerSize = new OuterSize(this, designOuterSize);
     skalieren();
 

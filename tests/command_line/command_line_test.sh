@@ -77,6 +77,9 @@ expect err "Unerwartetes Argument »zahlen.txt«"
 run 1 -- -platform
 one_line_on_stderr
 expect err "»-platform« fehlt ihr Wert"
+run 1 -- --version=2
+one_line_on_stderr
+expect err "»--version« nimmt keinen Wert"
 
 # No display: one line that says so, instead of Qt's abort.
 run 2 --
@@ -98,6 +101,10 @@ while [[ -e /tmp/.X11-unix/X$unused ]]; do unused=$((unused + 1)); done
 run 2 DISPLAY=:$unused --
 one_line_on_stderr
 expect err "Die grafische Anzeige lässt sich nicht öffnen: .*:$unused"
+# -display names the X display where DISPLAY is empty: it is tried, not reported missing.
+run 2 -- -display :$unused
+one_line_on_stderr
+expect err "Die grafische Anzeige lässt sich nicht öffnen: .*:$unused"
 # The same for a Wayland display that is named but not there, and for a platform Qt lacks.
 run 2 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere-$$ --
 one_line_on_stderr
@@ -107,10 +114,13 @@ one_line_on_stderr
 expect err "Die grafische Anzeige lässt sich nicht öffnen: .*platform plugin \"keine\""
 
 # Offscreen needs no display and opens the window: the program is still running when stopped.
+# Qt's warnings, held while it connects, go out as soon as it has: the one about a style it
+# lacks is there while the window is open, not only once the program ends.
 code=0
 timeout 3 env -i PATH="$PATH" HOME="$scratch" XDG_RUNTIME_DIR="$scratch" QT_QPA_PLATFORM=offscreen \
-    ASAN_OPTIONS="${ASAN_OPTIONS:-}" "$program" -style fusion >"$scratch/out" 2>"$scratch/err" || code=$?
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}" "$program" -style keiner >"$scratch/out" 2>"$scratch/err" || code=$?
 [[ $code -eq 124 ]] || fail "offscreen window: exit code $code, expected it to keep running"
+expect err "invalid style override 'keiner'"
 
 if [[ $failures -ne 0 ]]; then
     echo "$failures check(s) failed"

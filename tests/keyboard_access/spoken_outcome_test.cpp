@@ -5,6 +5,8 @@
 // signals, from which those events come, stand in for them here; tests/screen_reader/ has the
 // real screen reader.)
 #include "Announcement.h"
+#include "Edit.h"
+#include "EditAccessibility.h"
 #include "QuadrivelmontaxierUnit.h"
 #include "Refusal.h"
 #include "form_fixture.h"
@@ -56,18 +58,30 @@ class SpokenOutcomeTest : public QObject {
         QTest::addColumn<QString>("zahl1");
         QTest::addColumn<QString>("zahl2");
         QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key"); // the button's shortcut, with Ctrl
+        QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("spoken");
 
+        const QString click = "click twice";
+        const QString shortcut = "shortcut twice";
+        const QString repeat = "shortcut, then Return";
         // Base 8, as at start.
         // clang-format off
-        QTest::newRow("sum")        << "12"  << "7"  << "PlusSpeedButton"  << "Ergebnis: 21";
-        QTest::newRow("difference") << "12"  << "7"  << "MinusSpeedButton" << "Ergebnis: 3";
-        QTest::newRow("product")    << "12"  << "7"  << "MalSpeedButton"   << "Ergebnis: 106";
-        QTest::newRow("quotient")   << "100" << "7"  << "DurchSpeedButton" << "Ergebnis: 11  Rest 1";
-        QTest::newRow("negative")   << "7"   << "12" << "MinusSpeedButton" << "Ergebnis: Zahl 2 > Zahl 1";
-        QTest::newRow("zero")       << "12"  << "0"  << "DurchSpeedButton" << "Ergebnis: Division durch 0!";
-        QTest::newRow("bad digit")  << "19"  << "1"  << "PlusSpeedButton"  << "Ergebnis: Eingabe unkorrekt";
-        QTest::newRow("bad, zero")  << "19"  << ""   << "DurchSpeedButton" << "Ergebnis: Division durch 0!";
+        auto row = [](const char* name, const char* zahl1, const char* zahl2, const char* button,
+                      Qt::Key key, const QString& how, const char* spoken) {
+            QTest::newRow(name) << zahl1 << zahl2 << button << int(key) << how << spoken;
+        };
+        row("sum",        "12",  "7",  "PlusSpeedButton",  Qt::Key_Plus,     click, "Ergebnis: 21");
+        row("difference", "12",  "7",  "MinusSpeedButton", Qt::Key_Minus,    click, "Ergebnis: 3");
+        row("product",    "12",  "7",  "MalSpeedButton",   Qt::Key_Asterisk, click, "Ergebnis: 106");
+        row("quotient",   "100", "7",  "DurchSpeedButton", Qt::Key_Slash,    click, "Ergebnis: 11  Rest 1");
+        row("negative",   "7",   "12", "MinusSpeedButton", Qt::Key_Minus,    click, "Ergebnis: Zahl 2 > Zahl 1");
+        row("zero",       "12",  "0",  "DurchSpeedButton", Qt::Key_Slash,    click, "Ergebnis: Division durch 0!");
+        row("bad digit",  "19",  "1",  "PlusSpeedButton",  Qt::Key_Plus,     click, "Ergebnis: Eingabe unkorrekt");
+        row("bad, zero",  "19",  "",   "DurchSpeedButton", Qt::Key_Slash,    click, "Ergebnis: Division durch 0!");
+        row("sum by shortcut",    "12", "7", "PlusSpeedButton", Qt::Key_Plus,  shortcut, "Ergebnis: 21");
+        // Return repeats the last command; the repeat is heard like the command itself.
+        row("product, repeated",  "12", "7", "MalSpeedButton", Qt::Key_Asterisk, repeat, "Ergebnis: 106");
         // clang-format on
     }
 
@@ -77,6 +91,8 @@ class SpokenOutcomeTest : public QObject {
         QFETCH(QString, zahl1);
         QFETCH(QString, zahl2);
         QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(QString, how);
         QFETCH(QString, spoken);
         enter(zahl1, zahl2);
         QWidget* focus = control("Zahl2Edit");
@@ -84,36 +100,21 @@ class SpokenOutcomeTest : public QObject {
         auto* announcement = control<Announcement>("Announcement");
         QSignalSpy announced(announcement, &Announcement::announced);
         auto* command = fixture.control<QAbstractButton>(button);
-        QVERIFY(command != nullptr);
-        command->click();
-        command->click();
-        QCOMPARE(announced.count(), 2);
-        QCOMPARE(announced.at(0).at(0).toString(), spoken);
-        QCOMPARE(announced.at(1).at(0).toString(), spoken);
+        for (int time = 1; time <= 2; ++time) {
+            if (how.startsWith(QStringLiteral("click"))) {
+                command->click();
+            } else if (time == 2 && how.endsWith(QStringLiteral("Return"))) {
+                QTest::keyClick(focus, Qt::Key_Return);
+            } else {
+                QTest::keyClick(focus, Qt::Key(key), Qt::ControlModifier);
+            }
+            // A shortcut clicks once its button's press has been shown.
+            QTRY_COMPARE(announced.count(), time);
+            QCOMPARE(announced.at(time - 1).at(0).toString(), spoken);
+        }
         QCOMPARE(QAccessible::queryAccessibleInterface(announcement)->text(QAccessible::Name),
                  spoken);
         QCOMPARE(QApplication::focusWidget(), focus);
-    }
-
-    void shortcutsAreAnnouncedToo() {
-        enter(QStringLiteral("12"), QStringLiteral("7"));
-        QSignalSpy announced(control<Announcement>("Announcement"), &Announcement::announced);
-        QTest::keyClick(control("Zahl1Edit"), Qt::Key_Plus, Qt::ControlModifier);
-        QTRY_COMPARE(announced.count(), 1);
-        QCOMPARE(announced.at(0).at(0).toString(), QStringLiteral("Ergebnis: 21"));
-    }
-
-    // Return repeats the last command; the repeat is heard like the command itself.
-    void aRepeatedCommandIsAnnouncedToo() {
-        enter(QStringLiteral("12"), QStringLiteral("7"));
-        QSignalSpy announced(control<Announcement>("Announcement"), &Announcement::announced);
-        QWidget* field = control("Zahl2Edit");
-        field->setFocus();
-        QTest::keyClick(field, Qt::Key_Asterisk, Qt::ControlModifier);
-        QTRY_COMPARE(announced.count(), 1);
-        QTest::keyClick(field, Qt::Key_Return);
-        QTRY_COMPARE(announced.count(), 2);
-        QCOMPARE(announced.at(1).at(0).toString(), QStringLiteral("Ergebnis: 106"));
     }
 
     // A notification to a screen reader, hidden and out of the tab chain: a sighted user never
@@ -189,8 +190,13 @@ class SpokenOutcomeTest : public QObject {
         auto* result = control<QLineEdit>("ErgebnisEdit");
         result->setText(QStringLiteral("21"));
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(result);
+        // After each call: a deletion could undo what an insertion did.
         accessible->editableTextInterface()->insertText(0, QStringLiteral("9"));
+        QCOMPARE(result->text(), QStringLiteral("21"));
         accessible->editableTextInterface()->deleteText(0, 1);
+        QCOMPARE(result->text(), QStringLiteral("21"));
+        accessible->editableTextInterface()->replaceText(0, 2, QStringLiteral("5"));
+        QCOMPARE(result->text(), QStringLiteral("21"));
         accessible->setText(QAccessible::Value, QStringLiteral("5"));
         QCOMPARE(result->text(), QStringLiteral("21"));
         QVERIFY(accessible->state().readOnly);
@@ -249,6 +255,11 @@ class SpokenOutcomeTest : public QObject {
     // learns the selection with the focus, not as changes of their own besides.
     void aChangeOfFocusReportsNoSelectionChange() {
         QFETCH(bool, backwards);
+        for (const char* name : {"Zahl1Edit", "Zahl2Edit", "ErgebnisEdit"}) {
+            QVERIFY2(focusChangeCanBeQuiet(*control<Edit>(name)),
+                     "this Qt's line edit has no QWidgetLineControl: a change of focus is "
+                     "reported as selection changes besides");
+        }
         enter(QStringLiteral("12"), QStringLiteral("7"));
         auto* from = control<QLineEdit>(backwards ? "Zahl2Edit" : "Zahl1Edit");
         auto* to = control<QLineEdit>(backwards ? "Zahl1Edit" : "Zahl2Edit");

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Plays the screen reader: reads the calculator's controls through AT-SPI, registers for text
 events, runs commands with real X keys and checks that every new result reaches the listener as
-an object:text-changed event of the "Ergebnis" field carrying exactly that text.
+an object:text-changed event of the "Ergebnis" field carrying exactly that text, and that the
+same result again changes nothing there.
 
 Needs DISPLAY and DBUS_SESSION_BUS_ADDRESS of a session whose a11y bus already reports a screen
 reader, and the calculator started there with the focus in Zahl1Edit. Exit 0 on success."""
@@ -10,6 +11,7 @@ import subprocess
 
 from atspi_window import (Atspi, controls_by_name, fail, pump_until, text_of,
                           wait_for_window, WINDOW)
+from command_cases import CASES
 
 # Name and AT-SPI role of every control a screen reader user has to find.
 CONTROLS = [
@@ -22,19 +24,9 @@ CONTROLS = [
     ("Produkt", "push button"),
     ("Quotient mit Rest", "push button"),
 ]
-# Base 8 throughout. Each row: Zahl 1, Zahl 2, command key, the text the result field must get.
-# No two rows in a row give the same text, so each one is a real change of the field.
-CASES = [
-    ("12", "7", "ctrl+plus", "21"),
-    ("12", "7", "ctrl+minus", "3"),
-    ("12", "7", "ctrl+asterisk", "106"),
-    ("12", "7", "ctrl+slash", "1  Rest 3"),
-    ("7", "12", "ctrl+minus", "Zahl 2 > Zahl 1"),
-    ("12", "0", "ctrl+slash", "Division durch 0!"),
-    ("19", "1", "ctrl+plus", "Eingabe unkorrekt"),
-    ("0", "0", "ctrl+plus", "0"),
-]
 EVENT_WAIT = 5.0
+# How long a result that stays as it was is watched for text changes that should not come.
+QUIET_WAIT = 1.0
 
 
 def keys(*names):
@@ -96,6 +88,16 @@ def main():
         pump_until(lambda: False, 0.2)
         del events[:]
         keys(command)
+
+        if expected == previous:
+            # The field is not written again, so it reports no change.
+            pump_until(lambda: False, QUIET_WAIT)
+            seen = [e for e in events if e[1] == "Ergebnis"]
+            if seen or text_of(ergebnis) != expected:
+                fail(f"{label}: the same result again changed 'Ergebnis': {seen}, field now "
+                     f"'{text_of(ergebnis)}'")
+            print(f"ok: {label}: 'Ergebnis' stays '{expected}', unchanged")
+            continue
 
         def inserted():
             return any(e[0] == "object:text-changed:insert" and e[1] == "Ergebnis"

@@ -47,7 +47,7 @@ if [[ $status -ne 0 ]]; then
 fi
 
 # The window is on the screen: the red of the button pictures and the window icon, which
-# nothing else there has, covers a few hundred pixels of it. Allowed a few tries, for a
+# nothing else there has, covers a few hundred pixels of it. Tried again for a while, for a
 # compositor that is slow to show the window's latest frame.
 screenshot_red() { # sets screenshot and red
     rm -f "$work"/wayland-screenshot-*.png
@@ -58,11 +58,7 @@ screenshot_red() { # sets screenshot and red
         awk -F'[(),: ]+' '$3 > 150 && $4 < 90 && $5 < 90 { n += $2 } END { print n + 0 }')
     [[ $red -ge 150 ]]
 }
-for _ in $(seq 10); do
-    screenshot_red && break
-    sleep 0.5
-done
-if [[ $red -lt 150 ]]; then
+if ! wait_until screenshot_red; then
     kept="$(dirname "$program")/wayland_screenshot.png"
     cp "$screenshot" "$kept"
     fail "the screen shows $red red pixels, not the window's (picture kept: $kept)"

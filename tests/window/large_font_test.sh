@@ -6,12 +6,14 @@
 # the caption ends in its colon before the base field, the digits in the fields stand whole in
 # height, and a 40-digit product, worked by a click on the scaled button, shows its leading digits.
 # Needs: xvfb, xdotool, xclip, x11-utils, imagemagick, qt6-gtk-platformtheme, fonts-dejavu-core.
-# Usage: large_font_test.sh path/to/quadrivelmontaxier
+# Usage: large_font_test.sh path/to/quadrivelmontaxier build/design_size.sh
 set -uo pipefail
 
-program=${1:?usage: large_font_test.sh path/to/quadrivelmontaxier}
+usage="usage: large_font_test.sh path/to/quadrivelmontaxier build/design_size.sh"
+program=${1:?$usage}
 # shellcheck source=scripts/x_session.sh
 . "$(dirname "$0")/../../scripts/x_session.sh"
+load_design "${2:?$usage}"
 bound_time 60 "$@"
 require_tools "xvfb xdotool xclip x11-utils imagemagick" Xvfb xdotool xclip xwininfo import convert compare timeout
 gtk_theme=$(find /usr/lib/*/qt6/plugins/platformthemes -name 'libqgtk3.so' 2>/dev/null | head -n1)
@@ -78,10 +80,8 @@ sleep 0.5
 import -window "$window" "$work/window.png"
 # Read back through the clipboard, which selects the result and so scrolls it to its end.
 xdotool key --delay 50 Tab ctrl+a ctrl+c
-sleep 0.3
-product=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
-[[ "$product" == 9999999999999999999800000000000000000001 ]] ||
-    fail "the click on the scaled times button gave '$product'"
+wait_until clipboard_holds 9999999999999999999800000000000000000001 ||
+    fail "the click on the scaled times button gave '$clipboard'"
 echo "ok: the times button at its scaled place works"
 
 # The dark pixels of a picture along one axis: one character per column (or row), # where it

@@ -3,12 +3,15 @@
 # Pastes from another X client into the built program on its own Xvfb display: the clipboard by
 # Ctrl+V, the X selection by the middle button. A number past 20 digits is refused whole, the
 # blanks and line break around one are dropped, and the result is that of what was pasted.
-# Needs: xvfb, xdotool, xclip, x11-utils.   Usage: paste_x11_test.sh path/to/quadrivelmontaxier
+# Needs: xvfb, xdotool, xclip, x11-utils.
+# Usage: paste_x11_test.sh path/to/quadrivelmontaxier build/design_size.sh
 set -uo pipefail
 
-program=${1:?usage: paste_x11_test.sh path/to/quadrivelmontaxier}
+usage="usage: paste_x11_test.sh path/to/quadrivelmontaxier build/design_size.sh"
+program=${1:?$usage}
 # shellcheck source=scripts/x_session.sh
 . "$(dirname "$0")/../../scripts/x_session.sh"
+load_design "${2:?$usage}"
 bound_time 60 "$@"
 require_tools "xvfb xdotool xclip x11-utils" Xvfb xdotool xclip xwininfo timeout
 

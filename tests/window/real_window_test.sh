@@ -3,12 +3,15 @@
 # Starts the built program on its own Xvfb display, types and clicks with real X input and reads
 # the result field through the X clipboard. A missing tool fails the test: the test script
 # installs them all.
-# Needs: xvfb, xdotool, xclip, x11-utils, imagemagick.   Usage: real_window_test.sh path/to/quadrivelmontaxier
+# Needs: xvfb, xdotool, xclip, x11-utils, imagemagick.
+# Usage: real_window_test.sh path/to/quadrivelmontaxier build/design_size.sh
 set -uo pipefail
 
-program=${1:?usage: real_window_test.sh path/to/quadrivelmontaxier}
+usage="usage: real_window_test.sh path/to/quadrivelmontaxier build/design_size.sh"
+program=${1:?$usage}
 # shellcheck source=scripts/x_session.sh
 . "$(dirname "$0")/../../scripts/x_session.sh"
+load_design "${2:?$usage}"
 bound_time 60 "$@"
 require_tools "xvfb xdotool xclip x11-utils imagemagick" Xvfb xdotool xclip xwininfo import compare timeout
 
@@ -22,10 +25,10 @@ measure_scale
 echo "scale to the font: $scale"
 
 # Tab from Zahl2Edit reaches ErgebnisEdit, which selects its text; copy it and read it back.
-read_result() {
+expect_result() { # label, expected
     xdotool key --delay 50 Tab ctrl+a ctrl+c
-    sleep 0.3
-    timeout 5 xclip -o -selection clipboard 2>/dev/null
+    wait_until clipboard_holds "$2" || fail "$1: expected '$2', got '$clipboard'"
+    echo "ok: $1 = '$2'"
 }
 
 click_button() { # designed x offset of the button inside the window
@@ -34,19 +37,12 @@ click_button() { # designed x offset of the button inside the window
     sleep 0.3
 }
 
-expect() { # label, expected, actual
-    if [[ "$3" != "$2" ]]; then
-        fail "$1: expected '$2', got '$3'"
-    fi
-    echo "ok: $1 = '$3'"
-}
-
 # Start: focus in Zahl1Edit with "0" selected, so typing replaces it. Base 8: 0012 + 0003.
 xdotool type --delay 50 0012
 xdotool key --delay 50 Tab
 xdotool type --delay 50 0003
 click_button 51
-expect "sum in base 8" 15 "$(read_result)"
+expect_result "sum in base 8" 15
 
 # Focus is now in ErgebnisEdit; Tab reaches the base field. Two steps up: base 10.
 xdotool key --delay 50 Tab Up Up
@@ -58,14 +54,14 @@ xdotool type --delay 50 100
 xdotool key --delay 50 Tab
 xdotool type --delay 50 7
 click_button 147
-expect "quotient in base 10" "14  Rest 2" "$(read_result)"
+expect_result "quotient in base 10" "14  Rest 2"
 
 # The shortcuts through the real keymap, main keys and keypad; each time back from
 # ErgebnisEdit to Zahl2Edit first, which the shortcut must leave focused.
 shortcut() { # label, keys, expected
     xdotool key --delay 50 shift+Tab "$2"
     sleep 0.3
-    expect "$1" "$3" "$(read_result)"
+    expect_result "$1" "$3"
 }
 shortcut "product by Ctrl+*" ctrl+asterisk 700
 shortcut "difference by Ctrl+keypad minus" ctrl+KP_Subtract 93
@@ -91,14 +87,14 @@ xdotool key --delay 50 Tab
 xdotool type --delay 20 "$nines"
 xdotool key ctrl+asterisk
 result_field "$work/long.png"
-expect "twenty nines times twenty nines" 9999999999999999999800000000000000000001 "$(read_result)"
+expect_result "twenty nines times twenty nines" 9999999999999999999800000000000000000001
 xdotool key --delay 50 shift+Tab shift+Tab
 xdotool type --delay 20 99999999999999999998
 xdotool key --delay 50 Tab
 xdotool type --delay 20 100000
 xdotool key ctrl+asterisk
 result_field "$work/short.png"
-expect "a 25-digit product" 9999999999999999999800000 "$(read_result)"
+expect_result "a 25-digit product" 9999999999999999999800000
 differing=$(compare -metric AE "$work/long.png" "$work/short.png" null: 2>&1)
 [[ "$differing" == 0 ]] || fail "the 40-digit result does not show its leading digits ($differing pixels differ)"
 echo "ok: the 40-digit result shows its leading digits"

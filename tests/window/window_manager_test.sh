@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built program under a real window manager on its own Xvfb display and checks the
-# window's outer size and place, frame included: 227 x 276 at 189, 114, both sides scaled by one
-# factor to the desktop's font, and that the window cannot be made smaller.
-# Needs: xvfb, openbox, xdotool, x11-utils.   Usage: window_manager_test.sh path/to/quadrivelmontaxier
+# window's outer size and place, frame included: as designed, both sides scaled by one factor to
+# the desktop's font, the place as it is, and that the window cannot be made smaller.
+# Needs: xvfb, openbox, xdotool, x11-utils.
+# Usage: window_manager_test.sh path/to/quadrivelmontaxier build/design_size.sh
 set -uo pipefail
 
-program=${1:?usage: window_manager_test.sh path/to/quadrivelmontaxier}
+usage="usage: window_manager_test.sh path/to/quadrivelmontaxier build/design_size.sh"
+program=${1:?$usage}
 # shellcheck source=scripts/x_session.sh
 . "$(dirname "$0")/../../scripts/x_session.sh"
+load_design "${2:?$usage}"
 bound_time 60 "$@"
 require_tools "xvfb openbox xdotool x11-utils" Xvfb openbox xdotool xwininfo xprop
 
@@ -43,26 +46,24 @@ minimum_size() { # that the program asks the window manager for: width height
     xprop -id "$window" WM_NORMAL_HINTS |
         sed -n 's/.*program specified minimum size: \([0-9]*\) by \([0-9]*\).*/\1 \2/p'
 }
-# Placed as designed, as high as the width says for 227 x 276, and no smaller than it is now.
+# Placed as designed, as high as the width says for the designed size, and no smaller than it is
+# now.
 fits() {
     local width height x y client_width client_height min
+    frame=$(frame_of "$window") || { geometry="no frame around the window"; return 1; }
     read -r width height x y <<<"$(outer_geometry "$frame")"
     read -r client_width client_height _ <<<"$(outer_geometry "$window")"
     min=$(minimum_size)
     geometry="${width}x${height}+${x}+${y}, client ${client_width}x${client_height}, minimum ${min}"
-    [[ "$x" == 189 && "$y" == 114 && "$width" -ge 227 ]] || return 1
-    awk -v w="$width" -v h="$height" 'BEGIN{d = h - 276 * w / 227; exit !(d > -1.5 && d < 1.5)}' ||
-        return 1
+    [[ "$x" == "$DESIGN_LEFT" && "$y" == "$DESIGN_TOP" && "$width" -ge "$DESIGN_WIDTH" ]] || return 1
+    awk -v w="$width" -v h="$height" -v dw="$DESIGN_WIDTH" -v dh="$DESIGN_HEIGHT" \
+        'BEGIN{d = h - dh * w / dw; exit !(d > -1.5 && d < 1.5)}' || return 1
     [[ "$min" == "$client_width $client_height" ]]
 }
 
 # The program fits its size once the window manager has told the frame; allow it a moment.
-for _ in $(seq 30); do
-    frame=$(frame_of "$window") || fail "no frame around the window"
-    fits && break
-    sleep 0.2
-done
-fits || fail "outer geometry $geometry, expected 227x276 scaled, at 189, 114, as small as allowed"
+wait_until fits ||
+    fail "outer geometry $geometry, expected ${DESIGN_WIDTH}x${DESIGN_HEIGHT} scaled, at $DESIGN_LEFT, $DESIGN_TOP, as small as allowed"
 echo "ok: outer geometry $geometry"
 kill -0 "$program_pid" 2>/dev/null || fail "program ended by itself"
 echo "PASS"

@@ -29,7 +29,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -49,10 +49,6 @@ void paste(QWidget* widget, const QString& text) {
     QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
 }
 
-QString fromBytes(const std::string& bytes) {
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
 // A font 13 pixels high with digits at most 6 pixels wide: the design's metrics.
 QFont designFont() {
     QFont font(QStringLiteral("Nimbus Sans"));
@@ -60,13 +56,71 @@ QFont designFont() {
     return font;
 }
 
-std::vector<std::pair<const char*, QFont>> testFonts() {
-    return {{"design font", designFont()},
-            {"10 pt", QFont(QStringLiteral("DejaVu Sans"), 10)},
-            {"16 pt", QFont(QStringLiteral("DejaVu Sans"), 16)}};
+QFont pixelFont(const char* family, int pixels) {
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(pixels);
+    return font;
 }
 
-// Worked out here on its own: the text height over 13, or the widest digit over 6 if more.
+// The design's font with its letters two pixels apart, digits as wide as before: a caption wider
+// than the design leaves it, at the design's factor.
+QFont wideCaptionFont() {
+    QFont font = designFont();
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+    return font;
+}
+
+// The fonts the window is tried at, and where the window's rectangles stand at each of them
+// (a column of the window test's table; a wide caption changes nothing but the caption).
+struct TestFont {
+    const char* name;
+    QFont font;
+    int column;
+};
+
+// DejaVu Sans scales by its digits, 8.3 and 13.4 pixels wide, counted as 9 and 14: by 9/6 at
+// 10 pt and 14/6 at 16 pt. At 2 pixels its digits would shrink the window to a third; it stops at
+// half.
+std::vector<TestFont> testFonts() {
+    return {{"design font", designFont(), 0},
+            {"10 pt", QFont(QStringLiteral("DejaVu Sans"), 10), 1},
+            {"16 pt", QFont(QStringLiteral("DejaVu Sans"), 16), 2},
+            {"2 px", pixelFont("DejaVu Sans", 2), 3},
+            {"wide caption", wideCaptionFont(), 0}};
+}
+
+constexpr int fontColumns = 4;
+using AtEachFont = std::array<QRect, fontColumns>;
+
+// The controls' rectangles, the design's first.
+// clang-format off
+const std::pair<const char*, AtEachFont> designTable[] = {
+    //                      design font         10 pt                16 pt                 2 px
+    {"StellenwertSpinEdit", {{{80, 12, 49, 22}, {120, 18, 74, 33}, {187, 28, 114, 51}, {40, 6, 25, 11}}}},
+    {"Zahl1Edit",           {{{40, 56, 121, 21}, {60, 84, 182, 32}, {93, 131, 282, 49}, {20, 28, 61, 11}}}},
+    {"Zahl2Edit",           {{{40, 96, 121, 21}, {60, 144, 182, 32}, {93, 224, 282, 49}, {20, 48, 61, 11}}}},
+    {"PlusSpeedButton",     {{{40, 136, 23, 22}, {60, 204, 35, 33}, {93, 317, 54, 51}, {20, 68, 12, 11}}}},
+    {"MinusSpeedButton",    {{{72, 136, 23, 22}, {108, 204, 35, 33}, {168, 317, 54, 51}, {36, 68, 12, 11}}}},
+    {"MalSpeedButton",      {{{104, 136, 23, 22}, {156, 204, 35, 33}, {243, 317, 54, 51}, {52, 68, 12, 11}}}},
+    {"DurchSpeedButton",    {{{136, 136, 23, 22}, {204, 204, 35, 33}, {317, 317, 54, 51}, {68, 68, 12, 11}}}},
+    {"ErgebnisEdit",        {{{40, 184, 121, 21}, {60, 276, 182, 32}, {93, 429, 282, 49}, {20, 92, 61, 11}}}},
+};
+// clang-format on
+// The window's outer size, frame included, and the side of the buttons' pictures, in the same
+// columns.
+const std::array<QSize, fontColumns> outerSizes = {
+    {{227, 276}, {341, 414}, {530, 644}, {114, 138}}};
+const std::array<int, fontColumns> pictureSizes = {16, 24, 37, 8};
+
+QRect atFont(const char* name, int column) {
+    for (const auto& [control, rects] : designTable) {
+        if (qstrcmp(control, name) == 0) {
+            return rects.at(std::size_t(column));
+        }
+    }
+    qFatal("no row %s in the design table", name);
+}
+
 // The widest digit's advance, in fractions of a pixel.
 qreal widestDigit(const QFont& font) {
     const QFontMetricsF metrics(font);
@@ -75,19 +129,6 @@ qreal widestDigit(const QFont& font) {
         widest = std::max(widest, metrics.horizontalAdvance(QChar(d)));
     }
     return widest;
-}
-
-qreal expectedFactor(const QFont& font) {
-    return std::max(QFontMetrics(font).height() / 13.0, std::ceil(widestDigit(font)) / 6.0);
-}
-
-int scaledLength(int pixels, qreal factor) {
-    return int(std::lround(pixels * factor));
-}
-
-QRect scaledRect(QRect rect, qreal factor) {
-    return {scaledLength(rect.x(), factor), scaledLength(rect.y(), factor),
-            scaledLength(rect.width(), factor), scaledLength(rect.height(), factor)};
 }
 
 constexpr Rechenzeichen allSigns[] = {Rechenzeichen::plus, Rechenzeichen::minus, Rechenzeichen::mal,
@@ -158,11 +199,6 @@ class WindowTest : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        QVERIFY(zahl1.empty());
-        QVERIFY(zahl2.empty());
-    }
-
     void init() { QVERIFY(fixture.start()); }
 
     void cleanup() { fixture.stop(); }
@@ -251,8 +287,8 @@ class WindowTest : public QObject {
         QCOMPARE(edit("Zahl1Edit")->text(), shown1);
         QCOMPARE(edit("Zahl2Edit")->text(), shown2);
         // Raw after a failed check, normalised after a passed one: always what the fields show.
-        QCOMPARE(fromBytes(zahl1), shown1);
-        QCOMPARE(fromBytes(zahl2), shown2);
+        QCOMPARE(QByteArray::fromStdString(zahl1), shown1.toLatin1());
+        QCOMPARE(QByteArray::fromStdString(zahl2), shown2.toLatin1());
     }
 
     void everyCommandReplacesTheResult() {
@@ -323,7 +359,6 @@ class WindowTest : public QObject {
         for (qsizetype i = 0; i < typed.size(); ++i) {
             QTest::keyClicks(field, typed.mid(i, 1));
             QCOMPARE(stellenwert, bases[i]);
-            QVERIFY(stellenwert >= 2 && stellenwert <= 10);
         }
         // Leaving the field brings its text back to the value the arithmetic has.
         edit("Zahl1Edit")->setFocus();
@@ -662,53 +697,52 @@ class WindowTest : public QObject {
     void geometry_data() {
         QTest::addColumn<QFont>("font");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("design");
+        QTest::addColumn<int>("column"); // of the design table
 
-        // clang-format off
-        const std::pair<const char*, QRect> table[] = {
-            {"StellenwertSpinEdit", {80, 12, 49, 22}},
-            {"Zahl1Edit",           {40, 56, 121, 21}},
-            {"Zahl2Edit",           {40, 96, 121, 21}},
-            {"PlusSpeedButton",     {40, 136, 23, 22}},
-            {"MinusSpeedButton",    {72, 136, 23, 22}},
-            {"MalSpeedButton",      {104, 136, 23, 22}},
-            {"DurchSpeedButton",    {136, 136, 23, 22}},
-            {"ErgebnisEdit",        {40, 184, 121, 21}},
-        };
-        // clang-format on
-        for (const auto& [fontName, font] : testFonts()) {
-            for (const auto& [name, rect] : table) {
-                QTest::addRow("%s, %s", fontName, name) << font << QString(name) << rect;
+        for (const TestFont& font : testFonts()) {
+            for (const auto& [name, rects] : designTable) {
+                QTest::addRow("%s, %s", font.name, name)
+                    << font.font << QString::fromLatin1(name) << font.column;
             }
         }
-        // A wider font's caption may need more than the design's 55 pixels; the design font's
-        // does not.
-        QTest::newRow("design font, Label1") << designFont() << "Label1" << QRect(16, 16, 55, 13);
     }
 
     void geometry() {
         QFETCH(QFont, font);
         QFETCH(QString, name);
-        QFETCH(QRect, design);
+        QFETCH(int, column);
 
         restartWithFont(font);
-        const qreal factor = expectedFactor(font);
-        if (font == designFont()) {
-            QCOMPARE(factor, 1.0);
-        }
-        QCOMPARE(fixture.control(name)->geometry(), scaledRect(design, factor));
-        const QSize outer(scaledLength(227, factor), scaledLength(276, factor));
+        QCOMPARE(fixture.control(name)->geometry(), atFont(qPrintable(name), column));
         // Frame included; the window can be made no smaller.
-        QCOMPARE(fixture.form->frameGeometry().size(), outer);
+        const auto at = std::size_t(column);
+        QCOMPARE(fixture.form->frameGeometry().size(), outerSizes.at(at));
         QCOMPARE(fixture.form->minimumSize(), fixture.form->size());
-        const int picture = scaledLength(16, factor);
-        QCOMPARE(button("PlusSpeedButton")->iconSize(), QSize(picture, picture));
+        QCOMPARE(button("PlusSpeedButton")->iconSize(),
+                 QSize(pictureSizes.at(at), pictureSizes.at(at)));
+    }
+
+    // A wider font's caption may need more than the design's 55 pixels; the design font's does
+    // not. One that does starts further left, so that it ends where the design's gap of 4 pixels
+    // before the base field (at 80) begins: 71 pixels from 5.
+    void caption_data() {
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("design font") << designFont() << QRect(16, 16, 55, 13);
+        QTest::newRow("wide caption") << wideCaptionFont() << QRect(5, 16, 71, 13);
+    }
+
+    void caption() {
+        QFETCH(QFont, font);
+        QFETCH(QRect, expected);
+        restartWithFont(font);
+        QCOMPARE(fixture.control(QStringLiteral("Label1"))->geometry(), expected);
     }
 
     void nothingCut_data() {
         QTest::addColumn<QFont>("font");
-        for (const auto& [fontName, font] : testFonts()) {
-            QTest::newRow(fontName) << font;
+        for (const TestFont& font : testFonts()) {
+            QTest::newRow(font.name) << font.font;
         }
     }
 
@@ -735,12 +769,10 @@ class WindowTest : public QObject {
 
     // A font change while the program runs scales the window as a start at that font does.
     void fontChangeRescales() {
-        const QFont large = testFonts().back().second;
-        fixture.form->setFont(large);
-        const qreal factor = expectedFactor(large);
-        QCOMPARE(edit("ErgebnisEdit")->geometry(), scaledRect({40, 184, 121, 21}, factor));
-        QCOMPARE(fixture.form->frameGeometry().size(),
-                 QSize(scaledLength(227, factor), scaledLength(276, factor)));
+        const TestFont large = testFonts().at(2);
+        fixture.form->setFont(large.font);
+        QCOMPARE(edit("ErgebnisEdit")->geometry(), atFont("ErgebnisEdit", large.column));
+        QCOMPARE(fixture.form->frameGeometry().size(), outerSizes.at(std::size_t(large.column)));
         QCOMPARE(fixture.form->minimumSize(), fixture.form->size());
     }
 
