@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QuadrivelmontaxierUnit.h"
 
-#include "ButtonPictures.h"
+#include "ButtonPictureEngine.h"
 #include "Edit.h"
 #include "Layout.h"
 #include "OuterSize.h"
@@ -50,9 +50,7 @@ Edit* makeOperandEdit(QWidget* parent, const char* name, const QString& spokenNa
 
 SpeedButton* makeButton(QWidget* parent, const char* name, Rechenzeichen zeichen,
                         const QString& title, Qt::Key key, const QString& keyName) {
-    auto picture = [zeichen](int size, const QPalette& palette) {
-        return buttonPicture(zeichen, size, palette);
-    };
+    auto picture = [zeichen](const QPalette& palette) { return buttonPicture(zeichen, palette); };
     auto* button = new SpeedButton(picture, buttonPictureSize, title, key, keyName, parent);
     button->setObjectName(QString::fromLatin1(name));
     return button;
