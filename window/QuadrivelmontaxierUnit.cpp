@@ -6,6 +6,7 @@
 #include "Layout.h"
 #include "OuterSize.h"
 #include "ResultToolTip.h"
+#include "ScreenFit.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
 #include "WindowIcon.h"
@@ -13,7 +14,6 @@
 #include "counting.h"
 #include "operations.h"
 
-#include <QEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPalette>
@@ -68,7 +68,8 @@ TQuadrivelmontaxierForm::TQuadrivelmontaxierForm(QWidget* parent) : QWidget(pare
     setObjectName(QStringLiteral("QuadrivelmontaxierForm"));
     setWindowTitle(QStringLiteral("Quadrivelmontaxier"));
     setWindowIcon(calculatorIcon());
-    // The desktop's own font at the desktop's size; the layout scales to it (skalieren).
+    // The desktop's own font at the desktop's size; the layout scales to it as far as the screen
+    // has room (ScreenFit, skalieren).
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     move(designPosition);
@@ -104,7 +105,7 @@ TQuadrivelmontaxierForm::TQuadrivelmontaxierForm(QWidget* parent) : QWidget(pare
     Label1->setBuddy(StellenwertSpinEdit);
 
     outerSize = new OuterSize(this, designOuterSize);
-    skalieren();
+    new ScreenFit(this, [this](qreal fitted) { skalieren(fitted); });
 
     setTabOrder(Zahl1Edit, Zahl2Edit);
     setTabOrder(Zahl2Edit, ErgebnisEdit);
@@ -141,8 +142,8 @@ TQuadrivelmontaxierForm::~TQuadrivelmontaxierForm() {
     }
 }
 
-void TQuadrivelmontaxierForm::skalieren() {
-    factor = layoutFactor(font());
+void TQuadrivelmontaxierForm::skalieren(qreal fitted) {
+    factor = fitted;
     outerSize->setOuter(scaled(designOuterSize, factor));
     platzieren();
 }
@@ -164,13 +165,6 @@ void TQuadrivelmontaxierForm::platzieren() {
 void TQuadrivelmontaxierForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     platzieren();
-}
-
-void TQuadrivelmontaxierForm::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange && outerSize != nullptr) {
-        skalieren();
-    }
 }
 
 void TQuadrivelmontaxierForm::ausfuehren(Befehl befehl, SpeedButton* Sender) {

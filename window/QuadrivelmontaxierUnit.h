@@ -9,7 +9,6 @@
 
 class Edit;
 class OuterSize;
-class QEvent;
 class QLabel;
 class QObject;
 class QResizeEvent;
@@ -45,7 +44,6 @@ class TQuadrivelmontaxierForm : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
   private:
     using Befehl = void (TQuadrivelmontaxierForm::*)(QObject*);
@@ -55,8 +53,8 @@ class TQuadrivelmontaxierForm : public QWidget {
     void wiederholen();
     // The result's tooltip and description: the whole text, and the same value in every base.
     void ergebnisBeschreiben();
-    // Everything in the window at the size the font asks for.
-    void skalieren();
+    // Everything in the window at the factor that the font asks for and the screen allows.
+    void skalieren(qreal fitted);
     void platzieren();
 
     SpeedButton* letzterKnopf = nullptr;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Starts the built program under a real window manager on its own Xvfb display and checks the
-# window's outer size and place, frame included: 227 x 276 at 189, 114, both sides scaled by one
-# factor to the desktop's font, and that the window cannot be made smaller.
+# Starts the built program under a real window manager on its own 1024 x 768 Xvfb display, room
+# enough for the window where it is placed, and checks the window's outer size and place, frame
+# included: 227 x 276 at 189, 114, both sides scaled by one factor to the desktop's font, and that
+# the window cannot be made smaller.
 # Needs: xvfb, openbox, xdotool, x11-utils.   Usage: window_manager_test.sh path/to/quadrivelmontaxier
 set -uo pipefail
 
@@ -13,50 +14,17 @@ bound_time 60 "$@"
 require_tools "xvfb openbox xdotool x11-utils" Xvfb openbox xdotool xwininfo xprop
 
 begin_session
-start_xvfb
-HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
-session_pid $!
-# The window manager is up once it has claimed the screen's supporting-window property.
-wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-for _ in $(seq 100); do
-    wm_up && break
-    sleep 0.1
-done
-wm_up || { cat "$work/openbox.log" >&2; fail "the window manager did not start"; }
-
+# Room for the window at 189, 114, so that it stays where it is placed.
+start_xvfb 1024x768
+start_window_manager
 start_calculator "$program"
 
-# The frame is the window manager's window that holds ours: the child of the root window on the
-# way up from the program's window.
-parent_of() {
-    xwininfo -tree -id "$1" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p'
-}
-root=$(xwininfo -root | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p')
-frame_of() {
-    local id=$1 parent
-    for _ in $(seq 10); do
-        parent=$(parent_of "$id")
-        [[ -n "$parent" ]] || return 1
-        [[ "$parent" == "$root" ]] && { echo "$id"; return 0; }
-        id=$parent
-    done
-    return 1
-}
-
-outer_geometry() { # of the frame: width height x y
-    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
-        /Width:/{w=$NF} /Height:/{h=$NF} END{print w, h, x, y}'
-}
-minimum_size() { # that the program asks the window manager for: width height
-    xprop -id "$window" WM_NORMAL_HINTS |
-        sed -n 's/.*program specified minimum size: \([0-9]*\) by \([0-9]*\).*/\1 \2/p'
-}
 # Placed as designed, as high as the width says for 227 x 276, and no smaller than it is now.
 fits() {
     local width height x y client_width client_height min
     read -r width height x y <<<"$(outer_geometry "$frame")"
     read -r client_width client_height _ <<<"$(outer_geometry "$window")"
-    min=$(minimum_size)
+    min=$(minimum_size "$window")
     geometry="${width}x${height}+${x}+${y}, client ${client_width}x${client_height}, minimum ${min}"
     [[ "$x" == 189 && "$y" == 114 && "$width" -ge 227 ]] || return 1
     awk -v w="$width" -v h="$height" 'BEGIN{d = h - 276 * w / 227; exit !(d > -1.5 && d < 1.5)}' ||
