@@ -138,6 +138,29 @@ minimum_size() { # window id
         sed -n 's/.*program specified minimum size: \([0-9]*\) by \([0-9]*\).*/\1 \2/p'
 }
 
+# The framed window's geometry: sets frame, the frame's width, height, x and y, client_width,
+# client_height, minimum (the smallest size the program allows its client) and geometry, all of it
+# as one text.
+read_framed_geometry() {
+    frame=$(frame_of "$window") || fail "no frame around the window"
+    read -r width height x y <<<"$(outer_geometry "$frame")"
+    read -r client_width client_height _ <<<"$(outer_geometry "$window")"
+    minimum=$(minimum_size "$window")
+    # shellcheck disable=SC2034 # for the caller's messages
+    geometry="${width}x${height}+${x}+${y}, client ${client_width}x${client_height}, minimum ${minimum}"
+}
+
+# The program fits its size once the window manager has told it the frame: waits a moment for the
+# check, a command that reads the variables of read_framed_geometry, to pass.
+wait_for_frame() { # check
+    for _ in $(seq 30); do
+        read_framed_geometry
+        "$1" && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
 # A desktop whose font is set the way a GTK desktop sets it: GTK's own settings file, read through
 # Qt's GTK platform theme, in a private HOME, so that nothing of the user's desktop reaches the
 # program and nothing of the test reaches the user's. Call desktop_font afterwards.
@@ -172,4 +195,27 @@ ink() { # picture, columns|rows
 crop() { # left top width height
     convert "$work/window.png" -crop "${3}x${4}+${1}+${2}" +repage -colorspace Gray -threshold 50% "$work/crop.png"
     echo "$work/crop.png"
+}
+
+# Twenty nines times twenty nines in base 10, typed and clicked with real X input at the places
+# scaled by measure_scale. The first field, still scrolled to where the typing ended, then goes
+# back to its first digit as a user would (Home) and is left with Tab, so that no caret stands in
+# it; the pointer leaves, so that no tooltip covers the window. The focus ends in the second field.
+multiply_twenty_nines() {
+    local nines=99999999999999999999
+    timeout 10 xdotool windowfocus --sync "$window" || fail "window takes no focus"
+    # Alt+S to the base field, two steps up from 8: base 10.
+    xdotool key --delay 50 alt+s Up Up
+    # shellcheck disable=SC2046 # two numbers
+    xdotool mousemove --window "$window" $(at 100 66) click 1
+    xdotool key --delay 50 ctrl+a
+    xdotool type --delay 20 "$nines"
+    xdotool key --delay 50 Tab
+    xdotool type --delay 20 "$nines"
+    # The times button, at the middle of its scaled place.
+    # shellcheck disable=SC2046 # two numbers
+    xdotool mousemove --window "$window" $(at 115 147) click 1
+    xdotool key --delay 50 shift+Tab Home Tab
+    xdotool mousemove 0 0
+    sleep 0.5
 }

@@ -45,27 +45,9 @@ awk -v w="$width" -v h="$height" -v sw="$small_width" -v sh="$small_height" \
     fail "the window's sides did not grow by one factor"
 echo "ok: the window is larger in proportion"
 
-# Twenty nines times twenty nines in base 10, typed and clicked with real X input.
-timeout 10 xdotool windowfocus --sync "$window" || fail "window takes no focus"
-# Alt+S to the base field, two steps up from 8: base 10.
-xdotool key --delay 50 alt+s Up Up
-# shellcheck disable=SC2046 # two numbers
-xdotool mousemove --window "$window" $(at 100 66) click 1
-xdotool key --delay 50 ctrl+a
-nines=99999999999999999999
-xdotool type --delay 20 "$nines"
-xdotool key --delay 50 Tab
-xdotool type --delay 20 "$nines"
-# The times button, at the middle of its scaled place.
-# shellcheck disable=SC2046 # two numbers
-xdotool mousemove --window "$window" $(at 115 147) click 1
-# The first field, still scrolled to where the typing ended, back to its first digit as a user
-# would (Home), then left with Tab, so that no caret stands in it: the picture to compare the
-# result with, whose first 19 digits are the same nines. The pointer leaves, so that no tooltip
-# covers the window.
-xdotool key --delay 50 shift+Tab Home Tab
-xdotool mousemove 0 0
-sleep 0.5
+# The picture to compare the result with: the first field, whose first 19 digits are the same
+# nines.
+multiply_twenty_nines
 import -window "$window" "$work/window.png"
 # Read back through the clipboard, which selects the result and so scrolls it to its end.
 xdotool key --delay 50 Tab ctrl+a ctrl+c

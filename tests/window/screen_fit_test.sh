@@ -28,41 +28,15 @@ start_calculator "$program"
 # Within the screen, frame included, at least 90 % of its height (the factor reduced no further
 # than the screen asks), and the client no smaller than allowed.
 fits() {
-    local width height x y client_width client_height min
-    read -r width height x y <<<"$(outer_geometry "$frame")"
-    read -r client_width client_height _ <<<"$(outer_geometry "$window")"
-    min=$(minimum_size "$window")
-    geometry="${width}x${height}+${x}+${y}, client ${client_width}x${client_height}, minimum ${min}"
     ((x >= 0 && y >= 0 && x + width <= 1366 && y + height <= 768)) || return 1
     ((height >= 768 * 9 / 10)) || return 1
-    [[ "$min" == "$client_width $client_height" ]]
+    [[ "$minimum" == "$client_width $client_height" ]]
 }
-for _ in $(seq 30); do
-    frame=$(frame_of "$window") || fail "no frame around the window"
-    fits && break
-    sleep 0.2
-done
-fits || fail "outer geometry $geometry does not fit the 1366x768 screen as it should"
+wait_for_frame fits || fail "outer geometry $geometry does not fit the 1366x768 screen as it should"
 echo "ok: outer geometry $geometry"
 
-# Twenty nines times twenty nines in base 10, the times button clicked at its scaled place.
 measure_scale
-timeout 10 xdotool windowfocus --sync "$window" || fail "window takes no focus"
-xdotool key --delay 50 alt+s Up Up
-# shellcheck disable=SC2046 # two numbers
-xdotool mousemove --window "$window" $(at 100 66) click 1
-xdotool key --delay 50 ctrl+a
-nines=99999999999999999999
-xdotool type --delay 20 "$nines"
-xdotool key --delay 50 Tab
-xdotool type --delay 20 "$nines"
-# shellcheck disable=SC2046 # two numbers
-xdotool mousemove --window "$window" $(at 115 147) click 1
-# The first field back at its first digit (Home) and left with Tab, so that no caret stands in it;
-# the pointer away, so that no tooltip covers the window.
-xdotool key --delay 50 shift+Tab Home Tab
-xdotool mousemove 0 0
-sleep 0.5
+multiply_twenty_nines
 [[ -z "$screenshot" ]] || import -window root "$screenshot"
 
 # The window's font came down with its factor: the first field shows its twenty digits whole.
