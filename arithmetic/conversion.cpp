@@ -11,10 +11,6 @@
 
 namespace {
 
-constexpr int kleinsteBasis = 2;
-constexpr int groessteBasis = 10;
-const std::string restTrenner = "  Rest ";
-
 bool basisgueltig(int basis) {
     return basis >= kleinsteBasis && basis <= groessteBasis;
 }
@@ -56,11 +52,12 @@ std::vector<std::string> umrechnungen(const std::string& ergebnis, int basis) {
     if (trenner != std::string::npos) {
         teile.push_back(ergebnis.substr(trenner + restTrenner.size()));
     }
-    for (std::string& teil : teile) {
-        if (!zahlderbasis(teil, basis)) {
+    for (const std::string& teil : teile) {
+        // A result has no leading zeros; a part with them is some other text, refused rather
+        // than read as the number it would be without them.
+        if (!zahlderbasis(teil, basis) || (teil.size() > 1 && teil[0] == '0')) {
             return {}; // a message, or anything else that is not a result of this base
         }
-        teil = nullenweg(teil);
     }
     std::vector<std::string> zeilen;
     for (int nach = kleinsteBasis; nach <= groessteBasis; ++nach) {

@@ -13,5 +13,6 @@ std::string umrechnen(const std::string& zahl, int von, int nach);
 
 // A result text of base basis in every other base from 2 to 10, one line each, lowest base first:
 // "Basis 10: 511", or for a quotient with remainder "Basis 10: 14  Rest 2", converted part by part.
-// A text that is not such a result (a message, or basis outside 2..10) gives no lines.
+// A text that is not such a result (a message, a part with leading zeros, or basis outside
+// kleinsteBasis..groessteBasis) gives no lines.
 std::vector<std::string> umrechnungen(const std::string& ergebnis, int basis);

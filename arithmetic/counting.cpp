@@ -10,7 +10,7 @@ namespace {
 
 // The character one place past the highest digit; the check and the upward step compare with it.
 unsigned char pastTheDigits() {
-    assert(stellenwert >= 2 && stellenwert <= 10);
+    assert(stellenwert >= kleinsteBasis && stellenwert <= groessteBasis);
     return static_cast<unsigned char>('0' + stellenwert);
 }
 

@@ -8,7 +8,12 @@
 #include <cstddef>
 #include <string>
 
-// The current base. Only the window writes it, and its base field keeps it within 2..10.
+// The bases the calculator works in, from kleinsteBasis to groessteBasis: the one home of 2 and 10.
+inline constexpr int kleinsteBasis = 2;
+inline constexpr int groessteBasis = 10;
+
+// The current base. Only the window writes it, and its base field keeps it within
+// kleinsteBasis..groessteBasis.
 extern int stellenwert;
 
 // True when every character is a digit of the current base; the empty string passes.

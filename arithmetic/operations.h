@@ -5,6 +5,9 @@
 
 #include <string>
 
+// What stands between a quotient and its remainder: "14  Rest 2". Its one home.
+inline const std::string restTrenner = "  Rest ";
+
 std::string summe(const std::string& zahl1, const std::string& zahl2);
 
 // Needs zahl1 >= zahl2.
@@ -12,6 +15,6 @@ std::string differenz(const std::string& zahl1, const std::string& zahl2);
 
 std::string produkt(const std::string& zahl1, const std::string& zahl2);
 
-// Needs zahl2 != "0". Gives the quotient, followed by "  Rest " and the remainder when that is
+// Needs zahl2 != "0". Gives the quotient, followed by restTrenner and the remainder when that is
 // not 0.
 std::string quotient(const std::string& zahl1, const std::string& zahl2);

@@ -1,23 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Each operation at its worst case for operands of 20 digits, beside GMP on the same operands
 // read from and written to strings, so that the figures include the text round trip for both.
+// The conversions take turns over 64 random inputs of the same length: with one fixed input the
+// processor learns its pattern of carries and the figure comes out at less than half.
 #include "conversion.h"
 #include "counting.h"
 #include "operations.h"
+#include "rechenweg.h"
 #include "repeated_counting.h"
 
 #include <benchmark/benchmark.h>
 #include <gmp.h>
 
+#include <cstddef>
 #include <cstdlib>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
 const std::string twentyNines(20, '9');
 const std::string twentyOnes(20, '1');
-// Larger than any result, and the longest in base 2: 133 binary digits.
-const std::string fortyNines(40, '9');
+
+// Numbers of exactly that many digits of the base, the same ones in every run.
+std::vector<std::string> randomNumbers(int base, std::size_t digits) {
+    std::mt19937 random(1729u);
+    std::uniform_int_distribution<int> first(1, base - 1), any(0, base - 1);
+    std::vector<std::string> numbers(64);
+    for (std::string& number : numbers) {
+        number += static_cast<char>('0' + first(random));
+        while (number.size() < digits) {
+            number += static_cast<char>('0' + any(random));
+        }
+    }
+    return numbers;
+}
+
+// As long as the longest result; forty digits of base 10 are up to 133 binary digits.
+const std::vector<std::string> fortyDigits = randomNumbers(10, 40);
 
 using Operation = std::string (*)(const std::string&, const std::string&);
 
@@ -50,7 +71,7 @@ void gmp(benchmark::State& state, int base, GmpOperation operation, const std::s
             mpz_fdiv_qr(q, r, a, b);
             if (mpz_sgn(r) != 0) {
                 char* rest = mpz_get_str(nullptr, base, r);
-                text = std::string("  Rest ") + rest;
+                text = restTrenner + rest;
                 std::free(rest);
             }
             break;
@@ -63,18 +84,22 @@ void gmp(benchmark::State& state, int base, GmpOperation operation, const std::s
     mpz_clears(a, b, q, r, nullptr);
 }
 
-void countingConversion(benchmark::State& state, const std::string& zahl, int von, int nach) {
+void countingConversion(benchmark::State& state, const std::vector<std::string>& zahlen, int von,
+                        int nach) {
     stellenwert = 8;
+    std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(umrechnen(zahl, von, nach));
+        benchmark::DoNotOptimize(umrechnen(zahlen[i++ % zahlen.size()], von, nach));
     }
 }
 
-void gmpConversion(benchmark::State& state, const std::string& zahl, int von, int nach) {
+void gmpConversion(benchmark::State& state, const std::vector<std::string>& zahlen, int von,
+                   int nach) {
     mpz_t a;
     mpz_init(a);
+    std::size_t i = 0;
     for (auto _ : state) {
-        mpz_set_str(a, zahl.c_str(), von);
+        mpz_set_str(a, zahlen[i++ % zahlen.size()].c_str(), von);
         char* digits = mpz_get_str(nullptr, nach, a);
         std::string text(digits);
         std::free(digits);
@@ -84,10 +109,21 @@ void gmpConversion(benchmark::State& state, const std::string& zahl, int von, in
 }
 
 // What the result field's tooltip needs once a result is written: the other eight bases.
-void countingEveryOtherBase(benchmark::State& state, const std::string& ergebnis, int basis) {
+void countingEveryOtherBase(benchmark::State& state, const std::vector<std::string>& ergebnisse,
+                            int basis) {
+    stellenwert = basis;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(umrechnungen(ergebnisse[i++ % ergebnisse.size()], basis));
+    }
+}
+
+// The written working of a result, as a panel would ask for it once the result is written.
+void countingWorking(benchmark::State& state, int basis, Rechenart rechenart,
+                     const std::string& zahl1, const std::string& zahl2) {
     stellenwert = basis;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(umrechnungen(ergebnis, basis));
+        benchmark::DoNotOptimize(rechenweg(zahl1, zahl2, rechenart, basis));
     }
 }
 
@@ -107,8 +143,10 @@ BENCHMARK_CAPTURE(counting, Base10_20Nines_Times_99999, 10, produkt, twentyNines
                   std::string("99999"));
 BENCHMARK_CAPTURE(counting, Base10_20Nines_Times_99999_RepeatedAddition, 10,
                   produktByRepeatedAddition, twentyNines, std::string("99999"));
-BENCHMARK_CAPTURE(countingConversion, Base10_40Nines_Into_Base2, fortyNines, 10, 2);
-BENCHMARK_CAPTURE(gmpConversion, Base10_40Nines_Into_Base2, fortyNines, 10, 2);
-BENCHMARK_CAPTURE(countingEveryOtherBase, Base10_40Nines_Into_8_Bases, fortyNines, 10);
+BENCHMARK_CAPTURE(countingConversion, Base10_40Digits_Into_Base2, fortyDigits, 10, 2);
+BENCHMARK_CAPTURE(gmpConversion, Base10_40Digits_Into_Base2, fortyDigits, 10, 2);
+BENCHMARK_CAPTURE(countingEveryOtherBase, Base10_40Digits_Into_8_Bases, fortyDigits, 10);
+BENCHMARK_CAPTURE(countingWorking, Base10_20Nines_Times_20Nines, 10, Rechenart::Produkt,
+                  twentyNines, twentyNines);
 
 BENCHMARK_MAIN();

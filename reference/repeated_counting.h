@@ -4,6 +4,7 @@
 #pragma once
 
 #include "counting.h"
+#include "operations.h"
 
 #include <cstddef>
 #include <string>
@@ -38,5 +39,5 @@ inline std::string quotientByRepeatedSubtraction(const std::string& zahl1,
     }
     q = nullenweg(q);
     r = nullenweg(r);
-    return r == "0" ? q : q + "  Rest " + r;
+    return r == "0" ? q : q + restTrenner + r;
 }

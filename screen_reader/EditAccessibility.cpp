@@ -47,7 +47,7 @@ class EditAccessibility : public QAccessibleWidget,
 
     void setText(QAccessible::Text kind, const QString& text) override {
         if (kind == QAccessible::Value && !edit()->isReadOnly()) {
-            edit()->setText(text);
+            edit()->takeText(0, characterCount(), text);
         } else {
             QAccessibleWidget::setText(kind, text);
         }
@@ -116,19 +116,15 @@ class EditAccessibility : public QAccessibleWidget,
         return {};
     }
 
-    // Editable text interface: through the field's own editing, so its length limit holds, and
-    // not at all in a read-only field.
+    // Editable text interface: through the field's own editing, which refuses what would pass
+    // its length limit as it refuses a user's typing, and edits no read-only field.
     void deleteText(int startOffset, int endOffset) override {
         replaceText(startOffset, endOffset, {});
     }
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
     void replaceText(int startOffset, int endOffset, const QString& text) override {
-        if (edit()->isReadOnly()) {
-            return;
-        }
         const int start = clamped(startOffset);
-        edit()->setSelection(start, std::max(0, clamped(endOffset) - start));
-        edit()->insert(text);
+        edit()->takeText(start, std::max(0, clamped(endOffset) - start), text);
     }
 
   private:

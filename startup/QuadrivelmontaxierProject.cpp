@@ -7,6 +7,7 @@
 // Qt's abort.
 #include "CommandLine.h"
 #include "DisplayCheck.h"
+#include "QtTranslation.h"
 #include "QuadrivelmontaxierUnit.h"
 #include "ScreenReader.h"
 
@@ -29,6 +30,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(version);
     // Lets a Wayland compositor find the menu entry, and with it the icon, for the window.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(programName));
+    loadQtGermanTranslation();
 
     installScreenReaderInterfaces();
     TQuadrivelmontaxierForm form;

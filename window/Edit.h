@@ -1,23 +1,82 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A line edit whose text the calculator reads and writes as 8-bit strings.
+// A line edit whose text the calculator reads and writes as 8-bit strings, that refuses whole
+// what would make it longer than its limit, and that shows the reason of a failed check.
 #pragma once
 
 #include "EightBit.h"
+#include "OverflowSigns.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QString>
 
 #include <string>
 
+class QContextMenuEvent;
+class QDropEvent;
+class QEvent;
+class QInputMethodEvent;
+class QKeyEvent;
+class QMouseEvent;
+class QPaintEvent;
+class QResizeEvent;
+
 class Edit : public QLineEdit {
     Q_OBJECT
+    Q_PROPERTY(bool marked READ isMarked)
 
   public:
     explicit Edit(QWidget* parent = nullptr);
 
     std::string text8() const { return toEightBit(text()); }
-    // As the platform's edit control does: a text that differs is written and then shown from its
-    // first character, caret there and nothing selected; an equal text is not written at all, so
-    // the field's undo history and caret stay as they were.
+    // A text that differs is written with nothing selected; an equal text is not written at
+    // all, so the field's undo history and caret stay as they were. In an editable field the
+    // caret goes to the end, where typing goes on; a read-only field shows its text from the
+    // first character, caret there.
     void setText8(const std::string& bytes);
+
+    // Every edit of a user, a screen reader's included, comes through here: the characters from
+    // position on, length of them, give way to text, as one step that can be undone. What would
+    // make the field longer than its maximum length is refused whole, with a beep and its
+    // reason, and the field keeps its text. Returns whether the text was taken.
+    bool takeText(int position, int length, const QString& text);
+
+    // The field as the failed check found it: a red frame, and the reason as its tooltip, until
+    // clearMark().
+    void mark(const QString& reason);
+    void clearMark();
+    bool isMarked() const { return marked; }
+    // The reason while the field is marked, else nothing.
+    QString markReason() const { return marked ? reasonShown : QString(); }
+
+    // What of a text wider than the field lay beyond its edges when it was last drawn, each side
+    // then showing an arrow.
+    HiddenText hiddenText() const { return hidden; }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    // A pasted or dropped text goes in without the blanks and line breaks around it.
+    void pasteFrom(QClipboard::Mode mode);
+    QString lengthReason() const;
+    void refuseLength();
+    void showReason(const QString& reason);
+    // Where the line edit draws its text, margins included.
+    QRect textArea() const;
+    void keepRoomForSigns();
+
+    HiddenText hidden;
+    bool roomBefore = false;
+    bool marked = false;
+    QString reasonShown;
+    // The tooltip the window gave the field, back once no reason stands in its place.
+    QString ownToolTip;
 };

@@ -2,6 +2,7 @@
 #include "QuadrivelmontaxierUnit.h"
 
 #include "ButtonPictureEngine.h"
+#include "CheckReason.h"
 #include "Edit.h"
 #include "Layout.h"
 #include "OuterSize.h"
@@ -29,6 +30,7 @@ std::string zahl2;
 namespace {
 
 constexpr int operandLength = 20;
+const char* const eingabeUnkorrekt = "Eingabe unkorrekt";
 
 Edit* makeEdit(QWidget* parent, const char* name, const QString& spokenName) {
     auto* edit = new Edit(parent);
@@ -95,7 +97,7 @@ TQuadrivelmontaxierForm::TQuadrivelmontaxierForm(QWidget* parent) : QWidget(pare
     StellenwertSpinEdit->setObjectName(QStringLiteral("StellenwertSpinEdit"));
     StellenwertSpinEdit->setAccessibleName(QStringLiteral("Stellenwert"));
     StellenwertSpinEdit->setToolTip(QStringLiteral("Stellenwert 2 bis 10 (Alt+S)"));
-    StellenwertSpinEdit->setRange(2, 10);
+    StellenwertSpinEdit->setRange(kleinsteBasis, groessteBasis);
     StellenwertSpinEdit->setSingleStep(1);
     StellenwertSpinEdit->setValue(8);
 
@@ -124,6 +126,9 @@ TQuadrivelmontaxierForm::TQuadrivelmontaxierForm(QWidget* parent) : QWidget(pare
     });
     connect(StellenwertSpinEdit, &QSpinBox::valueChanged, this,
             [this] { StellenwertSpinEditChange(StellenwertSpinEdit); });
+    // A mark names a character that is no digit of the base; of another base it may be one.
+    connect(StellenwertSpinEdit, &QSpinBox::valueChanged, this,
+            [this] { markierungenEntfernen(); });
 
     addShortcut(this, QKeySequence(Qt::Key_Return), [this] { wiederholen(); });
     addShortcut(this, QKeySequence(Qt::Key_Enter), [this] { wiederholen(); });
@@ -169,8 +174,39 @@ void TQuadrivelmontaxierForm::resizeEvent(QResizeEvent* event) {
 
 void TQuadrivelmontaxierForm::ausfuehren(Befehl befehl, SpeedButton* Sender) {
     letzterKnopf = Sender;
+    markierungenEntfernen();
     (this->*befehl)(Sender);
     ergebnisBeschreiben();
+    fehlerZeigen();
+}
+
+void TQuadrivelmontaxierForm::fehlerZeigen() {
+    // Only where the check's message stands: "Division durch 0!" replaces it and says it all.
+    if (ErgebnisEdit->text() != QLatin1String(eingabeUnkorrekt)) {
+        return;
+    }
+    for (Edit* field : {Zahl1Edit, Zahl2Edit}) {
+        const QString reason = checkReason(field->text(), stellenwert);
+        if (!reason.isEmpty()) {
+            field->mark(reason);
+        }
+    }
+    emit eingabeAbgelehnt(pruefung());
+}
+
+void TQuadrivelmontaxierForm::markierungenEntfernen() {
+    Zahl1Edit->clearMark();
+    Zahl2Edit->clearMark();
+}
+
+QStringList TQuadrivelmontaxierForm::pruefung() const {
+    QStringList gruende;
+    for (const Edit* field : {Zahl1Edit, Zahl2Edit}) {
+        if (field->isMarked()) {
+            gruende << field->accessibleName() + QStringLiteral(": ") + field->markReason();
+        }
+    }
+    return gruende;
 }
 
 void TQuadrivelmontaxierForm::ergebnisBeschreiben() {
@@ -207,7 +243,7 @@ bool TQuadrivelmontaxierForm::zahleneinlesen() {
     zahl1 = Zahl1Edit->text8();
     zahl2 = Zahl2Edit->text8();
     if (!(zahlgueltig(zahl1) && zahlgueltig(zahl2))) {
-        ErgebnisEdit->setText8("Eingabe unkorrekt");
+        ErgebnisEdit->setText8(eingabeUnkorrekt);
         return false;
     }
     // An emptied field passes the check and reads as 0 from here on.

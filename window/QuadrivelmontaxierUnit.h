@@ -3,6 +3,7 @@
 // result field, with the commands behind the buttons.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include <string>
@@ -42,6 +43,16 @@ class TQuadrivelmontaxierForm : public QWidget {
     void MalSpeedButtonClick(QObject* Sender);
     void DurchSpeedButtonClick(QObject* Sender);
 
+    // Why the last command's check failed, one line for each field it found wrong, named as
+    // the field is spoken: "Zahl 1: Zeichen 3: Zeilenumbruch ist keine Ziffer zur Basis 10".
+    // Nothing once the marks are gone (the next command, an edit of the field, a new base), and
+    // nothing after "Division durch 0!", which wins over a failed check.
+    QStringList pruefung() const;
+
+  signals:
+    // After a failed check, before the command's click is over: the lines of pruefung().
+    void eingabeAbgelehnt(const QStringList& gruende);
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -53,6 +64,9 @@ class TQuadrivelmontaxierForm : public QWidget {
     void wiederholen();
     // The result's tooltip and description: the whole text, and the same value in every base.
     void ergebnisBeschreiben();
+    // Each operand field the failed check found wrong gets its mark and reason.
+    void fehlerZeigen();
+    void markierungenEntfernen();
     // Everything in the window at the factor that the font asks for and the screen allows.
     void skalieren(qreal fitted);
     void platzieren();

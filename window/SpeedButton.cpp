@@ -2,8 +2,16 @@
 #include "SpeedButton.h"
 
 #include <QEvent>
+#include <QShortcutEvent>
+#include <QTimer>
 
 #include <utility>
+
+namespace {
+
+constexpr int pressShownMs = 100;
+
+} // namespace
 
 SpeedButton::SpeedButton(Picture picture, int pictureSize, const QString& name, Qt::Key key,
                          const QString& keyName, QWidget* parent)
@@ -39,4 +47,16 @@ void SpeedButton::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) {
         drawPicture();
     }
+}
+
+bool SpeedButton::event(QEvent* event) {
+    if (event->type() == QEvent::Shortcut &&
+        static_cast<QShortcutEvent*>(event)->key() == shortcut()) {
+        click();
+        // The press still shows for as long as an animated click would show it.
+        setDown(true);
+        QTimer::singleShot(pressShownMs, this, [this] { setDown(false); });
+        return true;
+    }
+    return QToolButton::event(event);
 }

@@ -29,6 +29,9 @@ class SpeedButton : public QToolButton {
   protected:
     // A new palette, a dark theme for instance, gets a picture drawn for its button face.
     void changeEvent(QEvent* event) override;
+    // The Ctrl key runs the command at once, as quickly as Return, instead of after the
+    // platform's animated click of a tenth of a second.
+    bool event(QEvent* event) override;
 
   private:
     void drawPicture();

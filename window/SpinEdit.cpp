@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SpinEdit.h"
 
-#include "Beep.h"
+#include "Refusal.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +37,10 @@ QString withTyped(const QLineEdit& edit, const QString& typed) {
     return text.insert(edit.cursorPosition(), typed);
 }
 
+bool isSignOrSeparator(QChar c) {
+    return c == u'+' || c == u'-' || c == u',' || c == u'.';
+}
+
 } // namespace
 
 SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
@@ -55,6 +61,19 @@ void SpinEdit::showBase(int base) {
     }
 }
 
+QValidator::State SpinEdit::validate(QString& text, int& position) const {
+    const QValidator::State state = QSpinBox::validate(text, position);
+    if (state != QValidator::Invalid) {
+        return state;
+    }
+    // Digits past 10 stay refused; with a sign or separator in it the text is no base anyway.
+    const bool hasSign = std::any_of(text.cbegin(), text.cend(), isSignOrSeparator);
+    const bool onlyTyped = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return isSignOrSeparator(c) || (c >= u'0' && c <= u'9');
+    });
+    return hasSign && onlyTyped ? QValidator::Intermediate : QValidator::Invalid;
+}
+
 void SpinEdit::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
     const bool isShortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
@@ -64,7 +83,7 @@ void SpinEdit::keyPressEvent(QKeyEvent* event) {
     // Whatever the spin box's check refused, a letter, a sign or a digit past 10, left the text
     // unlike what the character would have made of it.
     if (isCharacter && lineEdit()->text() != expected) {
-        beep();
+        refuse(this, QStringLiteral("Stellenwert: nur %1 bis %2").arg(minimum()).arg(maximum()));
     }
 }
 

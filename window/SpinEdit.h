@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The base field: a spin box that reports only values within its bounds, beeps on every
-// character it does not take, turns with the mouse wheel only while it has the keyboard focus
-// and repeats a held arrow after 400 ms, then every 100 ms.
+// The base field: a spin box that reports only values within its bounds, takes digits, signs and
+// decimal separators as they are typed, refuses every other character with a beep and its
+// reason, turns with the mouse wheel only while it has the keyboard focus and repeats a held
+// arrow after 400 ms, then every 100 ms.
 #pragma once
 
 #include <QSpinBox>
@@ -20,6 +21,10 @@ class SpinEdit : public QSpinBox {
 
     // Puts the text back to the given base, whatever unfinished text the user left.
     void showBase(int base);
+
+    // A sign or a decimal separator is taken like a digit, and stands until the next command or
+    // the field's loss of focus puts the base back; no base is read from such a text.
+    QValidator::State validate(QString& text, int& position) const override;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a base and two operand texts, through the check, the removal of leading
 // zeros and all four operations, each result compared with GMP; the first operand is also converted
-// into a second base taken from the same byte as the first. Any disagreement aborts.
+// into a second base taken from the same byte as the first. Each operation's written working is
+// built as well, and its result must be the operation's; texts that are no normalised operands
+// get none. Any disagreement aborts.
 #include "conversion.h"
 #include "counting.h"
 #include "operations.h"
+#include "rechenweg.h"
 
 #include <gmp.h>
 
@@ -13,10 +16,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr std::size_t fieldLimit = 20;
+constexpr int basen = groessteBasis - kleinsteBasis + 1; // how many bases one byte chooses from
 
 void require(bool holds, const char* what, const std::string& zahl1, const std::string& zahl2) {
     if (!holds) {
@@ -43,13 +48,41 @@ std::string text(const mpz_t value, int base) {
     return s;
 }
 
+// The digits of a working's line, blanks and signs skipped.
+std::string digitsIn(const std::string& line) {
+    std::string digits;
+    for (const char c : line) {
+        if (c >= '0' && c <= '9') {
+            digits += c;
+        }
+    }
+    return digits;
+}
+
+std::string spaced(const std::string& zahl) {
+    std::string s;
+    for (std::size_t i = 0; i < zahl.size(); ++i) {
+        s += (i == 0 ? "" : " ") + std::string(1, zahl[i]);
+    }
+    return s;
+}
+
+// The working's last line holds the result (its digits only), for every operation but the
+// quotient, whose first line holds it.
+bool workingGives(const std::string& zahl1, const std::string& zahl2, Rechenart rechenart, int base,
+                  const std::string& ergebnis) {
+    const std::vector<Zeile> zeilen = rechenweg(zahl1, zahl2, rechenart, base);
+    return !zeilen.empty() && zeilen.back().art == Art::Ergebnis &&
+           digitsIn(zeilen.back().text) == ergebnis && stellenwert == base;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) {
         return 0;
     }
-    const int base = 2 + data[0] % 9;
+    const int base = kleinsteBasis + data[0] % basen;
     const std::string rest(reinterpret_cast<const char*>(data + 2), size - 2);
     const std::size_t split = data[1] % (rest.size() + 1);
     const std::string zahl1 = rest.substr(0, split).substr(0, fieldLimit);
@@ -59,36 +92,63 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool valid = zahlgueltig(zahl1) && zahlgueltig(zahl2);
     require(valid == (digitsOfBase(zahl1, base) && digitsOfBase(zahl2, base)), "check", zahl1,
             zahl2);
+    const std::string a = valid ? nullenweg(zahl1) : std::string();
+    const std::string b = valid ? nullenweg(zahl2) : std::string();
+    if (!valid || a != zahl1 || b != zahl2) {
+        // Not the normalised operands a command passes: no working.
+        for (const Rechenart r :
+             {Rechenart::Summe, Rechenart::Differenz, Rechenart::Produkt, Rechenart::Quotient}) {
+            require(rechenweg(zahl1, zahl2, r, base).empty() && stellenwert == base,
+                    "working of no operands", zahl1, zahl2);
+        }
+    }
     if (!valid) {
         return 0;
     }
-    const std::string a = nullenweg(zahl1);
-    const std::string b = nullenweg(zahl2);
 
     mpz_t x, y, r, q;
     mpz_inits(x, y, r, q, nullptr);
     mpz_set_str(x, a.c_str(), base);
     mpz_set_str(y, b.c_str(), base);
     require(text(x, base) == a && text(y, base) == b, "leading zeros", zahl1, zahl2);
-    const int target = 2 + data[0] / 9 % 9;
+    const int target = kleinsteBasis + data[0] / basen % basen;
     require(umrechnen(a, base, target) == text(x, target) && stellenwert == base, "conversion",
             zahl1, zahl2);
 
     mpz_add(r, x, y);
     require(summe(a, b) == text(r, base), "sum", zahl1, zahl2);
+    require(workingGives(a, b, Rechenart::Summe, base, text(r, base)), "sum's working", zahl1,
+            zahl2);
     if (mpz_cmp(x, y) >= 0) {
         mpz_sub(r, x, y);
         require(differenz(a, b) == text(r, base), "difference", zahl1, zahl2);
+        require(workingGives(a, b, Rechenart::Differenz, base, text(r, base)),
+                "difference's working", zahl1, zahl2);
+    } else {
+        require(rechenweg(a, b, Rechenart::Differenz, base).empty(), "working of Zahl 2 > Zahl 1",
+                zahl1, zahl2);
     }
     mpz_mul(r, x, y);
     require(produkt(a, b) == text(r, base), "product", zahl1, zahl2);
+    require(workingGives(a, b, Rechenart::Produkt, base, text(r, base)), "product's working", zahl1,
+            zahl2);
     if (mpz_sgn(y) != 0) {
         mpz_fdiv_qr(q, r, x, y);
         std::string expected = text(q, base);
+        std::string head = " " + spaced(a) + " : " + spaced(b) + " = " + spaced(text(q, base));
         if (mpz_sgn(r) != 0) {
-            expected += "  Rest " + text(r, base);
+            expected += restTrenner + text(r, base);
+            head += restTrenner + spaced(text(r, base));
         }
         require(quotient(a, b) == expected, "quotient", zahl1, zahl2);
+        const std::vector<Zeile> zeilen = rechenweg(a, b, Rechenart::Quotient, base);
+        require(zeilen.size() >= 5 && zeilen.front().art == Art::Ergebnis &&
+                    zeilen.front().text == head && zeilen.back().art == Art::Rest &&
+                    digitsIn(zeilen.back().text) == text(r, base) && stellenwert == base,
+                "quotient's working", zahl1, zahl2);
+    } else {
+        require(rechenweg(a, b, Rechenart::Quotient, base).empty(), "working of a division by 0",
+                zahl1, zahl2);
     }
     mpz_clears(x, y, r, q, nullptr);
     return 0;

@@ -7,6 +7,8 @@
 #include "QuadrivelmontaxierUnit.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
+#include "counting.h"
+#include "operations.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -49,12 +51,14 @@ bool isNumberOfBase(const QString& text, int base) {
 }
 
 bool isResultOfBase(const QString& text, int base) {
-    const qsizetype rest = text.indexOf(QStringLiteral("  Rest "));
+    const QString trenner = QString::fromStdString(restTrenner);
+    const qsizetype rest = text.indexOf(trenner);
     if (rest < 0) {
         return isNumberOfBase(text, base);
     }
-    return isNumberOfBase(text.left(rest), base) && isNumberOfBase(text.mid(rest + 7), base) &&
-           text.mid(rest + 7) != QStringLiteral("0");
+    const QString remainder = text.mid(rest + trenner.size());
+    return isNumberOfBase(text.left(rest), base) && isNumberOfBase(remainder, base) &&
+           remainder != QStringLiteral("0");
 }
 
 QString utf16(const std::uint8_t* data, std::size_t size) {
@@ -79,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2) {
         return 0;
     }
-    const int base = 2 + data[0] % 9;
+    const int base = kleinsteBasis + data[0] % (groessteBasis - kleinsteBasis + 1);
     const std::size_t split = 2 + (data[1] % (size - 1)) / 2 * 2;
     const QString text1 = utf16(data + 2, split - 2);
     const QString text2 = utf16(data + split, size - split);

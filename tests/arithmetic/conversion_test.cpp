@@ -116,6 +116,10 @@ TEST(Umrechnungen, EveryOtherBaseForAResultAndNothingForAMessage) {
         {8, "  Rest 3", {}},  // a quotient with no digits
         {8, "1 Rest 2", {}},  // not the result's separator
         {8, "1  Rest 2  Rest 3", {}},
+        {8, "0012", {}}, // leading zeros: never a result, so not read as 12
+        {8, "12  Rest 03", {}},
+        {8, "012  Rest 3", {}},
+        {8, "00", {}},
         {11, "15", {}}, // no base of the calculator
         {1, "0", {}},
     };

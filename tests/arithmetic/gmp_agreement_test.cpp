@@ -33,7 +33,7 @@ Expected fromGmp(const std::string& zahl1, const std::string& zahl2, int base) {
         mpz_fdiv_qr(q.get(), rest.get(), a.get(), b.get());
         e.quotient = q.text(base);
         if (mpz_sgn(rest.get()) != 0) {
-            e.quotient += "  Rest " + rest.text(base);
+            e.quotient += restTrenner + rest.text(base);
         }
     }
     return e;

@@ -4,6 +4,7 @@
 // on the one before it.
 #pragma once
 
+#include "QtTranslation.h"
 #include "QuadrivelmontaxierUnit.h"
 #include "ScreenReader.h"
 
@@ -34,6 +35,7 @@ class FormFixture {
             originalFont = QApplication::font();
             QApplication::setFont(*desktopFont);
         }
+        loadQtGermanTranslation();
         installScreenReaderInterfaces();
         form = std::make_unique<TQuadrivelmontaxierForm>();
         attachScreenReader(*form);

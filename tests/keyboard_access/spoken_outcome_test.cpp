@@ -6,6 +6,7 @@
 // real screen reader.)
 #include "Announcement.h"
 #include "QuadrivelmontaxierUnit.h"
+#include "Refusal.h"
 #include "form_fixture.h"
 
 #include <QAbstractButton>
@@ -183,6 +184,7 @@ class SpokenOutcomeTest : public QObject {
     }
 
     // A screen reader may edit an operand field, within its length limit, but never the result.
+    // An edit past the limit is refused whole, as a user's typing is, with the reason.
     void onlyOperandFieldsCanBeEditedThroughTheScreenReader() {
         auto* result = control<QLineEdit>("ErgebnisEdit");
         result->setText(QStringLiteral("21"));
@@ -200,7 +202,16 @@ class SpokenOutcomeTest : public QObject {
             QAccessible::queryAccessibleInterface(zahl1)->editableTextInterface();
         editable->insertText(1, QStringLiteral("7"));
         QCOMPARE(zahl1->text(), QStringLiteral("172"));
+        QSignalSpy refusals(&Refusals::all(), &Refusals::refused);
         editable->replaceText(0, 3, QString(30, QLatin1Char('1')));
+        QCOMPARE(zahl1->text(), QStringLiteral("172"));
+        QAccessible::queryAccessibleInterface(zahl1)->setText(QAccessible::Value,
+                                                              QString(21, QLatin1Char('2')));
+        QCOMPARE(zahl1->text(), QStringLiteral("172"));
+        QCOMPARE(refusals.count(), 2);
+        QCOMPARE(refusals.at(0).at(0).value<QWidget*>(), zahl1);
+        QCOMPARE(refusals.at(1).at(1).toString(), QStringLiteral("Höchstens 20 Stellen"));
+        editable->replaceText(0, 3, QString(20, QLatin1Char('1')));
         QCOMPARE(zahl1->text(), QString(20, QLatin1Char('1')));
         editable->deleteText(-5, 19);
         QCOMPARE(zahl1->text(), QStringLiteral("1"));

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator window driven through its real widgets: typed keys, mouse clicks and the
 // clipboard, read back from the fields.
-#include "Beep.h"
 #include "ButtonPictures.h"
 #include "Edit.h"
 #include "QuadrivelmontaxierUnit.h"
+#include "Refusal.h"
+#include "beep_counter.h"
 #include "form_fixture.h"
 #include "picture_pixels.h"
 
@@ -115,16 +116,6 @@ void verifyEdgeContrast(const QImage& image, const QColor& face) {
     }
     QVERIFY(edges > 0);
 }
-
-// Counts the beeps while it lives, instead of sounding them.
-struct BeepCounter {
-    static inline int count = 0;
-    BeepFunction before;
-    BeepCounter() : before(setBeepFunction([] { ++count; })) { count = 0; }
-    ~BeepCounter() { setBeepFunction(before); }
-    BeepCounter(const BeepCounter&) = delete;
-    BeepCounter& operator=(const BeepCounter&) = delete;
-};
 
 } // namespace
 
@@ -320,7 +311,8 @@ class WindowTest : public QObject {
         QTest::newRow("second digit past ten refused") << "99" << QList<int>{9, 9};
         QTest::newRow("eleven refused") << "11" << QList<int>{8, 8};
         QTest::newRow("letters refused") << "x5" << QList<int>{8, 5};
-        QTest::newRow("minus sign refused") << "-3" << QList<int>{8, 3};
+        QTest::newRow("minus sign taken, no base") << "-3" << QList<int>{8, 8};
+        QTest::newRow("decimal point taken, no base") << "9.5" << QList<int>{9, 9, 9};
     }
 
     void baseFieldTyping() {
@@ -418,23 +410,26 @@ class WindowTest : public QObject {
         QTest::addColumn<bool>("pasted");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("beeps");
 
+        // Each character typed past the limit is refused; a paste that would pass it is refused
+        // whole, since its first 20 digits are another number.
         const QString digits25 = "1234567890123456789012345";
         for (const QString& name : {QStringLiteral("Zahl1Edit"), QStringLiteral("Zahl2Edit")}) {
             const QByteArray n = name.toLatin1();
             QTest::addRow("%s typed 25", n.data())
-                << name << "" << false << false << digits25 << digits25.left(20);
+                << name << "" << false << false << digits25 << digits25.left(20) << 5;
             QTest::addRow("%s typed past 19", n.data())
-                << name << QString(19, u'7') << false << false << "12" << (QString(19, u'7') + "1");
+                << name << QString(19, u'7') << false << false << "12" << (QString(19, u'7') + "1")
+                << 1;
             QTest::addRow("%s pasted 25", n.data())
-                << name << "" << false << true << digits25 << digits25.left(20);
+                << name << "" << false << true << digits25 << "" << 1;
             QTest::addRow("%s pasted after 15", n.data())
-                << name << QString(15, u'7') << false << true << digits25
-                << (QString(15, u'7') + "12345");
+                << name << QString(15, u'7') << false << true << digits25 << QString(15, u'7') << 1;
             QTest::addRow("%s pasted over all", n.data())
-                << name << QString(20, u'7') << true << true << digits25 << digits25.left(20);
+                << name << QString(20, u'7') << true << true << digits25 << QString(20, u'7') << 1;
             QTest::addRow("%s pasted into full", n.data())
-                << name << QString(20, u'7') << false << true << "1" << QString(20, u'7');
+                << name << QString(20, u'7') << false << true << "1" << QString(20, u'7') << 1;
         }
     }
 
@@ -445,18 +440,22 @@ class WindowTest : public QObject {
         QFETCH(bool, pasted);
         QFETCH(QString, input);
         QFETCH(QString, expected);
+        QFETCH(int, beeps);
 
         typeInto(fieldName, start);
         Edit* field = edit(fieldName);
         if (selectStart) {
             field->selectAll();
         }
+        BeepCounter counter;
         if (pasted) {
             paste(field, input);
         } else {
             QTest::keyClicks(field, input);
         }
         QCOMPARE(field->text(), expected);
+        QCOMPARE(BeepCounter::count, beeps);
+        QCOMPARE(field->toolTip(), QStringLiteral("Höchstens 20 Stellen"));
     }
 
     void resultFieldRefusesEditing_data() {
@@ -625,7 +624,7 @@ class WindowTest : public QObject {
         row("embedded NUL",     "pasted", "1" + nul + "2", "1", plus, nulBytes, bad);
         row("NUL divisor",      "pasted", "5", nul, "DurchSpeedButton", "5", bad);
         row("newline",          "pasted", "1\n2", "1", plus, "1\n2", bad);
-        row("tab and escape",   "pasted", "\t1\x1b", "1", plus, "\t1\x1b", bad);
+        row("tab and escape",   "pasted", "1\t\x1b", "1", plus, "1\t\x1b", bad);
         row("delete character", "pasted", "1\x7f", "1", plus, "1\x7f", bad);
         row("plain digits",     "typed",  "12", "3", plus, "12", "15");
         // clang-format on
@@ -775,8 +774,10 @@ class WindowTest : public QObject {
         QCOMPARE(fixture.form->size(), smallest);
     }
 
-    // As after the platform writes a field's text: caret at the first character, nothing
-    // selected, so a long text shows its beginning. A field whose text stays is not written.
+    // A rewritten operand field has its caret at the end, where typing goes on; the result
+    // field, at its first character, so a long result shows its beginning. Nothing selected,
+    // and each field shows its text from the first character. A field whose text stays is not
+    // written.
     void fieldsShowTheirStart_data() {
         QTest::addColumn<QString>("field1");
         QTest::addColumn<QString>("field2");
@@ -823,10 +824,13 @@ class WindowTest : public QObject {
 
         for (const QString& name : rewritten) {
             Edit* field = edit(name);
-            QCOMPARE(field->cursorPosition(), 0);
+            QCOMPARE(field->cursorPosition(), field->isReadOnly() ? 0 : field->text().size());
             QVERIFY(!field->hasSelectedText());
-            // Not scrolled: the caret at the first character stands at the field's left.
-            QVERIFY2(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() <= 4,
+            // Not scrolled: the first character stands at the field's left.
+            field->grab();
+            const int frame =
+                field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+            QVERIFY2(field->cursorPositionAt(QPoint(frame + 2, field->height() / 2)) == 0,
                      qPrintable(name));
         }
         for (const QString& name : kept) {
@@ -970,38 +974,53 @@ class WindowTest : public QObject {
 
     void baseFieldBeeps_data() {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("overSelection"); // typed over the selected "8", not into nothing
         QTest::addColumn<int>("beeps");
         QTest::addColumn<QString>("text");
 
         // clang-format off
-        QTest::newRow("a digit")            << "5" << 0 << "5";
-        QTest::newRow("ten")                << "10" << 0 << "10";
-        QTest::newRow("one, unfinished")    << "1" << 0 << "1";
-        QTest::newRow("past ten")           << "11" << 1 << "1";
-        QTest::newRow("99")                 << "99" << 1 << "9";
-        QTest::newRow("letter")             << "x" << 1 << "";
-        QTest::newRow("letters and digit")  << "ab3" << 2 << "3";
-        QTest::newRow("minus")              << "-" << 1 << "";
-        QTest::newRow("plus, a sign it takes") << "+" << 0 << "+";
-        QTest::newRow("blank")              << " " << 1 << "";
-        QTest::newRow("decimal point")      << "." << 1 << "";
-        QTest::newRow("comma")              << "," << 1 << "";
+        QTest::newRow("a digit")            << "5" << false << 0 << "5";
+        QTest::newRow("ten")                << "10" << false << 0 << "10";
+        QTest::newRow("one, unfinished")    << "1" << false << 0 << "1";
+        QTest::newRow("past ten")           << "11" << false << 1 << "1";
+        QTest::newRow("99")                 << "99" << false << 1 << "9";
+        QTest::newRow("letter")             << "x" << false << 1 << "";
+        QTest::newRow("letters and digit")  << "ab3" << false << 2 << "3";
+        QTest::newRow("minus")              << "-" << false << 0 << "-";
+        QTest::newRow("minus and digits")   << "-12" << false << 0 << "-12";
+        QTest::newRow("plus")               << "+" << false << 0 << "+";
+        QTest::newRow("blank")              << " " << false << 1 << "";
+        QTest::newRow("decimal point")      << "." << false << 0 << ".";
+        QTest::newRow("comma")              << "," << false << 0 << ",";
+        QTest::newRow("digit and comma")    << "8,5" << false << 0 << "8,5";
+        // Refused, the selected text stays as long as it was: a beep all the same.
+        QTest::newRow("letter over 8")      << "x" << true << 1 << "8";
+        QTest::newRow("minus over 8")       << "-" << true << 0 << "-";
         // clang-format on
     }
 
     void baseFieldBeeps() {
         QFETCH(QString, typed);
+        QFETCH(bool, overSelection);
         QFETCH(int, beeps);
         QFETCH(QString, text);
 
         QSpinBox* field = baseField();
         field->setFocus();
         field->selectAll();
-        QTest::keyClick(field, Qt::Key_Delete);
+        if (!overSelection) {
+            QTest::keyClick(field, Qt::Key_Delete);
+        }
         BeepCounter counter;
+        QSignalSpy refusals(&Refusals::all(), &Refusals::refused);
         QTest::keyClicks(field, typed);
         QCOMPARE(field->text(), text);
         QCOMPARE(BeepCounter::count, beeps);
+        QCOMPARE(refusals.count(), beeps);
+        for (const QList<QVariant>& refusal : refusals) {
+            QCOMPARE(refusal.at(0).value<QWidget*>(), field);
+            QCOMPARE(refusal.at(1).toString(), QStringLiteral("Stellenwert: nur 2 bis 10"));
+        }
         // Editing keys never beep.
         QTest::keyClick(field, Qt::Key_Left);
         QTest::keyClick(field, Qt::Key_End);

@@ -1,0 +1,412 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rechenweg.h"
+
+#include "base_guard.h"
+#include "counting.h"
+#include "operations.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+namespace {
+
+const std::string zehn = "10"; // the base, written in the base: the same in every base
+const std::string plus = "+";
+const std::string minus = "\u2212";
+const std::string mal = "\u00B7";
+
+bool normalisiert(const std::string& zahl, int basis) {
+    const BaseGuard base(basis);
+    return !zahl.empty() && zahlgueltig(zahl) && (zahl.size() == 1 || zahl[0] != '0');
+}
+
+// The order of two normalised digit strings: the longer is larger, equal lengths compare by
+// character.
+bool nichtKleiner(const std::string& a, const std::string& b) {
+    return a.size() != b.size() ? a.size() > b.size() : a >= b;
+}
+
+std::string einzeln(char c) {
+    return std::string(1, c);
+}
+
+// A column's sum, a digit string of the base: its last digit is the one written in the column,
+// the digits before it are the carry into the next column on the left ("0" when there are none).
+struct Spalte {
+    char ziffer;
+    std::string uebertrag;
+};
+
+Spalte spalte(const std::string& summe) {
+    const std::string davor = summe.substr(0, summe.size() - 1);
+    return {summe.back(), davor.empty() ? std::string("0") : davor};
+}
+
+// One line of a working as its characters, each one column wide (a UTF-8 sequence each).
+class Raster {
+  public:
+    Raster(std::size_t spalten, std::size_t breite)
+        : breite_(breite), zeichen_(spalten * breite, " ") {}
+
+    std::size_t breite() const { return breite_; }
+
+    // The character just before the digit of column spalte: a blank, or a sign.
+    void vor(std::size_t spalte, const std::string& zeichen) {
+        zeichen_[spalte * breite_ + breite_ - 2] = zeichen;
+    }
+    void an(std::size_t stelle, const std::string& zeichen) { zeichen_[stelle] = zeichen; }
+
+    // The digits of zahl, one per column, its last digit in column letzte.
+    void zahl(const std::string& zahl, std::size_t letzte) {
+        const std::size_t erste = letzte + 1 - zahl.size();
+        for (std::size_t i = 0; i < zahl.size(); ++i) {
+            ziffer(erste + i, zahl[i]);
+        }
+    }
+    void ziffer(std::size_t spalte, char c) {
+        zeichen_[spalte * breite_ + breite_ - 1] = einzeln(c);
+    }
+
+    // A mark of up to breite - 1 digits right-aligned in the one column spalte.
+    void marke(std::size_t spalte, const std::string& marke) {
+        const std::size_t ende = spalte * breite_ + breite_;
+        for (std::size_t i = 0; i < marke.size(); ++i) {
+            zeichen_[ende - marke.size() + i] = einzeln(marke[i]);
+        }
+    }
+
+    // A rule over the columns from erste to letzte, the blanks before their digits included.
+    void strich(std::size_t erste, std::size_t letzte) {
+        for (std::size_t i = erste * breite_; i < (letzte + 1) * breite_; ++i) {
+            zeichen_[i] = "-";
+        }
+    }
+
+    std::vector<std::string>& zeichen() { return zeichen_; }
+
+  private:
+    std::size_t breite_;
+    std::vector<std::string> zeichen_;
+};
+
+class Arbeit {
+  public:
+    Arbeit(std::size_t spalten, std::size_t breite) : spalten_(spalten), breite_(breite) {}
+
+    Raster leer() const { return Raster(spalten_, breite_); }
+    void zeile(Art art, Raster raster) { zeilen_.push_back({art, std::move(raster.zeichen())}); }
+    void zeile(Art art, const std::string& text) {
+        std::vector<std::string> zeichen;
+        // One entry per character: a UTF-8 sequence stays together.
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const auto code = static_cast<unsigned char>(text[i]);
+            if (code >= 0x80 && code < 0xC0 && !zeichen.empty()) {
+                zeichen.back() += text[i];
+            } else {
+                zeichen.push_back(einzeln(text[i]));
+            }
+        }
+        zeilen_.push_back({art, std::move(zeichen)});
+    }
+
+    // The carries of columns, each written downwards in its column (see rechenweg.h), as many
+    // lines as the longest carry has digits; nothing when no column gets a carry.
+    void uebertraege(const std::vector<std::string>& uebertrag) {
+        std::size_t hoehe = 0;
+        for (const std::string& u : uebertrag) {
+            if (u != "0") {
+                hoehe = std::max(hoehe, u.size());
+            }
+        }
+        for (std::size_t k = 0; k < hoehe; ++k) {
+            Raster raster = leer();
+            for (std::size_t s = 0; s < uebertrag.size(); ++s) {
+                const std::string& u = uebertrag[s];
+                if (u != "0" && k + u.size() >= hoehe) {
+                    raster.ziffer(s, u[k + u.size() - hoehe]);
+                }
+            }
+            zeile(Art::Uebertrag, std::move(raster));
+        }
+    }
+
+    // Trailing blanks cut, and the blank columns that every line has at its left.
+    std::vector<Zeile> fertig() const {
+        std::vector<std::vector<std::string>> texte;
+        std::size_t links = std::string::npos;
+        for (const auto& z : zeilen_) {
+            std::vector<std::string> zeichen = z.zeichen;
+            while (!zeichen.empty() && zeichen.back() == " ") {
+                zeichen.pop_back();
+            }
+            std::size_t blanks = 0;
+            while (blanks < zeichen.size() && zeichen[blanks] == " ") {
+                ++blanks;
+            }
+            if (!zeichen.empty()) {
+                links = std::min(links, blanks);
+            }
+            texte.push_back(std::move(zeichen));
+        }
+        std::vector<Zeile> zeilen;
+        for (std::size_t i = 0; i < zeilen_.size(); ++i) {
+            std::string text;
+            for (std::size_t j = texte[i].empty() ? 0 : links; j < texte[i].size(); ++j) {
+                text += texte[i][j];
+            }
+            zeilen.push_back({zeilen_[i].art, std::move(text)});
+        }
+        return zeilen;
+    }
+
+  private:
+    struct Roh {
+        Art art;
+        std::vector<std::string> zeichen;
+    };
+    std::size_t spalten_;
+    std::size_t breite_;
+    std::vector<Roh> zeilen_;
+};
+
+// The digit of zahl in column spalte when its last digit stands in column letzte; "0" outside.
+char zifferIn(const std::string& zahl, std::size_t letzte, std::size_t spalte) {
+    if (spalte > letzte || letzte - spalte >= zahl.size()) {
+        return '0';
+    }
+    return zahl[zahl.size() - 1 - (letzte - spalte)];
+}
+
+std::string gesperrt(const std::string& zahl) {
+    std::string text;
+    for (std::size_t i = 0; i < zahl.size(); ++i) {
+        text += (i == 0 ? "" : " ") + einzeln(zahl[i]);
+    }
+    return text;
+}
+
+std::vector<Zeile> summenweg(const std::string& zahl1, const std::string& zahl2) {
+    const std::size_t spalten = maximum(zahl1.size(), zahl2.size()) + 1; // one for the last carry
+    const std::size_t letzte = spalten - 1;
+    Arbeit arbeit(spalten, 2);
+    Raster erste = arbeit.leer();
+    erste.zahl(zahl1, letzte);
+    arbeit.zeile(Art::Zahl, std::move(erste));
+    Raster zweite = arbeit.leer();
+    zweite.an(0, plus);
+    zweite.zahl(zahl2, letzte);
+    arbeit.zeile(Art::Zahl, std::move(zweite));
+
+    std::vector<std::string> uebertrag(spalten, "0"); // the carry into each column
+    for (std::size_t s = letzte; s >= 1; --s) {
+        const std::string teil = summe(uebertrag[s], einzeln(zifferIn(zahl1, letzte, s)));
+        uebertrag[s - 1] = spalte(summe(teil, einzeln(zifferIn(zahl2, letzte, s)))).uebertrag;
+    }
+    arbeit.uebertraege(uebertrag);
+
+    Raster strich = arbeit.leer();
+    strich.strich(0, letzte);
+    arbeit.zeile(Art::Strich, std::move(strich));
+    Raster ergebnis = arbeit.leer();
+    ergebnis.zahl(summe(zahl1, zahl2), letzte);
+    arbeit.zeile(Art::Ergebnis, std::move(ergebnis));
+    return arbeit.fertig();
+}
+
+// Abziehen mit Entbündeln: from the last place to the first, a place that holds less than the
+// digit taken away from it gets a bundle (the base) from the next place on the left that has
+// something, each zero place between passing it on (base more, one less).
+std::vector<Zeile> differenzweg(const std::string& zahl1, const std::string& zahl2) {
+    const std::size_t spalten = zahl1.size();
+    const std::size_t letzte = spalten - 1;
+    std::vector<std::string> wert;
+    for (const char c : zahl1) {
+        wert.push_back(einzeln(c));
+    }
+    std::vector<bool> geaendert(spalten, false);
+    for (std::size_t s = spalten; s-- > 0;) {
+        const std::string weg = einzeln(zifferIn(zahl2, letzte, s));
+        if (nichtKleiner(wert[s], weg)) {
+            continue;
+        }
+        std::size_t geber = s;
+        do {
+            if (geber == 0) {
+                return {}; // zahl2 > zahl1; the caller has refused that already
+            }
+            --geber;
+        } while (wert[geber] == "0");
+        wert[geber] = differenz(wert[geber], "1");
+        geaendert[geber] = true;
+        for (std::size_t j = geber + 1; j < s; ++j) {
+            wert[j] = differenz(summe(wert[j], zehn), "1");
+            geaendert[j] = true;
+        }
+        wert[s] = summe(wert[s], zehn);
+        geaendert[s] = true;
+    }
+
+    Arbeit arbeit(spalten, 3);
+    if (std::find(geaendert.begin(), geaendert.end(), true) != geaendert.end()) {
+        Raster marken = arbeit.leer();
+        for (std::size_t s = 0; s < spalten; ++s) {
+            if (geaendert[s]) {
+                marken.marke(s, wert[s]);
+            }
+        }
+        arbeit.zeile(Art::Entbuendeln, std::move(marken));
+    }
+    Raster erste = arbeit.leer();
+    erste.zahl(zahl1, letzte);
+    arbeit.zeile(Art::Zahl, std::move(erste));
+    Raster zweite = arbeit.leer();
+    zweite.an(0, minus);
+    zweite.zahl(zahl2, letzte);
+    arbeit.zeile(Art::Zahl, std::move(zweite));
+    Raster strich = arbeit.leer();
+    strich.strich(0, letzte);
+    arbeit.zeile(Art::Strich, std::move(strich));
+    Raster ergebnis = arbeit.leer();
+    ergebnis.zahl(differenz(zahl1, zahl2), letzte);
+    arbeit.zeile(Art::Ergebnis, std::move(ergebnis));
+    return arbeit.fertig();
+}
+
+std::vector<Zeile> produktweg(const std::string& zahl1, const std::string& zahl2) {
+    // zahl1, the sign, zahl2: each partial product ends under its digit of zahl2.
+    const std::size_t l1 = zahl1.size();
+    const std::size_t spalten = l1 + 1 + zahl2.size();
+    const std::size_t letzte = spalten - 1;
+    Arbeit arbeit(spalten, 2);
+    Raster aufgabe = arbeit.leer();
+    aufgabe.zahl(zahl1, l1 - 1);
+    aufgabe.an(l1 * 2 + 1, mal);
+    aufgabe.zahl(zahl2, letzte);
+    arbeit.zeile(Art::Zahl, std::move(aufgabe));
+
+    std::vector<std::string> teilprodukte;
+    std::size_t links = letzte; // the leftmost column any number below the first line uses
+    for (std::size_t k = 0; k < zahl2.size(); ++k) {
+        teilprodukte.push_back(produkt(zahl1, einzeln(zahl2[k])));
+        const std::size_t ende = l1 + 1 + k;
+        links = std::min(links, ende + 1 - teilprodukte.back().size());
+        Raster zeile = arbeit.leer();
+        zeile.zahl(teilprodukte.back(), ende);
+        arbeit.zeile(Art::Teilprodukt, std::move(zeile));
+    }
+
+    std::vector<std::string> uebertrag(spalten, "0"); // the carry into each column
+    for (std::size_t s = letzte; s >= 1; --s) {
+        std::string summe_ = uebertrag[s];
+        for (std::size_t k = 0; k < teilprodukte.size(); ++k) {
+            summe_ = summe(summe_, einzeln(zifferIn(teilprodukte[k], l1 + 1 + k, s)));
+        }
+        uebertrag[s - 1] = spalte(summe_).uebertrag;
+    }
+    const std::string ergebnis = produkt(zahl1, zahl2);
+    links = std::min(links, spalten - ergebnis.size());
+
+    Raster strich = arbeit.leer();
+    strich.strich(links, letzte);
+    arbeit.zeile(Art::Strich, std::move(strich));
+    arbeit.uebertraege(uebertrag);
+    Raster produktzeile = arbeit.leer();
+    produktzeile.zahl(ergebnis, letzte);
+    arbeit.zeile(Art::Ergebnis, std::move(produktzeile));
+    return arbeit.fertig();
+}
+
+std::vector<Zeile> quotientenweg(const std::string& zahl1, const std::string& zahl2) {
+    const std::string ergebnis = quotient(zahl1, zahl2);
+    const std::size_t trenner = ergebnis.find(restTrenner);
+    std::string aufgabe = " " + gesperrt(zahl1) + " : " + gesperrt(zahl2) + " = " +
+                          gesperrt(ergebnis.substr(0, trenner));
+    if (trenner != std::string::npos) {
+        aufgabe += restTrenner + gesperrt(ergebnis.substr(trenner + restTrenner.size()));
+    }
+    Arbeit arbeit(zahl1.size(), 2);
+    arbeit.zeile(Art::Ergebnis, aufgabe);
+
+    // The first part: the shortest run of leading digits that holds the divisor, else all.
+    std::size_t ende = 0; // the column of the part's last digit
+    while (ende + 1 < zahl1.size() && !nichtKleiner(zahl1.substr(0, ende + 1), zahl2)) {
+        ++ende;
+    }
+    std::string teil = zahl1.substr(0, ende + 1); // as written, with a leading 0 if the rest was 0
+    for (;;) {
+        Raster schritt = arbeit.leer();
+        schritt.zahl(teil, ende);
+        arbeit.zeile(Art::Schritt, std::move(schritt));
+
+        // How often the divisor fits, counted: at most base - 1 times.
+        const std::string wert = nullenweg(teil);
+        std::string vielfaches = "0";
+        for (std::string naechstes = zahl2; nichtKleiner(wert, naechstes);
+             naechstes = summe(naechstes, zahl2)) {
+            vielfaches = naechstes;
+        }
+        Raster weg = arbeit.leer();
+        weg.vor(ende + 1 - vielfaches.size(), minus);
+        weg.zahl(vielfaches, ende);
+        arbeit.zeile(Art::Teilprodukt, std::move(weg));
+        Raster strich = arbeit.leer();
+        strich.strich(ende + 1 - teil.size(), ende);
+        arbeit.zeile(Art::Strich, std::move(strich));
+
+        const std::string rest = differenz(wert, vielfaches);
+        if (ende + 1 == zahl1.size()) {
+            Raster letzter = arbeit.leer();
+            letzter.zahl(rest, ende);
+            arbeit.zeile(Art::Rest, std::move(letzter));
+            break;
+        }
+        ++ende;
+        teil = rest + zahl1[ende]; // the next digit brought down
+    }
+    return arbeit.fertig();
+}
+
+} // namespace
+
+std::string zeilenart(Art art) {
+    switch (art) {
+    case Art::Zahl:
+        return "Zahl";
+    case Art::Uebertrag:
+        return "\u00DCbertrag";
+    case Art::Entbuendeln:
+        return "Entb\u00FCndeln";
+    case Art::Strich:
+        return "Strich";
+    case Art::Teilprodukt:
+        return "Teilprodukt";
+    case Art::Ergebnis:
+        return "Ergebnis";
+    case Art::Schritt:
+        return "Schritt";
+    case Art::Rest:
+        return "Rest";
+    }
+    return {};
+}
+
+std::vector<Zeile> rechenweg(const std::string& zahl1, const std::string& zahl2,
+                             Rechenart rechenart, int basis) {
+    if (basis < kleinsteBasis || basis > groessteBasis || !normalisiert(zahl1, basis) ||
+        !normalisiert(zahl2, basis)) {
+        return {};
+    }
+    const BaseGuard base(basis);
+    switch (rechenart) {
+    case Rechenart::Summe:
+        return summenweg(zahl1, zahl2);
+    case Rechenart::Differenz:
+        return nichtKleiner(zahl1, zahl2) ? differenzweg(zahl1, zahl2) : std::vector<Zeile>{};
+    case Rechenart::Produkt:
+        return produktweg(zahl1, zahl2);
+    case Rechenart::Quotient:
+        return zahl2 != "0" ? quotientenweg(zahl1, zahl2) : std::vector<Zeile>{};
+    }
+    return {};
+}

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The longest working, twenty nines squared in base 10, shown in the Rechenweg memo: the working
+// alone, then written into the memo, then written and drawn, on Qt's offscreen platform.
+#include "RechenwegMemo.h"
+
+#include "rechenweg.h"
+
+#include <QApplication>
+#include <QByteArray>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+const std::string twentyNines(20, '9');
+
+void working(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rechenweg(twentyNines, twentyNines, Rechenart::Produkt, 10));
+    }
+}
+
+void shown(benchmark::State& state, bool drawn) {
+    RechenwegMemo memo;
+    memo.resize(420, 300);
+    memo.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        memo.zeigen(twentyNines, twentyNines, Rechenart::Produkt, 10);
+        if (drawn) {
+            memo.viewport()->repaint();
+        }
+    }
+}
+
+} // namespace
+
+BENCHMARK(working)->Name("Rechenweg/Base10_20Nines_Squared");
+BENCHMARK_CAPTURE(shown, Base10_20Nines_Squared, false)->Name("RechenwegMemo/zeigen");
+BENCHMARK_CAPTURE(shown, Base10_20Nines_Squared_Drawn, true)->Name("RechenwegMemo/zeigen_drawn");
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    }
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

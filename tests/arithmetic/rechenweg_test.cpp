@@ -1,0 +1,645 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The written working: a table of small workings written out in full, and random operands in
+// every base whose every partial product, division step, carry and borrow is checked against
+// GMP and against the operation's own result.
+#include "base_guard.h"
+#include "counting.h"
+#include "gmp_number.h"
+#include "operations.h"
+#include "random_operand.h"
+#include "rechenweg.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct WorkingCase {
+    int base;
+    std::string zahl1;
+    std::string zahl2;
+    Rechenart rechenart;
+    std::vector<Zeile> zeilen;
+};
+
+std::string shown(const std::vector<Zeile>& zeilen) {
+    std::string text;
+    for (const Zeile& z : zeilen) {
+        text += zeilenart(z.art) + ": \"" + z.text + "\"\n";
+    }
+    return text;
+}
+
+TEST(Rechenweg, SmallWorkingsWrittenOutInFull) {
+    using enum Art;
+    // clang-format off
+    const std::vector<WorkingCase> cases{
+        // the example: one carry
+        {8, "12", "7", Rechenart::Summe, {
+            {Zahl,        "   1 2"},
+            {Zahl,        "+    7"},
+            {Uebertrag,   "   1"},
+            {Strich,      "------"},
+            {Ergebnis,    "   2 1"},
+        }},
+        // a carry that runs through every place into a new one
+        {8, "777", "1", Rechenart::Summe, {
+            {Zahl,        "   7 7 7"},
+            {Zahl,        "+      1"},
+            {Uebertrag,   " 1 1 1"},
+            {Strich,      "--------"},
+            {Ergebnis,    " 1 0 0 0"},
+        }},
+        // one-digit operands
+        {8, "7", "7", Rechenart::Summe, {
+            {Zahl,        "   7"},
+            {Zahl,        "+  7"},
+            {Uebertrag,   " 1"},
+            {Strich,      "----"},
+            {Ergebnis,    " 1 6"},
+        }},
+        // nothing to carry: no carry line
+        {2, "0", "0", Rechenart::Summe, {
+            {Zahl,        "   0"},
+            {Zahl,        "+  0"},
+            {Strich,      "----"},
+            {Ergebnis,    "   0"},
+        }},
+        // a borrow chain: each zero place passes the bundle on
+        {10, "1000", "1", Rechenart::Differenz, {
+            {Entbuendeln, "  0  9  9 10"},
+            {Zahl,        "  1  0  0  0"},
+            {Zahl,        "−          1"},
+            {Strich,      "------------"},
+            {Ergebnis,    "     9  9  9"},
+        }},
+        // the same chain in base 2, where the base is "10" too
+        {2, "1000", "1", Rechenart::Differenz, {
+            {Entbuendeln, "  0  1  1 10"},
+            {Zahl,        "  1  0  0  0"},
+            {Zahl,        "−          1"},
+            {Strich,      "------------"},
+            {Ergebnis,    "     1  1  1"},
+        }},
+        // a place that gives a bundle and then gets one itself
+        {2, "1010", "11", Rechenart::Differenz, {
+            {Entbuendeln, "  0  1 10 10"},
+            {Zahl,        "  1  0  1  0"},
+            {Zahl,        "−       1  1"},
+            {Strich,      "------------"},
+            {Ergebnis,    "     1  1  1"},
+        }},
+        // one bundle
+        {10, "52", "17", Rechenart::Differenz, {
+            {Entbuendeln, "  4 12"},
+            {Zahl,        "  5  2"},
+            {Zahl,        "− 1  7"},
+            {Strich,      "------"},
+            {Ergebnis,    "  3  5"},
+        }},
+        // one-digit operands, no borrow: no Entbündeln line
+        {6, "5", "3", Rechenart::Differenz, {
+            {Zahl,        "  5"},
+            {Zahl,        "− 3"},
+            {Strich,      "---"},
+            {Ergebnis,    "  2"},
+        }},
+        // the difference 0
+        {3, "100", "100", Rechenart::Differenz, {
+            {Zahl,        "  1  0  0"},
+            {Zahl,        "− 1  0  0"},
+            {Strich,      "---------"},
+            {Ergebnis,    "        0"},
+        }},
+        // two partial products, one carry
+        {10, "123", "45", Rechenart::Produkt, {
+            {Zahl,        "1 2 3 · 4 5"},
+            {Teilprodukt, "    4 9 2"},
+            {Teilprodukt, "      6 1 5"},
+            {Strich,      "   --------"},
+            {Uebertrag,   "    1"},
+            {Ergebnis,    "    5 5 3 5"},
+        }},
+        // a zero digit in the multiplier writes a single 0 at its place
+        {10, "123", "405", Rechenart::Produkt, {
+            {Zahl,        "1 2 3 · 4 0 5"},
+            {Teilprodukt, "    4 9 2"},
+            {Teilprodukt, "          0"},
+            {Teilprodukt, "        6 1 5"},
+            {Strich,      "   ----------"},
+            {Ergebnis,    "    4 9 8 1 5"},
+        }},
+        // carries of two digits, written downwards in their columns
+        {2, "111", "111", Rechenart::Produkt, {
+            {Zahl,        "1 1 1 · 1 1 1"},
+            {Teilprodukt, "    1 1 1"},
+            {Teilprodukt, "      1 1 1"},
+            {Teilprodukt, "        1 1 1"},
+            {Strich,      " ------------"},
+            {Uebertrag,   "    1 1"},
+            {Uebertrag,   "  1 0 0 1"},
+            {Ergebnis,    "  1 1 0 0 0 1"},
+        }},
+        // one-digit operands
+        {5, "3", "4", Rechenart::Produkt, {
+            {Zahl,        "3 · 4"},
+            {Teilprodukt, "  2 2"},
+            {Strich,      " ----"},
+            {Ergebnis,    "  2 2"},
+        }},
+        // zero times
+        {7, "0", "5", Rechenart::Produkt, {
+            {Zahl,        "0 · 5"},
+            {Teilprodukt, "    0"},
+            {Strich,      "   --"},
+            {Ergebnis,    "    0"},
+        }},
+        // the quotient with its remainder
+        {10, "1234", "7", Rechenart::Quotient, {
+            {Ergebnis,    " 1 2 3 4 : 7 = 1 7 6  Rest 2"},
+            {Schritt,     " 1 2"},
+            {Teilprodukt, "  −7"},
+            {Strich,      "----"},
+            {Schritt,     "   5 3"},
+            {Teilprodukt, "  −4 9"},
+            {Strich,      "  ----"},
+            {Schritt,     "     4 4"},
+            {Teilprodukt, "    −4 2"},
+            {Strich,      "    ----"},
+            {Rest,        "       2"},
+        }},
+        // a zero digit in the quotient, and no remainder
+        {10, "721", "7", Rechenart::Quotient, {
+            {Ergebnis,    " 7 2 1 : 7 = 1 0 3"},
+            {Schritt,     " 7"},
+            {Teilprodukt, "−7"},
+            {Strich,      "--"},
+            {Schritt,     " 0 2"},
+            {Teilprodukt, "  −0"},
+            {Strich,      "----"},
+            {Schritt,     "   2 1"},
+            {Teilprodukt, "  −2 1"},
+            {Strich,      "  ----"},
+            {Rest,        "     0"},
+        }},
+        // one-digit operands
+        {5, "4", "3", Rechenart::Quotient, {
+            {Ergebnis,    " 4 : 3 = 1  Rest 1"},
+            {Schritt,     " 4"},
+            {Teilprodukt, "−3"},
+            {Strich,      "--"},
+            {Rest,        " 1"},
+        }},
+        // a dividend smaller than the divisor
+        {10, "3", "5", Rechenart::Quotient, {
+            {Ergebnis,    " 3 : 5 = 0  Rest 3"},
+            {Schritt,     " 3"},
+            {Teilprodukt, "−0"},
+            {Strich,      "--"},
+            {Rest,        " 3"},
+        }},
+        // a two-digit divisor and a zero digit at the end
+        {3, "2021", "12", Rechenart::Quotient, {
+            {Ergebnis,    " 2 0 2 1 : 1 2 = 1 1 0  Rest 1"},
+            {Schritt,     " 2 0"},
+            {Teilprodukt, "−1 2"},
+            {Strich,      "----"},
+            {Schritt,     "   1 2"},
+            {Teilprodukt, "  −1 2"},
+            {Strich,      "  ----"},
+            {Schritt,     "     0 1"},
+            {Teilprodukt, "      −0"},
+            {Strich,      "    ----"},
+            {Rest,        "       1"},
+        }},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        const BaseGuard base(5);
+        const std::vector<Zeile> zeilen = rechenweg(c.zahl1, c.zahl2, c.rechenart, c.base);
+        EXPECT_EQ(zeilen, c.zeilen)
+            << "base " << c.base << ": " << c.zahl1 << ", " << c.zahl2 << "\n"
+            << shown(zeilen);
+        EXPECT_EQ(stellenwert, 5);
+    }
+}
+
+TEST(Rechenweg, NoWorkingWhereThereIsNoResult) {
+    const Rechenart all[] = {Rechenart::Summe, Rechenart::Differenz, Rechenart::Produkt,
+                             Rechenart::Quotient};
+    const BaseGuard base(8);
+    for (const Rechenart r : all) {
+        EXPECT_TRUE(rechenweg("12", "1a", r, 10).empty()); // not a digit
+        EXPECT_TRUE(rechenweg("18", "1", r, 8).empty());   // not a digit of the base
+        EXPECT_TRUE(rechenweg("12", " 1", r, 10).empty());
+        EXPECT_TRUE(rechenweg("\xB1", "1", r, 10).empty());
+        EXPECT_TRUE(rechenweg("", "1", r, 10).empty());    // the command passes 0, never nothing
+        EXPECT_TRUE(rechenweg("012", "1", r, 10).empty()); // not normalised
+        EXPECT_TRUE(rechenweg("1", "00", r, 10).empty());
+        EXPECT_TRUE(rechenweg("1", "1", r, 1).empty()); // no base of the calculator
+        EXPECT_TRUE(rechenweg("1", "1", r, 11).empty());
+        EXPECT_TRUE(rechenweg("1", "1", r, 0).empty());
+        EXPECT_TRUE(rechenweg("1", "1", r, -10).empty());
+        EXPECT_FALSE(rechenweg("1", "1", r, 2).empty()); // the bounds themselves are bases
+        EXPECT_FALSE(rechenweg("9", "9", r, 10).empty());
+        EXPECT_EQ(stellenwert, 8);
+    }
+    EXPECT_TRUE(rechenweg("5", "0", Rechenart::Quotient, 10).empty());  // Division durch 0!
+    EXPECT_TRUE(rechenweg("5", "7", Rechenart::Differenz, 10).empty()); // Zahl 2 > Zahl 1
+    EXPECT_TRUE(rechenweg("10", "11", Rechenart::Differenz, 2).empty());
+    EXPECT_TRUE(rechenweg("9", "10", Rechenart::Differenz, 10).empty());
+    EXPECT_EQ(stellenwert, 8);
+}
+
+TEST(Zeilenart, TheWordAScreenReaderSays) {
+    EXPECT_EQ(zeilenart(Art::Zahl), "Zahl");
+    EXPECT_EQ(zeilenart(Art::Uebertrag), "\u00DCbertrag");
+    EXPECT_EQ(zeilenart(Art::Entbuendeln), "Entb\u00FCndeln");
+    EXPECT_EQ(zeilenart(Art::Strich), "Strich");
+    EXPECT_EQ(zeilenart(Art::Teilprodukt), "Teilprodukt");
+    EXPECT_EQ(zeilenart(Art::Ergebnis), "Ergebnis");
+    EXPECT_EQ(zeilenart(Art::Schritt), "Schritt");
+    EXPECT_EQ(zeilenart(Art::Rest), "Rest");
+}
+
+// A line as its columns: one character each, a UTF-8 sequence kept together.
+using Columns = std::vector<std::string>;
+
+Columns columns(const std::string& text) {
+    Columns c;
+    for (const char ch : text) {
+        const auto code = static_cast<unsigned char>(ch);
+        if (code >= 0x80 && code < 0xC0 && !c.empty()) {
+            c.back() += ch;
+        } else {
+            c.emplace_back(1, ch);
+        }
+    }
+    return c;
+}
+
+// The digit in column i, or -1 for a blank, a sign, or a column past the end.
+int digitAt(const Columns& c, std::ptrdiff_t i) {
+    if (i < 0 || static_cast<std::size_t>(i) >= c.size() || c[i].size() != 1 || c[i][0] < '0' ||
+        c[i][0] > '9') {
+        return -1;
+    }
+    return c[i][0] - '0';
+}
+
+int orZero(int digit) {
+    return digit < 0 ? 0 : digit;
+}
+
+// The digits of a line from left to right, all else skipped.
+std::string digitsIn(const std::string& text) {
+    std::string digits;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            digits += c;
+        }
+    }
+    return digits;
+}
+
+std::ptrdiff_t lastDigit(const Columns& c) {
+    for (auto i = static_cast<std::ptrdiff_t>(c.size()) - 1; i >= 0; --i) {
+        if (digitAt(c, i) >= 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+std::vector<Art> arts(const std::vector<Zeile>& zeilen) {
+    std::vector<Art> a;
+    for (const Zeile& z : zeilen) {
+        a.push_back(z.art);
+    }
+    return a;
+}
+
+std::vector<Columns> linesOf(const std::vector<Zeile>& zeilen, Art art) {
+    std::vector<Columns> lines;
+    for (const Zeile& z : zeilen) {
+        if (z.art == art) {
+            lines.push_back(columns(z.text));
+        }
+    }
+    return lines;
+}
+
+// A column's carry, written downwards over the carry lines with its last digit in the last one.
+int carryAt(const std::vector<Columns>& carries, std::ptrdiff_t i, int base) {
+    int value = 0;
+    bool started = false;
+    for (const Columns& line : carries) {
+        const int d = digitAt(line, i);
+        EXPECT_TRUE(d >= 0 || !started) << "a gap in the carry of column " << i;
+        if (d >= 0) {
+            EXPECT_TRUE(started || d != 0) << "a carry with a leading zero in column " << i;
+            started = true;
+            value = value * base + d;
+        }
+    }
+    return value;
+}
+
+// Every digit of these lines stands in a column of the grid: width apart, ending at last.
+void expectOnTheGrid(const std::vector<Columns>& lines, std::ptrdiff_t last, std::ptrdiff_t width,
+                     const std::string& where) {
+    for (const Columns& line : lines) {
+        for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(line.size()); ++i) {
+            if (digitAt(line, i) >= 0) {
+                EXPECT_EQ((last - i) % width, 0) << where << ": a digit off its column";
+                EXPECT_LE(i, last) << where;
+            }
+        }
+    }
+}
+
+std::string spaced(const std::string& zahl) {
+    std::string s;
+    for (std::size_t i = 0; i < zahl.size(); ++i) {
+        s += (i == 0 ? "" : " ") + std::string(1, zahl[i]);
+    }
+    return s;
+}
+
+std::string product(const std::string& a, const std::string& b, int base) {
+    Gmp x(a, base), y(b, base), r;
+    mpz_mul(r.get(), x.get(), y.get());
+    return r.text(base);
+}
+
+void expectSumWorking(const std::string& zahl1, const std::string& zahl2, int base) {
+    const std::string where = "base " + std::to_string(base) + ": " + zahl1 + " + " + zahl2;
+    const std::vector<Zeile> zeilen = rechenweg(zahl1, zahl2, Rechenart::Summe, base);
+    const std::vector<Columns> carries = linesOf(zeilen, Art::Uebertrag);
+    std::vector<Art> expected{Art::Zahl, Art::Zahl};
+    expected.insert(expected.end(), carries.size(), Art::Uebertrag);
+    expected.insert(expected.end(), {Art::Strich, Art::Ergebnis});
+    ASSERT_EQ(arts(zeilen), expected) << where;
+    EXPECT_LE(carries.size(), 1u) << where;
+    Gmp a(zahl1, base), b(zahl2, base), sum;
+    mpz_add(sum.get(), a.get(), b.get());
+    const BaseGuard guard(base);
+    EXPECT_EQ(digitsIn(zeilen[0].text), zahl1) << where;
+    EXPECT_EQ(zeilen[1].text.substr(0, 1), "+") << where;
+    EXPECT_EQ(digitsIn(zeilen[1].text), zahl2) << where;
+    EXPECT_EQ(digitsIn(zeilen.back().text), sum.text(base)) << where;
+    EXPECT_EQ(digitsIn(zeilen.back().text), summe(zahl1, zahl2)) << where;
+
+    const Columns first = columns(zeilen[0].text), second = columns(zeilen[1].text),
+                  result = columns(zeilen.back().text);
+    const std::ptrdiff_t last = lastDigit(result);
+    EXPECT_EQ(lastDigit(first), last) << where;
+    EXPECT_EQ(lastDigit(second), last) << where;
+    std::vector<Columns> all{first, second, result};
+    all.insert(all.end(), carries.begin(), carries.end());
+    expectOnTheGrid(all, last, 2, where);
+    for (std::ptrdiff_t i = last; i >= 0; i -= 2) {
+        // The carry into this column and its digits give the written digit and the next carry.
+        const int in =
+            orZero(digitAt(first, i)) + orZero(digitAt(second, i)) + carryAt(carries, i, base);
+        EXPECT_EQ(in, orZero(digitAt(result, i)) + base * carryAt(carries, i - 2, base))
+            << where << ", column " << i;
+    }
+}
+
+void expectDifferenceWorking(const std::string& zahl1, const std::string& zahl2, int base) {
+    const std::string where = "base " + std::to_string(base) + ": " + zahl1 + " - " + zahl2;
+    const std::vector<Zeile> zeilen = rechenweg(zahl1, zahl2, Rechenart::Differenz, base);
+    const std::vector<Columns> marks = linesOf(zeilen, Art::Entbuendeln);
+    std::vector<Art> expected(marks.size(), Art::Entbuendeln);
+    expected.insert(expected.end(), {Art::Zahl, Art::Zahl, Art::Strich, Art::Ergebnis});
+    ASSERT_EQ(arts(zeilen), expected) << where;
+    ASSERT_LE(marks.size(), 1u) << where;
+    Gmp a(zahl1, base), b(zahl2, base), difference;
+    mpz_sub(difference.get(), a.get(), b.get());
+    const BaseGuard guard(base);
+    EXPECT_EQ(digitsIn(zeilen.back().text), difference.text(base)) << where;
+    EXPECT_EQ(digitsIn(zeilen.back().text), differenz(zahl1, zahl2)) << where;
+
+    const std::size_t n = marks.size();
+    const Columns first = columns(zeilen[n].text), second = columns(zeilen[n + 1].text),
+                  result = columns(zeilen.back().text);
+    EXPECT_EQ(digitsIn(zeilen[n].text), zahl1) << where;
+    EXPECT_EQ(second.front(), "\u2212") << where;
+    EXPECT_EQ(digitsIn(zeilen[n + 1].text), zahl2) << where;
+    const std::ptrdiff_t last = lastDigit(first);
+    EXPECT_EQ(lastDigit(second), last) << where;
+    EXPECT_EQ(lastDigit(result), last) << where;
+    expectOnTheGrid({first, second, result}, last, 3, where);
+
+    // What each place holds after the unbundling: its mark, else its digit. The places keep the
+    // first number's value, and each gives its digit of the difference.
+    Gmp kept;
+    bool changed = false;
+    const std::ptrdiff_t firstColumn = last - 3 * static_cast<std::ptrdiff_t>(zahl1.size() - 1);
+    for (std::ptrdiff_t i = firstColumn; i <= last; i += 3) {
+        int value = digitAt(first, i);
+        if (n == 1 && digitAt(marks[0], i) >= 0) {
+            const int high = digitAt(marks[0], i - 1);
+            EXPECT_TRUE(high == -1 || high == 1) << where << ", mark in column " << i;
+            value = (high == 1 ? base : 0) + digitAt(marks[0], i);
+            EXPECT_EQ(digitAt(marks[0], i - 2), -1) << where;
+            changed = true;
+        }
+        mpz_mul_ui(kept.get(), kept.get(), static_cast<unsigned long>(base));
+        mpz_add_ui(kept.get(), kept.get(), static_cast<unsigned long>(value));
+        EXPECT_EQ(value - orZero(digitAt(second, i)), orZero(digitAt(result, i)))
+            << where << ", column " << i;
+    }
+    EXPECT_EQ(mpz_cmp(kept.get(), a.get()), 0) << where << ": the unbundling changed the value";
+    EXPECT_EQ(changed, n == 1) << where << ": an Entbündeln line without a mark";
+}
+
+void expectProductWorking(const std::string& zahl1, const std::string& zahl2, int base) {
+    const std::string where = "base " + std::to_string(base) + ": " + zahl1 + " * " + zahl2;
+    const std::vector<Zeile> zeilen = rechenweg(zahl1, zahl2, Rechenart::Produkt, base);
+    const std::vector<Columns> carries = linesOf(zeilen, Art::Uebertrag);
+    std::vector<Art> expected{Art::Zahl};
+    expected.insert(expected.end(), zahl2.size(), Art::Teilprodukt);
+    expected.push_back(Art::Strich);
+    expected.insert(expected.end(), carries.size(), Art::Uebertrag);
+    expected.push_back(Art::Ergebnis);
+    ASSERT_EQ(arts(zeilen), expected) << where;
+
+    const Columns head = columns(zeilen[0].text);
+    std::size_t sign = 0;
+    while (sign < head.size() && head[sign] != "\u00B7") {
+        ++sign;
+    }
+    ASSERT_LT(sign, head.size()) << where;
+    std::string left, right;
+    std::vector<std::ptrdiff_t> places; // the columns of zahl2's digits
+    for (std::size_t i = 0; i < head.size(); ++i) {
+        if (digitAt(head, static_cast<std::ptrdiff_t>(i)) >= 0) {
+            (i < sign ? left : right) += head[i];
+            if (i > sign) {
+                places.push_back(static_cast<std::ptrdiff_t>(i));
+            }
+        }
+    }
+    EXPECT_EQ(left, zahl1) << where;
+    ASSERT_EQ(right, zahl2) << where;
+    const std::ptrdiff_t last = places.back();
+
+    std::vector<Columns> partials = linesOf(zeilen, Art::Teilprodukt);
+    for (std::size_t k = 0; k < zahl2.size(); ++k) {
+        EXPECT_EQ(digitsIn(zeilen[1 + k].text), product(zahl1, zahl2.substr(k, 1), base))
+            << where << ", partial product " << k;
+        EXPECT_EQ(lastDigit(partials[k]), places[k]) << where << ", partial product " << k;
+    }
+    const Columns result = columns(zeilen.back().text);
+    EXPECT_EQ(digitsIn(zeilen.back().text), product(zahl1, zahl2, base)) << where;
+    {
+        const BaseGuard guard(base);
+        EXPECT_EQ(digitsIn(zeilen.back().text), produkt(zahl1, zahl2)) << where;
+    }
+    EXPECT_EQ(lastDigit(result), last) << where;
+    std::vector<Columns> all = partials;
+    all.push_back(result);
+    all.insert(all.end(), carries.begin(), carries.end());
+    expectOnTheGrid(all, last, 2, where);
+    for (std::ptrdiff_t i = last; i >= 0; i -= 2) {
+        int in = carryAt(carries, i, base);
+        for (const Columns& partial : partials) {
+            in += orZero(digitAt(partial, i));
+        }
+        EXPECT_EQ(in, orZero(digitAt(result, i)) + base * carryAt(carries, i - 2, base))
+            << where << ", column " << i;
+    }
+}
+
+void expectQuotientWorking(const std::string& zahl1, const std::string& zahl2, int base) {
+    const std::string where = "base " + std::to_string(base) + ": " + zahl1 + " / " + zahl2;
+    const std::vector<Zeile> zeilen = rechenweg(zahl1, zahl2, Rechenart::Quotient, base);
+    ASSERT_GE(zeilen.size(), 5u) << where;
+    const std::size_t steps = (zeilen.size() - 2) / 3;
+    std::vector<Art> expected{Art::Ergebnis};
+    for (std::size_t i = 0; i < steps; ++i) {
+        expected.insert(expected.end(), {Art::Schritt, Art::Teilprodukt, Art::Strich});
+    }
+    expected.push_back(Art::Rest);
+    ASSERT_EQ(arts(zeilen), expected) << where;
+
+    Gmp a(zahl1, base), d(zahl2, base), q, r;
+    mpz_fdiv_qr(q.get(), r.get(), a.get(), d.get());
+    std::string head = " " + spaced(zahl1) + " : " + spaced(zahl2) + " = " + spaced(q.text(base));
+    if (mpz_sgn(r.get()) != 0) {
+        head += restTrenner + spaced(r.text(base));
+    }
+    EXPECT_EQ(zeilen[0].text, head) << where;
+    {
+        const BaseGuard guard(base);
+        const std::string result = quotient(zahl1, zahl2);
+        const std::size_t rest = result.find(restTrenner);
+        EXPECT_EQ(digitsIn(zeilen.back().text),
+                  rest == std::string::npos ? "0" : result.substr(rest + restTrenner.size()))
+            << where;
+    }
+
+    // The first part: the shortest run of leading digits that holds the divisor, else all.
+    ASSERT_LE(steps, zahl1.size()) << where;
+    const std::size_t taken = zahl1.size() - steps + 1;
+    {
+        Gmp part(zahl1.substr(0, taken), base);
+        EXPECT_TRUE(taken == zahl1.size() || mpz_cmp(part.get(), d.get()) >= 0) << where;
+        if (taken > 1) {
+            Gmp shorter(zahl1.substr(0, taken - 1), base);
+            EXPECT_LT(mpz_cmp(shorter.get(), d.get()), 0) << where;
+        }
+    }
+    EXPECT_EQ(digitsIn(zeilen[1].text), zahl1.substr(0, taken)) << where;
+    const Columns headColumns = columns(zeilen[0].text);
+    std::string digits; // the quotient's digits, one per step
+    std::string next = zahl1.substr(0, taken);
+    for (std::size_t i = 0; i < steps; ++i) {
+        const std::ptrdiff_t column = 1 + 2 * static_cast<std::ptrdiff_t>(taken - 1 + i);
+        EXPECT_EQ(digitAt(headColumns, column), zahl1[taken - 1 + i] - '0') << where;
+        const Columns part = columns(zeilen[1 + 3 * i].text);
+        const Columns away = columns(zeilen[2 + 3 * i].text);
+        EXPECT_EQ(digitsIn(zeilen[1 + 3 * i].text), next) << where << ", step " << i;
+        EXPECT_EQ(lastDigit(part), column) << where << ", step " << i;
+        EXPECT_EQ(lastDigit(away), column) << where << ", step " << i;
+        expectOnTheGrid({part, away}, column, 2, where);
+        const std::string awayDigits = digitsIn(zeilen[2 + 3 * i].text);
+        EXPECT_EQ(away[static_cast<std::size_t>(column) + 1 - 2 * awayDigits.size()], "\u2212")
+            << where << ", step " << i;
+
+        Gmp t(nullenweg(next), base), fits, m, left;
+        mpz_fdiv_q(fits.get(), t.get(), d.get());
+        mpz_mul(m.get(), fits.get(), d.get());
+        digits += fits.text(base);
+        EXPECT_EQ(awayDigits, m.text(base)) << where << ", step " << i;
+        mpz_sub(left.get(), t.get(), m.get());
+        next = left.text(base) + (taken + i < zahl1.size() ? zahl1.substr(taken + i, 1) : "");
+    }
+    {
+        const BaseGuard guard(base);
+        EXPECT_EQ(nullenweg(digits), q.text(base)) << where;
+    }
+    EXPECT_EQ(digitsIn(zeilen.back().text), next) << where;
+    EXPECT_EQ(next, r.text(base)) << where;
+    EXPECT_EQ(lastDigit(columns(zeilen.back().text)),
+              1 + 2 * static_cast<std::ptrdiff_t>(zahl1.size() - 1))
+        << where;
+}
+
+TEST(Rechenweg, TheSmallWorkingsPassTheChecksOfTheRandomOnes) {
+    expectSumWorking("777", "1", 8);
+    expectDifferenceWorking("1000", "1", 10);
+    expectDifferenceWorking("1010", "11", 2);
+    expectProductWorking("111", "111", 2);
+    expectProductWorking("123", "405", 10);
+    expectQuotientWorking("721", "7", 10);
+    expectQuotientWorking("2021", "12", 3);
+}
+
+TEST(Rechenweg, TwentyNinesSquaredAndTwentyOnesSquared) {
+    const std::string nines(20, '9');
+    expectProductWorking(nines, nines, 10);
+    // Twenty partial products carry up to 19 into a column: two carry lines.
+    EXPECT_EQ(linesOf(rechenweg(nines, nines, Rechenart::Produkt, 10), Art::Uebertrag).size(), 2u);
+    const std::string ones(20, '1');
+    expectProductWorking(ones, ones, 2);
+    // In base 2 the carries of twenty partial products have up to five digits (19 is 10011).
+    EXPECT_EQ(linesOf(rechenweg(ones, ones, Rechenart::Produkt, 2), Art::Uebertrag).size(), 5u);
+    expectQuotientWorking(nines, "7", 10);
+    expectDifferenceWorking("1" + std::string(20, '0'), "1", 10);
+}
+
+class WorkingAgainstGmp : public testing::TestWithParam<int> {};
+
+TEST_P(WorkingAgainstGmp, RandomOperandsStepByStep) {
+    const int base = GetParam();
+    const BaseGuard guard(7);
+    std::mt19937 random(2718u + static_cast<unsigned>(base));
+    for (int i = 0; i < 150; ++i) {
+        std::string zahl1 = randomOperand(random, base, 20);
+        std::string zahl2 = randomOperand(random, base, i % 3 == 0 ? 3 : 20);
+        expectSumWorking(zahl1, zahl2, base);
+        expectProductWorking(zahl1, zahl2, base);
+        if (zahl2 != "0") {
+            expectQuotientWorking(zahl1, zahl2, base);
+        }
+        Gmp a(zahl1, base), b(zahl2, base);
+        if (mpz_cmp(a.get(), b.get()) < 0) {
+            EXPECT_TRUE(rechenweg(zahl1, zahl2, Rechenart::Differenz, base).empty());
+            std::swap(zahl1, zahl2);
+        }
+        expectDifferenceWorking(zahl1, zahl2, base);
+        EXPECT_EQ(stellenwert, 7);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBase, WorkingAgainstGmp, testing::Range(2, 11),
+                         [](const auto& info) { return "Base" + std::to_string(info.param); });
+
+} // namespace

@@ -1,0 +1,283 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Rechenweg memo on its own, as the Verlauf panel shows it: the text a learner reads and
+// copies, the lines a screen reader reads, and a working too wide for the memo.
+#include "RechenwegMemo.h"
+
+#include "rechenweg.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QClipboard>
+#include <QFont>
+#include <QFontInfo>
+#include <QImage>
+#include <QPalette>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+Q_DECLARE_METATYPE(Rechenart)
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const std::string zwanzigNeunen(20, '9');
+
+QString fromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The memo's lines as a screen reader gets them: line by line through the text interface.
+QStringList gelesen(RechenwegMemo& memo) {
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&memo)->textInterface();
+    QStringList zeilen;
+    for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next()) {
+        int start = 0;
+        int ende = 0;
+        zeilen.append(
+            text->textAtOffset(block.position(), QAccessible::LineBoundary, &start, &ende));
+        // Qt hands the line back with its line break.
+        if (zeilen.back().endsWith(u'\n')) {
+            zeilen.back().chop(1);
+        }
+    }
+    return zeilen;
+}
+
+// An entry of the Verlauf as a test row: the operands as the command used them, its kind and base.
+void eintragSpalten() {
+    QTest::addColumn<QString>("zahl1");
+    QTest::addColumn<QString>("zahl2");
+    QTest::addColumn<Rechenart>("rechenart");
+    QTest::addColumn<int>("basis");
+}
+
+void zeigeEintrag(RechenwegMemo& memo) {
+    QFETCH(QString, zahl1);
+    QFETCH(QString, zahl2);
+    QFETCH(Rechenart, rechenart);
+    QFETCH(int, basis);
+    memo.zeigen(zahl1.toStdString(), zahl2.toStdString(), rechenart, basis);
+}
+
+} // namespace
+
+class RechenwegMemoTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void zeigtDenRechenwegMitDenArten_data() {
+        eintragSpalten();
+        QTest::addColumn<QStringList>("text");
+
+        QTest::newRow("sum with a carry at every place, base 8")
+            << "356"
+            << "427" << Rechenart::Summe << 8
+            << QStringList{u"Zahl         3 5 6"_s, u"Zahl      +  4 2 7"_s, u"Übertrag   1 1 1"_s,
+                           u"Strich    --------"_s, u"Ergebnis   1 0 0 5"_s};
+        QTest::newRow("difference with a borrow chain, base 5")
+            << "1000"
+            << "1" << Rechenart::Differenz << 5
+            << QStringList{u"Entbündeln    0  4  4 10"_s, u"Zahl          1  0  0  0"_s,
+                           u"Zahl        −          1"_s, u"Strich      ------------"_s,
+                           u"Ergebnis         4  4  4"_s};
+        QTest::newRow("product with a zero digit, base 10")
+            << "123"
+            << "405" << Rechenart::Produkt << 10
+            << QStringList{u"Zahl         1 2 3 · 4 0 5"_s, u"Teilprodukt      4 9 2"_s,
+                           u"Teilprodukt            0"_s,   u"Teilprodukt          6 1 5"_s,
+                           u"Strich          ----------"_s, u"Ergebnis         4 9 8 1 5"_s};
+        QTest::newRow("quotient with remainder, base 10")
+            << "1234"
+            << "7" << Rechenart::Quotient << 10
+            << QStringList{u"Ergebnis      1 2 3 4 : 7 = 1 7 6  Rest 2"_s,
+                           u"Schritt       1 2"_s,
+                           u"Teilprodukt    −7"_s,
+                           u"Strich       ----"_s,
+                           u"Schritt         5 3"_s,
+                           u"Teilprodukt    −4 9"_s,
+                           u"Strich         ----"_s,
+                           u"Schritt           4 4"_s,
+                           u"Teilprodukt      −4 2"_s,
+                           u"Strich           ----"_s,
+                           u"Rest                2"_s};
+    }
+
+    // What the learner sees, copies and hears is one and the same: each line after its word.
+    void zeigtDenRechenwegMitDenArten() {
+        QFETCH(QStringList, text);
+
+        RechenwegMemo memo;
+        memo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&memo));
+        zeigeEintrag(memo);
+
+        QCOMPARE(memo.toPlainText(), text.join(u'\n'));
+        QCOMPARE(gelesen(memo), text);
+        QTest::keyClick(&memo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&memo, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), text.join(u'\n'));
+    }
+
+    void keinRechenwegFuerEineMeldung_data() {
+        eintragSpalten();
+
+        QTest::newRow("Division durch 0!") << "12"
+                                           << "0" << Rechenart::Quotient << 10;
+        QTest::newRow("Zahl 2 > Zahl 1") << "7"
+                                         << "10" << Rechenart::Differenz << 8;
+        QTest::newRow("Eingabe unkorrekt") << "18"
+                                           << "1" << Rechenart::Summe << 8;
+    }
+
+    // A message replaces the working shown before it, and nothing but the placeholder shows.
+    void keinRechenwegFuerEineMeldung() {
+        RechenwegMemo memo;
+        memo.zeigen("12", "7", Rechenart::Summe, 8);
+        QVERIFY(!memo.toPlainText().isEmpty());
+        zeigeEintrag(memo);
+        QCOMPARE(memo.toPlainText(), QString());
+        QCOMPARE(memo.placeholderText(), u"Kein Rechenweg"_s);
+
+        memo.zeigen("12", "7", Rechenart::Summe, 8);
+        memo.leeren();
+        QCOMPARE(memo.toPlainText(), QString());
+    }
+
+    // Twenty nines squared: 20 partial products, two carry lines, 40 digits. Every line is
+    // there whole, scrolls rather than wraps, and keeps each place in its column.
+    void zwanzigNeunenImQuadratGanzUndInSpalten() {
+        RechenwegMemo memo;
+        memo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&memo));
+        memo.zeigen(zwanzigNeunen, zwanzigNeunen, Rechenart::Produkt, 10);
+
+        const std::vector<Zeile> zeilen =
+            rechenweg(zwanzigNeunen, zwanzigNeunen, Rechenart::Produkt, 10);
+        QCOMPARE_GE(zeilen.size(), std::size_t{22});
+        QCOMPARE(memo.document()->blockCount(), static_cast<int>(zeilen.size()));
+        QVERIFY(memo.horizontalScrollBar()->maximum() > 0);
+
+        // The longest word, "Teilprodukt", and two blanks.
+        const qsizetype wortbreite = 13;
+        const QStringList gelesenZeilen = gelesen(memo);
+        // The units place: the last digit of the first line, "… · 9 9".
+        const qsizetype einer = memo.document()->firstBlock().text().size() - 1;
+        int teilprodukt = 0;
+        for (int i = 0; i < memo.document()->blockCount(); ++i) {
+            const QString zeile = memo.document()->findBlockByNumber(i).text();
+            const Zeile& erwartet = zeilen[static_cast<std::size_t>(i)];
+            QCOMPARE(zeile, fromUtf8(zeilenart(erwartet.art)).leftJustified(wortbreite) +
+                                fromUtf8(erwartet.text));
+            QCOMPARE(gelesenZeilen[i], zeile);
+
+            // Each digit of the working two columns from the next, counted from the units.
+            for (qsizetype spalte = wortbreite; spalte < zeile.size(); ++spalte) {
+                if (zeile[spalte].isDigit() && (einer - spalte) % 2 != 0) {
+                    QFAIL(qPrintable(
+                        u"line %1, column %2: a digit between places: %3"_s.arg(i).arg(spalte).arg(
+                            zeile)));
+                }
+            }
+            const qsizetype letzte = zeile.size() - 1;
+            switch (erwartet.art) {
+            case Art::Teilprodukt:
+                // Under its digit of the second number, the highest digit first.
+                QCOMPARE(letzte, einer - 2 * (19 - teilprodukt));
+                ++teilprodukt;
+                break;
+            case Art::Uebertrag:
+                QCOMPARE_LE(letzte, einer - 2);
+                break;
+            case Art::Strich:
+            case Art::Ergebnis:
+                QCOMPARE(letzte, einer);
+                break;
+            default:
+                break;
+            }
+        }
+        QCOMPARE(teilprodukt, 20);
+    }
+
+    void liesNurMitFesterBreite() {
+        QWidget fenster;
+        fenster.setFont(QFont(u"DejaVu Sans"_s, 16));
+        auto* memo = new RechenwegMemo(&fenster);
+        (new QVBoxLayout(&fenster))->addWidget(memo);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+
+        QCOMPARE(memo->objectName(), u"RechenwegMemo"_s);
+        QCOMPARE(memo->metaObject()->className(), "RechenwegMemo");
+        QCOMPARE(memo->accessibleName(), u"Rechenweg"_s);
+        QVERIFY(memo->isReadOnly());
+        QVERIFY(QAccessible::queryAccessibleInterface(memo)->state().readOnly);
+        QVERIFY(QFontInfo(memo->font()).fixedPitch());
+        QCOMPARE(memo->font().pointSizeF(), 16.0);
+        fenster.setFont(QFont(u"DejaVu Sans"_s, 11));
+        QCOMPARE(memo->font().pointSizeF(), 11.0);
+        QVERIFY(QFontInfo(memo->font()).fixedPitch());
+
+        memo->zeigen("12", "7", Rechenart::Summe, 8);
+        const QString vorher = memo->toPlainText();
+        memo->setFocus();
+        QTest::keyClicks(memo, u"5"_s);
+        QTest::keyClick(memo, Qt::Key_Delete);
+        QCOMPARE(memo->toPlainText(), vorher);
+        // The keyboard moves a caret from line to line, which a screen reader follows.
+        QTest::keyClick(memo, Qt::Key_Down);
+        QCOMPARE(memo->textCursor().blockNumber(), 1);
+    }
+
+    // A picture to look at, beside the test program; the working must at least be drawn in it.
+    void bild_data() {
+        eintragSpalten();
+
+        QTest::newRow("produkt") << "123"
+                                 << "405" << Rechenart::Produkt << 10;
+        QTest::newRow("differenz") << "1000"
+                                   << "1" << Rechenart::Differenz << 5;
+        QTest::newRow("quotient") << "721"
+                                  << "7" << Rechenart::Quotient << 10;
+        QTest::newRow("zwanzig_neunen")
+            << QString::fromStdString(zwanzigNeunen) << QString::fromStdString(zwanzigNeunen)
+            << Rechenart::Produkt << 10;
+        QTest::newRow("leer") << "1"
+                              << "0" << Rechenart::Quotient << 10;
+    }
+
+    void bild() {
+        RechenwegMemo memo;
+        memo.resize(420, 300);
+        memo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&memo));
+        zeigeEintrag(memo);
+        // The scroll bars come and go with the next layout pass.
+        QCoreApplication::processEvents();
+        const QImage bild = memo.grab().toImage();
+        QVERIFY(bild.save(u"%1/rechenweg_%2.png"_s.arg(
+            QCoreApplication::applicationDirPath(), QString::fromUtf8(QTest::currentDataTag()))));
+
+        const QRgb grund = memo.viewport()->palette().color(QPalette::Base).rgb();
+        bool gezeichnet = false;
+        for (int y = 0; y < bild.height() && !gezeichnet; ++y) {
+            for (int x = 0; x < bild.width() && !gezeichnet; ++x) {
+                gezeichnet = bild.pixel(x, y) != grund;
+            }
+        }
+        QVERIFY(gezeichnet);
+    }
+};
+
+QTEST_MAIN(RechenwegMemoTest)
+#include "rechenweg_memo_test.moc"

@@ -1,0 +1,541 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The fields at their edges: what comes in by paste or drop past the 20-character limit, why a
+// failed check failed and where it shows, the arrows of a result wider than its field, the Ctrl
+// keys' command at once, and Qt's own words in German.
+#include "Edit.h"
+#include "QuadrivelmontaxierUnit.h"
+#include "Refusal.h"
+#include "SpeedButton.h"
+#include "SpinEdit.h"
+#include "beep_counter.h"
+#include "form_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QMenu>
+#include <QMimeData>
+#include <QPalette>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString digits40 = QStringLiteral("1234567890123456789012345678901234567890");
+
+// The actions of a field's context menu, their texts without the keys after the tab.
+QStringList menuTexts(QMenu& menu) {
+    QStringList texts;
+    for (const QAction* action : menu.actions()) {
+        if (!action->isSeparator()) {
+            texts << action->text().section(u'\t', 0, 0);
+        }
+    }
+    return texts;
+}
+
+// The field's context menu as the right mouse button opens it.
+QMenu* openContextMenu(Edit* field) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, field->rect().center(),
+                            field->mapToGlobal(field->rect().center()));
+    QApplication::sendEvent(field, &event);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+void drop(Edit* field, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const QPoint end(field->width() - 3, field->height() / 2);
+    // Qt hands a drop only to the widget that took the drag when it entered.
+    QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &enter);
+    QDropEvent event(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &event);
+}
+
+// Whether every pixel of the field's outermost two rows and columns is the mark's red.
+bool framedInRed(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool border = x < 2 || y < 2 || x >= image.width() - 2 || y >= image.height() - 2;
+            if (border && image.pixel(x, y) != qRgb(255, 0, 0)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool anyRed(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == qRgb(255, 0, 0)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The columns of a strip of the picture that hold the text colour somewhere.
+int inkedColumns(const QImage& image, int left, int width, QColor text) {
+    int inked = 0;
+    for (int x = left; x < left + width; ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor pixel(image.pixel(x, y));
+            if (qAbs(pixel.lightness() - text.lightness()) < 60) {
+                ++inked;
+                break;
+            }
+        }
+    }
+    return inked;
+}
+
+} // namespace
+
+class FieldEdgesTest : public QObject {
+    Q_OBJECT
+
+  private:
+    FormFixture fixture;
+
+    TQuadrivelmontaxierForm& form() const { return *fixture.form; }
+    Edit* edit(const QString& name) const { return fixture.control<Edit>(name); }
+
+    void typeInto(Edit* field, const QString& text) {
+        field->setFocus();
+        field->selectAll();
+        field->del();
+        QTest::keyClicks(field, text);
+    }
+    // Texts no key sends: set as they would stand after a paste, through the field's own edit.
+    void putInto(Edit* field, const QString& text) {
+        field->setFocus();
+        QVERIFY(field->takeText(0, static_cast<int>(field->text().size()), text));
+    }
+    void setBase(int base) {
+        SpinEdit* field = form().StellenwertSpinEdit;
+        field->setValue(base);
+        QCOMPARE(stellenwert, base);
+    }
+
+  private slots:
+    void init() { QVERIFY(fixture.start()); }
+    void cleanup() {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+        }
+        fixture.stop();
+    }
+
+    // Every way a text comes in from elsewhere: the blanks and line breaks around it go, what
+    // then passes the limit is refused whole, with a beep and its reason.
+    void pastesAndDrops_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("beeps");
+
+        const QString twenty = digits40.left(20);
+        // clang-format off
+        const struct { const char* name; const char* start; QString input; QString expected; int beeps; } rows[] = {
+            {"20 digits",                  "",    twenty,                 twenty,                0},
+            {"21 digits",                  "",    digits40.left(21),      "",                    1},
+            {"25 digits",                  "",    digits40.left(25),      "",                    1},
+            {"40 digits",                  "",    digits40,               "",                    1},
+            {"20 after a line break",      "",    "\n" + twenty,          twenty,                0},
+            {"20 in a terminal's line",    "",    "\r\n" + twenty + "\r\n", twenty,              0},
+            {"20 between blanks and tabs", "",    " \t" + twenty + "\t ", twenty,                0},
+            {"21 between blanks",          "",    " " + digits40.left(21) + " ", "",             1},
+            {"a tab inside stays",         "",    "12\t34",               "12\t34",              0},
+            {"a blank inside stays",       "",    " 12 34\n",             "12 34",               0},
+            {"5 after 15",                 "777777777777777", "12345",    "77777777777777712345", 0},
+            {"6 after 15",                 "777777777777777", "123456",   "777777777777777",     1},
+            {"6 after 15, blanks around",  "777777777777777", " 12345 \n", "77777777777777712345", 0},
+        };
+        // clang-format on
+        for (const char* how : {"Strg+V", "Umschalt+Einfg", "Kontextmenü", "Ablegen"}) {
+            for (const auto& row : rows) {
+                QTest::addRow("%s, %s", how, row.name)
+                    << QString::fromUtf8(how) << QString::fromUtf8(row.start) << row.input
+                    << row.expected << row.beeps;
+            }
+        }
+    }
+
+    void pastesAndDrops() {
+        QFETCH(QString, how);
+        QFETCH(QString, start);
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        QFETCH(int, beeps);
+
+        Edit* field = edit("Zahl2Edit");
+        typeInto(field, start);
+        QSignalSpy refusals(&Refusals::all(), &Refusals::refused);
+        BeepCounter counter;
+        QGuiApplication::clipboard()->setText(input);
+        if (how == "Strg+V") {
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        } else if (how == "Umschalt+Einfg") {
+            QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (how == "Kontextmenü") {
+            QMenu* menu = openContextMenu(field);
+            QVERIFY(menu != nullptr);
+            for (QAction* action : menu->actions()) {
+                if (action->text().startsWith(QStringLiteral("Einf&ügen"))) {
+                    action->trigger();
+                }
+            }
+            menu->close();
+        } else {
+            drop(field, input);
+        }
+        QCOMPARE(field->text(), expected);
+        QCOMPARE(BeepCounter::count, beeps);
+        QCOMPARE(refusals.count(), beeps);
+        if (beeps > 0) {
+            QCOMPARE(refusals.first().at(0).value<QWidget*>(), field);
+            QCOMPARE(refusals.first().at(1).toString(), QStringLiteral("Höchstens 20 Stellen"));
+            QCOMPARE(field->toolTip(), QStringLiteral("Höchstens 20 Stellen"));
+            // The reason goes with the next edit that is taken.
+            QTest::keyClick(field, Qt::Key_Home);
+            QTest::keyClick(field, Qt::Key_1);
+            QVERIFY(field->toolTip().startsWith(QStringLiteral("Zahl 2, bis zu 20 Stellen")));
+        }
+    }
+
+    // What a command does after a paste is what the user pasted: never the first 20 digits of a
+    // longer number.
+    void aRefusedPasteComputesNothingElse() {
+        setBase(10);
+        typeInto(edit("Zahl1Edit"), "1");
+        QGuiApplication::clipboard()->setText(QStringLiteral("1234567890123456789012345"));
+        QTest::keyClick(edit("Zahl2Edit"), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit("Zahl2Edit"), Qt::Key_V, Qt::ControlModifier);
+        form().PlusSpeedButton->click();
+        QCOMPARE(form().ErgebnisEdit->text(), QStringLiteral("1"));
+    }
+
+    // A failed check names, in each field it found wrong, the first character that is no digit
+    // of the base and its place as the user counts characters.
+    void checkReasons_data() {
+        QTest::addColumn<int>("base");
+        QTest::addColumn<QString>("field1");
+        QTest::addColumn<QString>("field2");
+        QTest::addColumn<QString>("reason1"); // nothing: no mark
+        QTest::addColumn<QString>("reason2");
+
+        auto reason = [](int place, const QString& what, int base = 10) {
+            return QStringLiteral("Zeichen %1: %2 ist keine Ziffer zur Basis %3")
+                .arg(place)
+                .arg(what)
+                .arg(base);
+        };
+        const QString rabbit = QString::fromUtf8("\xF0\x9F\x90\xB0");
+        const QString thumbDark = QString::fromUtf8("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD");
+        // clang-format off
+        QTest::newRow("line break after digits") << 10 << "12\n" << "1" << reason(3, "Zeilenumbruch") << "";
+        QTest::newRow("a terminal's line break") << 10 << "12\r\n" << "1" << reason(3, "Zeilenumbruch") << "";
+        QTest::newRow("blank")                   << 10 << "1 2" << "1" << reason(2, "Leerzeichen") << "";
+        QTest::newRow("tab")                     << 10 << "\t1" << "1" << reason(1, "Tabulator") << "";
+        QTest::newRow("bell")                    << 10 << "1\a" << "1" << reason(2, "Steuerzeichen U+0007") << "";
+        QTest::newRow("escape")                  << 10 << "1\x1b" << "1" << reason(2, "Steuerzeichen U+001B") << "";
+        QTest::newRow("no-break space")          << 10 << "1\u00a0000" << "1" << reason(2, "geschütztes Leerzeichen") << "";
+        QTest::newRow("zero-width space")        << 10 << "1\u200b" << "1" << reason(2, "unsichtbares Zeichen U+200B") << "";
+        QTest::newRow("digit past the base")     << 8 << "129" << "1" << reason(3, "»9«", 8) << "";
+        QTest::newRow("letter")                  << 10 << "12a4" << "1" << reason(3, "»a«") << "";
+        QTest::newRow("minus sign")              << 10 << "-5" << "1" << reason(1, "»-«") << "";
+        QTest::newRow("emoji, one character")    << 10 << "1" + rabbit + "x" << "1" << reason(2, "»" + rabbit + "«") << "";
+        QTest::newRow("emoji with skin tone")    << 10 << "12" + thumbDark << "1" << reason(3, "»" + thumbDark + "«") << "";
+        QTest::newRow("digit with an accent")    << 10 << "71\u0301" << "1" << reason(2, "»1\u0301«") << "";
+        QTest::newRow("half a surrogate pair")   << 10 << QString(QChar(0xD83D)) << "1" << reason(1, "unsichtbares Zeichen U+D83D") << "";
+        QTest::newRow("second field only")       << 2 << "101" << "1012" << "" << reason(4, "»2«", 2);
+        QTest::newRow("both fields")             << 10 << "1 " << "x" << reason(2, "Leerzeichen") << reason(1, "»x«");
+        // clang-format on
+    }
+
+    void checkReasons() {
+        QFETCH(int, base);
+        QFETCH(QString, field1);
+        QFETCH(QString, field2);
+        QFETCH(QString, reason1);
+        QFETCH(QString, reason2);
+
+        setBase(base);
+        putInto(form().Zahl1Edit, field1);
+        putInto(form().Zahl2Edit, field2);
+        form().Zahl1Edit->setFocus();
+        QSignalSpy rejected(&form(), &TQuadrivelmontaxierForm::eingabeAbgelehnt);
+        QTest::keyClick(form().Zahl1Edit, Qt::Key_Plus, Qt::ControlModifier);
+
+        QCOMPARE(form().ErgebnisEdit->text(), QStringLiteral("Eingabe unkorrekt"));
+        QStringList expected;
+        for (const auto& [field, text, reason, name] :
+             {std::tuple{form().Zahl1Edit, field1, reason1, "Zahl 1"},
+              std::tuple{form().Zahl2Edit, field2, reason2, "Zahl 2"}}) {
+            QCOMPARE(field->text(), text);
+            QCOMPARE(field->isMarked(), !reason.isEmpty());
+            if (!reason.isEmpty()) {
+                QCOMPARE(field->toolTip(), reason);
+                expected << QString::fromLatin1(name) + QStringLiteral(": ") + reason;
+            }
+        }
+        QCOMPARE(form().pruefung(), expected);
+        QCOMPARE(rejected.count(), 1);
+        QCOMPARE(rejected.first().first().toStringList(), expected);
+        QCOMPARE(QApplication::focusWidget(), form().Zahl1Edit);
+    }
+
+    // The message that wins over a failed check says it all; a passed check marks nothing.
+    void noMarkWithoutTheCheckMessage_data() {
+        QTest::addColumn<QString>("field1");
+        QTest::addColumn<QString>("field2");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("division by zero wins") << "x"
+                                               << "000"
+                                               << "Division durch 0!";
+        QTest::newRow("division by an empty field") << "1 2"
+                                                    << ""
+                                                    << "Division durch 0!";
+        QTest::newRow("passed") << "12"
+                                << "5"
+                                << "2  Rest 2";
+    }
+
+    void noMarkWithoutTheCheckMessage() {
+        QFETCH(QString, field1);
+        QFETCH(QString, field2);
+        QFETCH(QString, message);
+
+        setBase(10);
+        putInto(form().Zahl1Edit, field1);
+        putInto(form().Zahl2Edit, field2);
+        QSignalSpy rejected(&form(), &TQuadrivelmontaxierForm::eingabeAbgelehnt);
+        form().DurchSpeedButton->click();
+        QCOMPARE(form().ErgebnisEdit->text(), message);
+        QVERIFY(!form().Zahl1Edit->isMarked());
+        QVERIFY(!form().Zahl2Edit->isMarked());
+        QCOMPARE(form().pruefung(), QStringList());
+        QCOMPARE(rejected.count(), 0);
+    }
+
+    // Once the field is edited, the next command runs or the base changes, the reason no longer
+    // holds, and mark and reason go; an edit of the other field leaves them.
+    void marksGo_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("stays1");
+        QTest::addColumn<bool>("stays2");
+        QTest::newRow("edit of the first field") << "edit 1" << false << true;
+        QTest::newRow("edit of the second field") << "edit 2" << true << false;
+        QTest::newRow("next command, passed") << "command" << false << false;
+        QTest::newRow("next command, failed again") << "command again" << true << true;
+        QTest::newRow("base change") << "base" << false << false;
+        QTest::newRow("a refused paste") << "paste 25" << true << true;
+    }
+
+    void marksGo() {
+        QFETCH(QString, action);
+        QFETCH(bool, stays1);
+        QFETCH(bool, stays2);
+
+        setBase(8);
+        typeInto(form().Zahl1Edit, "19");
+        typeInto(form().Zahl2Edit, "x");
+        form().MalSpeedButton->click();
+        QVERIFY(form().Zahl1Edit->isMarked());
+        QVERIFY(form().Zahl2Edit->isMarked());
+        const QString ownToolTip = QStringLiteral("Zahl 1, bis zu 20 Stellen (Eingabetaste: "
+                                                  "letzten Befehl wiederholen, Strg+Q: beenden)");
+
+        if (action == "edit 1") {
+            QTest::keyClick(form().Zahl1Edit, Qt::Key_Backspace);
+        } else if (action == "edit 2") {
+            QTest::keyClick(form().Zahl2Edit, Qt::Key_Backspace);
+        } else if (action == "command") {
+            typeInto(form().Zahl1Edit, "2");
+            typeInto(form().Zahl2Edit, "3");
+            form().MalSpeedButton->click();
+            QCOMPARE(form().ErgebnisEdit->text(), QStringLiteral("6"));
+        } else if (action == "command again") {
+            form().PlusSpeedButton->click();
+        } else if (action == "base") {
+            form().StellenwertSpinEdit->setFocus();
+            QTest::keyClick(form().StellenwertSpinEdit, Qt::Key_Up);
+            QCOMPARE(stellenwert, 9);
+        } else if (action == "paste 25") {
+            QGuiApplication::clipboard()->setText(digits40.left(25));
+            QTest::keyClick(form().Zahl2Edit, Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(form().Zahl1Edit->isMarked(), stays1);
+        QCOMPARE(form().Zahl2Edit->isMarked(), stays2);
+        QCOMPARE(form().pruefung().size(), int(stays1) + int(stays2));
+        if (!stays1) {
+            QCOMPARE(form().Zahl1Edit->toolTip(), ownToolTip);
+        }
+    }
+
+    // The mark as drawn: a frame of pure red, two pixels wide, on light and dark palettes and
+    // in Qt's styles; nothing red without it.
+    void markShowsOnEveryTheme_data() {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<bool>("dark");
+        const QStringList styles = QStyleFactory::keys();
+        for (const QString& style : styles) {
+            for (bool dark : {false, true}) {
+                QTest::addRow("%s, %s", qPrintable(style), dark ? "dark" : "light")
+                    << style << dark;
+            }
+        }
+    }
+
+    void markShowsOnEveryTheme() {
+        QFETCH(QString, style);
+        QFETCH(bool, dark);
+
+        std::unique_ptr<QStyle> applied(QStyleFactory::create(style));
+        QVERIFY(applied);
+        Edit* field = form().Zahl1Edit;
+        field->setStyle(applied.get());
+        if (dark) {
+            QPalette palette = field->palette();
+            palette.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+            palette.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+            palette.setColor(QPalette::Text, Qt::white);
+            field->setPalette(palette);
+        }
+        setBase(8);
+        typeInto(field, "8");
+        QVERIFY(!anyRed(field->grab().toImage()));
+        form().PlusSpeedButton->click();
+        QVERIFY(field->isMarked());
+        QVERIFY(framedInRed(field->grab().toImage()));
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QVERIFY(!anyRed(field->grab().toImage()));
+        field->setStyle(nullptr);
+    }
+
+    // A rewritten operand field goes on at its end: "000" became "0", and a 7 typed then
+    // makes "07", not "70".
+    void typingGoesOnAtTheEnd() {
+        setBase(10);
+        typeInto(form().Zahl1Edit, "000");
+        typeInto(form().Zahl2Edit, "5");
+        form().PlusSpeedButton->click();
+        QCOMPARE(form().Zahl1Edit->text(), QStringLiteral("0"));
+        form().Zahl1Edit->setFocus();
+        QTest::keyClicks(form().Zahl1Edit, "7");
+        QCOMPARE(form().Zahl1Edit->text(), QStringLiteral("07"));
+    }
+
+    // A result wider than its field shows an arrow on each side where more of it lies, in a
+    // margin of its own, and the digits before it as an operand field shows them.
+    void longResultShowsItGoesOn() {
+        setBase(10);
+        const QString nines(20, u'9');
+        typeInto(form().Zahl1Edit, nines);
+        typeInto(form().Zahl2Edit, nines);
+        form().MalSpeedButton->click();
+        Edit* result = form().ErgebnisEdit;
+        form().StellenwertSpinEdit->setFocus(); // no caret in the fields
+        QCoreApplication::processEvents();
+        const QImage start = result->grab().toImage();
+        QCOMPARE(result->hiddenText(), (HiddenText{.before = false, .after = true}));
+
+        const QColor text = result->palette().color(QPalette::Text);
+        const int margin = result->textMargins().right();
+        QVERIFY(margin >= 3);
+        QCOMPARE(result->textMargins().left(), 0);
+        const int frame =
+            result->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, result);
+        const int right = result->width() - frame - margin;
+        QVERIFY(inkedColumns(start, right, margin, text) >= margin / 2);
+        QCOMPARE(inkedColumns(start, frame, 2, text), 0);
+
+        // The first 18 digits, from the field's left, as the operand field shows 19 nines.
+        typeInto(form().Zahl1Edit, QString(19, u'9'));
+        form().StellenwertSpinEdit->setFocus();
+        const QImage operand = form().Zahl1Edit->grab().toImage();
+        const int eighteen =
+            frame + 2 + int(QFontMetricsF(result->font()).horizontalAdvance(QString(18, u'9')));
+        QVERIFY(eighteen < right);
+        QCOMPARE(start.copy(0, 0, eighteen, start.height()),
+                 operand.copy(0, 0, eighteen, operand.height()));
+
+        // Scrolled to the end: the arrow on the left, its margin after a paint, none on the
+        // right.
+        result->setFocus();
+        QTest::keyClick(result, Qt::Key_End);
+        result->grab();
+        QCoreApplication::processEvents();
+        const QImage end = result->grab().toImage();
+        QCOMPARE(result->hiddenText(), (HiddenText{.before = true, .after = false}));
+        QCOMPARE(result->textMargins().left(), margin);
+        QVERIFY(inkedColumns(end, frame, margin, text) >= margin / 2);
+
+        // A result that fits shows no arrow and keeps no margin.
+        typeInto(form().Zahl1Edit, "12");
+        typeInto(form().Zahl2Edit, "3");
+        form().PlusSpeedButton->click();
+        result->grab();
+        QCoreApplication::processEvents();
+        result->grab();
+        QCOMPARE(result->hiddenText(), HiddenText{});
+        QCOMPARE(result->textMargins(), QMargins());
+    }
+
+    // The Ctrl keys run their command before the key event is over, as Return does.
+    void ctrlKeysAtOnce_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Strg+Plus") << int(Qt::Key_Plus) << "15";
+        QTest::newRow("Strg+Minus") << int(Qt::Key_Minus) << "11";
+        QTest::newRow("Strg+*") << int(Qt::Key_Asterisk) << "26";
+        QTest::newRow("Strg+/") << int(Qt::Key_Slash) << "6  Rest 1";
+    }
+
+    void ctrlKeysAtOnce() {
+        QFETCH(int, key);
+        QFETCH(QString, expected);
+
+        setBase(10);
+        typeInto(form().Zahl1Edit, "13");
+        typeInto(form().Zahl2Edit, "2");
+        QTest::keyClick(form().Zahl2Edit, Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(form().ErgebnisEdit->text(), expected);
+    }
+
+    // Qt's own words in the German window: the fields' context menus.
+    void contextMenuIsGerman_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("operand field")
+            << "Zahl1Edit"
+            << QStringList{"&Rückgängig", "Wieder&herstellen", "&Ausschneiden",  "&Kopieren",
+                           "Einf&ügen",   "Löschen",           "Alles auswählen"};
+        QTest::newRow("result field")
+            << "ErgebnisEdit" << QStringList{"&Kopieren", "Alles auswählen"};
+    }
+
+    void contextMenuIsGerman() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, texts);
+        std::unique_ptr<QMenu> menu(edit(name)->createStandardContextMenu());
+        QCOMPARE(menuTexts(*menu), texts);
+    }
+};
+
+QTEST_MAIN(FieldEdgesTest)
+#include "field_edges_test.moc"

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Pastes from another X client into the built program on its own Xvfb display: the clipboard by
+# Ctrl+V, the X selection by the middle button. A number past 20 digits is refused whole, the
+# blanks and line break around one are dropped, and the result is that of what was pasted.
+# Needs: xvfb, xdotool, xclip, x11-utils.   Usage: paste_x11_test.sh path/to/quadrivelmontaxier
+set -uo pipefail
+
+program=${1:?usage: paste_x11_test.sh path/to/quadrivelmontaxier}
+# shellcheck source=scripts/x_session.sh
+. "$(dirname "$0")/../../scripts/x_session.sh"
+bound_time 60 "$@"
+require_tools "xvfb xdotool xclip x11-utils" Xvfb xdotool xclip xwininfo timeout
+
+begin_session
+start_xvfb
+
+start_calculator "$program"
+timeout 10 xdotool windowfocus --sync "$window" || fail "window takes no focus"
+measure_scale
+
+expect() { # label, expected, actual
+    [[ "$3" == "$2" ]] || fail "$1: expected '$2', got '$3'"
+    echo "ok: $1 = '$3'"
+}
+
+# The text of the field that has the focus, through the clipboard.
+focused_text() {
+    xdotool key --delay 50 ctrl+a ctrl+c
+    sleep 0.3
+    timeout 5 xclip -o -selection clipboard 2>/dev/null
+}
+
+# Another program owns the clipboard, as a terminal does after a copy; xclip serves it until
+# the next one takes over.
+offer() { # selection, text
+    printf '%s' "$2" | timeout 10 xclip -selection "$1" -loops 1 &
+    sleep 0.3
+}
+
+# The focus starts in Zahl1Edit with its "0" selected. Base 8.
+offer clipboard 1234567012345670123456701
+xdotool key --delay 50 ctrl+v
+expect "a 25-digit paste, refused whole" 0 "$(focused_text)"
+
+offer clipboard $'  1234567\n'
+xdotool key --delay 50 ctrl+a ctrl+v
+expect "a paste with blanks and a line break around" 1234567 "$(focused_text)"
+
+# The middle button pastes the X selection where it is pressed, into Zahl2Edit's emptied text.
+xdotool key --delay 50 Tab BackSpace
+offer primary $'\t7\n'
+# shellcheck disable=SC2046 # two numbers
+xdotool mousemove --window "$window" $(at 100 106) click 2
+sleep 0.3
+expect "the middle button's paste" 7 "$(focused_text)"
+
+xdotool key ctrl+plus
+xdotool key --delay 50 Tab
+expect "the sum of what was pasted" 1234576 "$(focused_text)"
+
+kill -0 "$program_pid" 2>/dev/null || fail "program ended by itself"
+echo "PASS"

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A field's text wider than the field: a small arrow at each edge where more of it lies beyond
+// what is shown, drawn in a margin kept free for it, so that it covers no digit.
+#pragma once
+
+#include <QRect>
+#include <QRectF>
+
+class QFontMetricsF;
+class QPainter;
+class QColor;
+class QString;
+
+struct HiddenText {
+    bool before = false; // characters to the left of the view
+    bool after = false;  // characters to the right of it
+    bool operator==(const HiddenText&) const = default;
+};
+
+// How wide the margin for one arrow is, for the field's font.
+int signMargin(const QFontMetricsF& metrics);
+
+// Whether a text of this width needs the arrows' margins in a field whose text area, without
+// them, is this wide.
+bool needsSigns(qreal textWidth, int textAreaWidth);
+
+// What lies beyond the view, from where the text's first character is drawn.
+HiddenText textBeyondView(qreal firstCharacterLeft, qreal textWidth, const QRect& view);
+
+// The arrows for what is hidden, each in its margin beside the view.
+void paintSigns(QPainter& painter, const HiddenText& hidden, const QRect& view, int margin,
+                const QColor& colour);
