@@ -64,6 +64,11 @@ quotient comes with its remainder.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Beside the libraries that dpkg-shlibdeps finds: Qt's German translations, which the German window
+# loads for Qt's own texts (context menus and the like); and, recommended, the desktop's font and
+# theme through GTK's settings, and the plugin for Wayland sessions, both loaded by Qt at run time.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-gtk-platformtheme, qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 # Everything a plain install gives, and the Debian component on top.
 set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};quadrivelmontaxier;ALL;/"

@@ -130,3 +130,110 @@ start_openbox() {
     session_pid $!
     wait_until window_manager_up || { cat "$work/openbox.log" >&2; fail "the window manager did not start"; }
 }
+
+# The window manager's frame around a window: the child of the root window on the way up from it.
+frame_of() { # window id
+    local id=$1 parent root
+    root=$(xwininfo -root | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p')
+    for _ in $(seq 10); do
+        parent=$(xwininfo -tree -id "$id" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+        [[ -n "$parent" ]] || return 1
+        [[ "$parent" == "$root" ]] && { echo "$id"; return 0; }
+        id=$parent
+    done
+    return 1
+}
+
+# A window's size and place on the screen: width height x y.
+outer_geometry() { # window id
+    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+        /Width:/{w=$NF} /Height:/{h=$NF} END{print w, h, x, y}'
+}
+
+# The size below which the program asks the window manager not to shrink its window: width height.
+minimum_size() { # window id
+    xprop -id "$1" WM_NORMAL_HINTS |
+        sed -n 's/.*program specified minimum size: \([0-9]*\) by \([0-9]*\).*/\1 \2/p'
+}
+
+# The framed window's geometry: sets frame, the frame's width, height, x and y, client_width,
+# client_height, minimum (the smallest size the program allows its client) and geometry, all of it
+# as one text.
+read_framed_geometry() {
+    frame=$(frame_of "$window") || fail "no frame around the window"
+    read -r width height x y <<<"$(outer_geometry "$frame")"
+    read -r client_width client_height _ <<<"$(outer_geometry "$window")"
+    minimum=$(minimum_size "$window")
+    # shellcheck disable=SC2034 # for the caller's messages
+    geometry="${width}x${height}+${x}+${y}, client ${client_width}x${client_height}, minimum ${minimum}"
+}
+
+# The program fits its size once the window manager has told it the frame: waits a moment for the
+# check, a command that reads the variables of read_framed_geometry, to pass.
+wait_for_frame() { # check
+    for _ in $(seq 30); do
+        read_framed_geometry
+        "$1" && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# A desktop whose font is set the way a GTK desktop sets it: GTK's own settings file, read through
+# Qt's GTK platform theme, in a private HOME, so that nothing of the user's desktop reaches the
+# program and nothing of the test reaches the user's. Call desktop_font afterwards.
+gtk_desktop() {
+    local gtk_theme
+    gtk_theme=$(find /usr/lib/*/qt6/plugins/platformthemes -name 'libqgtk3.so' 2>/dev/null | head -n1)
+    [[ -n "$gtk_theme" ]] || fail "Qt's GTK platform theme missing (Debian package: qt6-gtk-platformtheme)"
+    export HOME="$work/home" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORMTHEME=gtk3
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
+    unset XDG_CONFIG_DIRS QT_FONT_DPI QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
+    mkdir -p "$HOME" "$XDG_CONFIG_HOME/gtk-3.0"
+}
+
+desktop_font() { # size in points
+    printf '[Settings]\ngtk-font-name = DejaVu Sans %s\n' "$1" >"$XDG_CONFIG_HOME/gtk-3.0/settings.ini"
+}
+
+# The dark pixels of a picture along one axis: one character per column (or row), # where it
+# has one, . where not.
+ink() { # picture, columns|rows
+    convert "$1" -colorspace Gray -depth 8 -compress none pgm:- | awk -v by="$2" '
+        { for (i = 1; i <= NF; i++) t[n++] = $i }
+        END {
+            w = t[1]; h = t[2]
+            for (k = 0; k < w * h; k++) if (t[4 + k] < 128) d[by == "columns" ? k % w : int(k / w)] = 1
+            m = by == "columns" ? w : h
+            for (i = 0; i < m; i++) printf "%s", (i in d) ? "#" : "."
+            print ""
+        }'
+}
+# The part of the window's picture $work/window.png, as black and white.
+crop() { # left top width height
+    convert "$work/window.png" -crop "${3}x${4}+${1}+${2}" +repage -colorspace Gray -threshold 50% "$work/crop.png"
+    echo "$work/crop.png"
+}
+
+# Twenty nines times twenty nines in base 10, typed and clicked with real X input at the places
+# scaled by measure_scale. The first field, still scrolled to where the typing ended, then goes
+# back to its first digit as a user would (Home) and is left with Tab, so that no caret stands in
+# it; the pointer leaves, so that no tooltip covers the window. The focus ends in the second field.
+multiply_twenty_nines() {
+    local nines=99999999999999999999
+    timeout 10 xdotool windowfocus --sync "$window" || fail "window takes no focus"
+    # Alt+S to the base field, two steps up from 8: base 10.
+    xdotool key --delay 50 alt+s Up Up
+    # shellcheck disable=SC2046 # two numbers
+    xdotool mousemove --window "$window" $(at 100 66) click 1
+    xdotool key --delay 50 ctrl+a
+    xdotool type --delay 20 "$nines"
+    xdotool key --delay 50 Tab
+    xdotool type --delay 20 "$nines"
+    # The times button, at the middle of its scaled place.
+    # shellcheck disable=SC2046 # two numbers
+    xdotool mousemove --window "$window" $(at 115 147) click 1
+    xdotool key --delay 50 shift+Tab Home Tab
+    xdotool mousemove 0 0
+    sleep 0.5
+}

@@ -4,11 +4,11 @@
 #include <QColor>
 #include <QImage>
 #include <QPalette>
-#include <QPixmap>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -48,6 +48,59 @@ QColor outlineColour(const QColor& face, const QColor& text) {
     // Black or white always reaches 4.5 against one of them.
     return contrastRatio(Qt::black, face) >= contrastRatio(Qt::white, face) ? QColor(Qt::black)
                                                                             : QColor(Qt::white);
+}
+
+// Numbers the sign's separate parts (the division sign has three): each pixel of the sign gets
+// its part's number from 1, every other pixel 0.
+std::vector<int> signParts(const std::vector<bool>& sign, int pixels) {
+    std::vector<int> parts(sign.size(), 0);
+    int count = 0;
+    for (std::size_t start = 0; start < sign.size(); ++start) {
+        if (!sign[start] || parts[start] != 0) {
+            continue;
+        }
+        parts[start] = ++count;
+        std::vector<std::size_t> open{start};
+        while (!open.empty()) {
+            const std::size_t at = open.back();
+            open.pop_back();
+            const int x = int(at % std::size_t(pixels));
+            const int y = int(at / std::size_t(pixels));
+            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const int u = x + dx;
+                const int v = y + dy;
+                if (u < 0 || v < 0 || u >= pixels || v >= pixels) {
+                    continue;
+                }
+                const std::size_t next = std::size_t(v) * std::size_t(pixels) + std::size_t(u);
+                if (sign[next] && parts[next] == 0) {
+                    parts[next] = count;
+                    open.push_back(next);
+                }
+            }
+        }
+    }
+    return parts;
+}
+
+// Whether an empty pixel lies in a gap of the sign: two different parts of it above and below,
+// or left and right. An outline there would fill the gap, and the division sign would read as a
+// plus; the gap shows the button face instead.
+bool betweenParts(const std::vector<int>& parts, int pixels, int x, int y) {
+    auto part = [&](int u, int v) {
+        return parts[std::size_t(v) * std::size_t(pixels) + std::size_t(u)];
+    };
+    auto firstPart = [&](int dx, int dy) {
+        for (int u = x + dx, v = y + dy; u >= 0 && v >= 0 && u < pixels && v < pixels;
+             u += dx, v += dy) {
+            if (part(u, v) != 0) {
+                return part(u, v);
+            }
+        }
+        return 0;
+    };
+    auto apart = [](int a, int b) { return a != 0 && b != 0 && a != b; };
+    return apart(firstPart(0, -1), firstPart(0, 1)) || apart(firstPart(-1, 0), firstPart(1, 0));
 }
 
 } // namespace
@@ -102,9 +155,10 @@ QImage drawButtonPicture(Rechenzeichen zeichen, int pixels, int outlinePixels,
     }
     const QColor outline =
         outlineColour(face, palette.color(QPalette::Active, QPalette::ButtonText));
+    const std::vector<int> parts = signParts(sign, pixels);
     for (int y = 0; y < pixels; ++y) {
         for (int x = 0; x < pixels; ++x) {
-            if (inSign(x, y)) {
+            if (inSign(x, y) || betweenParts(parts, pixels, x, y)) {
                 continue;
             }
             bool near = false;
@@ -119,17 +173,6 @@ QImage drawButtonPicture(Rechenzeichen zeichen, int pixels, int outlinePixels,
         }
     }
     return image;
-}
-
-QIcon buttonPicture(Rechenzeichen zeichen, int size, const QPalette& palette) {
-    QIcon icon;
-    for (int scale = 1; scale <= 4; ++scale) {
-        QPixmap pixmap =
-            QPixmap::fromImage(drawButtonPicture(zeichen, size * scale, scale, palette));
-        pixmap.setDevicePixelRatio(scale);
-        icon.addPixmap(pixmap);
-    }
-    return icon;
 }
 
 double contrastRatio(const QColor& a, const QColor& b) {

@@ -3,8 +3,6 @@
 // on a bar three pixels high, at any size and for any button face.
 #pragma once
 
-#include <QIcon>
-
 class QColor;
 class QImage;
 class QPalette;
@@ -21,14 +19,11 @@ enum class Rechenzeichen { plus, minus, mal, durch };
 bool imZeichen(Rechenzeichen zeichen, int x, int y);
 
 // The sign on a transparent square of the given pixels, for a button of the palette's face: red,
-// and where red stands out too little from that face, outlined thinly in a colour that does.
-// outlinePixels is the outline's width.
+// and where red stands out too little from that face, outlined thinly in a colour that does,
+// around the sign but never into a gap between two of its parts. outlinePixels is the outline's
+// width.
 QImage drawButtonPicture(Rechenzeichen zeichen, int pixels, int outlinePixels,
                          const QPalette& palette);
-
-// The picture at the given size in device-independent pixels, one pixmap per device pixel ratio
-// 1 to 4, so that the sign stays sharp on high-DPI screens.
-QIcon buttonPicture(Rechenzeichen zeichen, int size, const QPalette& palette);
 
 // The contrast ratio of two colours as the web's accessibility guidelines define it, 1 to 21.
 double contrastRatio(const QColor& a, const QColor& b);

@@ -25,7 +25,7 @@ qreal layoutFactor(const QFont& font) {
     }
     const qreal byHeight = qreal(metrics.height()) / designTextHeight;
     const qreal byDigits = qreal(digitWidth) / designDigitWidth;
-    return std::clamp(std::max(byHeight, byDigits), qreal(0.5), qreal(8));
+    return std::clamp(std::max(byHeight, byDigits), smallestFactor, largestFactor);
 }
 
 int scaled(int pixels, qreal factor) {

@@ -33,6 +33,8 @@ inline constexpr QRect ErgebnisEdit(40, 184, 121, 21);
 // for their height than the design's, so that an operand field still holds about 20 digits.
 // Exactly 1 for a font 13 pixels high with digits at most 6 pixels wide. Kept within 1/2 and 8,
 // so that a broken font's metrics give neither a window of nothing nor one of gigapixels.
+inline constexpr qreal smallestFactor = 0.5;
+inline constexpr qreal largestFactor = 8;
 qreal layoutFactor(const QFont& font);
 
 int scaled(int pixels, qreal factor);

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QuadrivelmontaxierUnit.h"
 
-#include "ButtonPictures.h"
+#include "ButtonPictureEngine.h"
 #include "CheckReason.h"
 #include "Edit.h"
 #include "Layout.h"
 #include "OuterSize.h"
 #include "ResultToolTip.h"
+#include "ScreenFit.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
 #include "VerlaufPanel.h"
@@ -15,7 +16,6 @@
 #include "counting.h"
 #include "operations.h"
 
-#include <QEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPalette>
@@ -54,9 +54,7 @@ Edit* makeOperandEdit(QWidget* parent, const char* name, const QString& spokenNa
 
 SpeedButton* makeButton(QWidget* parent, const char* name, Rechenzeichen zeichen,
                         const QString& title, Qt::Key key, const QString& keyName) {
-    auto picture = [zeichen](int size, const QPalette& palette) {
-        return buttonPicture(zeichen, size, palette);
-    };
+    auto picture = [zeichen](const QPalette& palette) { return buttonPicture(zeichen, palette); };
     auto* button = new SpeedButton(picture, buttonPictureSize, title, key, keyName, parent);
     button->setObjectName(QString::fromLatin1(name));
     return button;
@@ -117,7 +115,7 @@ TQuadrivelmontaxierForm::TQuadrivelmontaxierForm(QWidget* parent) : QWidget(pare
 
     // No font of its own: the desktop's font at the desktop's size, which the layout scales to.
     outerSize = new OuterSize(this, designOuterSize);
-    skalieren();
+    new ScreenFit(this, [this](qreal fitted) { skalieren(fitted); });
 
     setTabOrder(Zahl1Edit, Zahl2Edit);
     setTabOrder(Zahl2Edit, ErgebnisEdit);
@@ -163,8 +161,12 @@ TQuadrivelmontaxierForm::~TQuadrivelmontaxierForm() {
     }
 }
 
+void TQuadrivelmontaxierForm::skalieren(qreal fitted) {
+    factor = fitted;
+    skalieren();
+}
+
 void TQuadrivelmontaxierForm::skalieren() {
-    factor = layoutFactor(font());
     const QSize designed = scaled(designOuterSize, factor);
     verlaufPlatz =
         verlaufOrt(verlaufOffen, designed.width(), screen()->availableGeometry().width(), factor);
@@ -193,13 +195,6 @@ void TQuadrivelmontaxierForm::platzieren() {
 void TQuadrivelmontaxierForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     platzieren();
-}
-
-void TQuadrivelmontaxierForm::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange && outerSize != nullptr) {
-        skalieren();
-    }
 }
 
 void TQuadrivelmontaxierForm::ausfuehren(Befehl befehl, SpeedButton* Sender, Rechenart rechenart) {

@@ -17,7 +17,6 @@ class TVerlaufPanel;
 struct Eintrag;
 enum class Rechenart;
 class OuterSize;
-class QEvent;
 class QLabel;
 class QObject;
 class QResizeEvent;
@@ -65,7 +64,6 @@ class TQuadrivelmontaxierForm : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
   private:
     using Befehl = void (TQuadrivelmontaxierForm::*)(QObject*);
@@ -73,12 +71,14 @@ class TQuadrivelmontaxierForm : public QWidget {
     // Runs a command and keeps it for the Return key; its result goes into the Verlauf.
     void ausfuehren(Befehl befehl, SpeedButton* Sender, Rechenart rechenart);
     void wiederholen();
-    // The result's tooltip and description: the whole text, and the same value in every base.
+    // The result's tooltip and description: its digits, its base, the Verlauf's key.
     void ergebnisBeschreiben();
     // Each operand field the failed check found wrong gets its mark and reason.
     void fehlerZeigen();
     void markierungenEntfernen();
-    // Everything in the window at the size the font asks for.
+    // Everything in the window at the factor that the font asks for and the screen allows.
+    void skalieren(qreal fitted);
+    // Again at the same factor, with the Verlauf opened or closed.
     void skalieren();
     void platzieren();
 

@@ -32,15 +32,14 @@ SpeedButton::SpeedButton(Picture picture, int pictureSize, const QString& name, 
 }
 
 void SpeedButton::setPictureSize(int size) {
-    if (iconSize() == QSize(size, size) && !icon().isNull()) {
-        return;
-    }
     setIconSize(QSize(size, size));
-    drawPicture();
+    if (icon().isNull()) {
+        drawPicture();
+    }
 }
 
 void SpeedButton::drawPicture() {
-    setIcon(picture(iconSize().width(), palette()));
+    setIcon(picture(palette()));
 }
 
 void SpeedButton::changeEvent(QEvent* event) {

@@ -17,8 +17,8 @@ class SpeedButton : public QToolButton {
     Q_OBJECT
 
   public:
-    // Draws the picture at a size in device-independent pixels for a button of the palette.
-    using Picture = std::function<QIcon(int size, const QPalette& palette)>;
+    // The picture for a button of the palette, which draws itself at whatever size is asked.
+    using Picture = std::function<QIcon(const QPalette& palette)>;
 
     // keyName is the key as the tooltip spells it after "Strg+".
     SpeedButton(Picture picture, int pictureSize, const QString& name, Qt::Key key,

@@ -66,9 +66,13 @@ done
 
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
-for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6; do
+for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 qt6-translations-l10n; do
     grep -q "\b$library\b" <<<"$depends" || fail "the package does not depend on $library"
 done
+recommends=$(dpkg-deb --field "$deb" Recommends)
+echo "Recommends: $recommends"
+[[ "$recommends" == "qt6-gtk-platformtheme, qt6-wayland" ]] ||
+    fail "the package recommends '$recommends', not Qt's GTK theme and Wayland plugin"
 
 root=$out/root
 dpkg-deb --extract "$deb" "$root"
@@ -93,4 +97,9 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/org.quadrivelmontaxier.
 man_errors=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/quadrivelmontaxier.1.gz" 2>&1 >"$out/man.txt")
 [[ -z $man_errors ]] || fail "man reports: $man_errors"
 grep -q "^QUADRIVELMONTAXIER(1)" "$out/man.txt" || fail "the manual page does not show"
+keys_section=$(sed -n '/^KEYS/,/^MESSAGES/p' "$out/man.txt")
+for key in Ctrl+Plus Ctrl+Minus 'Ctrl+*' Ctrl+/ Return Enter Ctrl+H Alt+1 Alt+2 Delete F1 Alt+S Ctrl+Q; do
+    grep -qF -- "$key" <<<"$keys_section" ||
+        fail "the manual page's KEYS section does not name $key"
+done
 echo "package $(basename "$deb") is complete and lintian-clean"

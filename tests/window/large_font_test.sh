@@ -16,21 +16,12 @@ program=${1:?$usage}
 load_design "${2:?$usage}"
 bound_time 60 "$@"
 require_tools "xvfb xdotool xclip x11-utils imagemagick" Xvfb xdotool xclip xwininfo import convert compare timeout
-gtk_theme=$(find /usr/lib/*/qt6/plugins/platformthemes -name 'libqgtk3.so' 2>/dev/null | head -n1)
-[[ -n "$gtk_theme" ]] || fail "Qt's GTK platform theme missing (Debian package: qt6-gtk-platformtheme)"
 
 begin_session
 private_runtime_dir
 # Room for the window at 16 pt, which is taller than 480 pixels.
 start_xvfb 1024x768
-# Nothing of the user's desktop reaches the program, and nothing of the test reaches the user's.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORMTHEME=gtk3
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
-unset XDG_CONFIG_DIRS QT_FONT_DPI QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
-mkdir -p "$HOME" "$XDG_CONFIG_HOME/gtk-3.0"
-desktop_font() { # size in points
-    printf '[Settings]\ngtk-font-name = DejaVu Sans %s\n' "$1" >"$XDG_CONFIG_HOME/gtk-3.0/settings.ini"
-}
+gtk_desktop
 
 window_size() { xwininfo -id "$window" | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w, h}'; }
 
@@ -56,27 +47,9 @@ awk -v w="$width" -v h="$height" -v sw="$small_width" -v sh="$small_height" \
     fail "the window's sides did not grow by one factor"
 echo "ok: the window is larger in proportion"
 
-# Twenty nines times twenty nines in base 10, typed and clicked with real X input.
-timeout 10 xdotool windowfocus --sync "$window" || fail "window takes no focus"
-# Alt+S to the base field, two steps up from 8: base 10.
-xdotool key --delay 50 alt+s Up Up
-# shellcheck disable=SC2046 # two numbers
-xdotool mousemove --window "$window" $(at 100 66) click 1
-xdotool key --delay 50 ctrl+a
-nines=99999999999999999999
-xdotool type --delay 20 "$nines"
-xdotool key --delay 50 Tab
-xdotool type --delay 20 "$nines"
-# The times button, at the middle of its scaled place.
-# shellcheck disable=SC2046 # two numbers
-xdotool mousemove --window "$window" $(at 115 147) click 1
-# The first field, still scrolled to where the typing ended, back to its first digit as a user
-# would (Home), then left with Tab, so that no caret stands in it: the picture to compare the
-# result with, whose first 19 digits are the same nines. The pointer leaves, so that no tooltip
-# covers the window.
-xdotool key --delay 50 shift+Tab Home Tab
-xdotool mousemove 0 0
-sleep 0.5
+# The picture to compare the result with: the first field, whose first 19 digits are the same
+# nines.
+multiply_twenty_nines
 import -window "$window" "$work/window.png"
 # Read back through the clipboard, which selects the result and so scrolls it to its end.
 xdotool key --delay 50 Tab ctrl+a ctrl+c
@@ -84,23 +57,6 @@ wait_until clipboard_holds 9999999999999999999800000000000000000001 ||
     fail "the click on the scaled times button gave '$clipboard'"
 echo "ok: the times button at its scaled place works"
 
-# The dark pixels of a picture along one axis: one character per column (or row), # where it
-# has one, . where not.
-ink() { # picture, columns|rows
-    convert "$1" -colorspace Gray -depth 8 -compress none pgm:- | awk -v by="$2" '
-        { for (i = 1; i <= NF; i++) t[n++] = $i }
-        END {
-            w = t[1]; h = t[2]
-            for (k = 0; k < w * h; k++) if (t[4 + k] < 128) d[by == "columns" ? k % w : int(k / w)] = 1
-            m = by == "columns" ? w : h
-            for (i = 0; i < m; i++) printf "%s", (i in d) ? "#" : "."
-            print ""
-        }'
-}
-crop() { # left top width height: the part of the window's picture, as black and white
-    convert "$work/window.png" -crop "${3}x${4}+${1}+${2}" +repage -colorspace Gray -threshold 50% "$work/crop.png"
-    echo "$work/crop.png"
-}
 last_ink() { local s=${1%#*}; echo "${#s}"; } # the index of the last # in a profile
 
 # The caption: its last dark pixels are a colon (two dots one above the other), so the text

@@ -7,6 +7,7 @@
 #include "Refusal.h"
 #include "beep_counter.h"
 #include "form_fixture.h"
+#include "picture_pixels.h"
 
 #include "counting.h"
 
@@ -134,16 +135,18 @@ qreal widestDigit(const QFont& font) {
 constexpr Rechenzeichen allSigns[] = {Rechenzeichen::plus, Rechenzeichen::minus, Rechenzeichen::mal,
                                       Rechenzeichen::durch};
 
-// Every drawn pixel beside an undrawn one is where the picture meets the button face.
+// Every drawn pixel beside an undrawn one is where the picture meets the button face; inside the
+// division sign's gaps the face shows between red and red, and the outline stays out.
 void verifyEdgeContrast(const QImage& image, const QColor& face) {
     int edges = 0;
     auto clear = [&](int x, int y) { return !image.valid(x, y) || qAlpha(image.pixel(x, y)) == 0; };
+    auto ground = [&](int x, int y) { return clear(x, y) && !inGap(image, x, y); };
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             if (clear(x, y)) {
                 continue;
             }
-            if (clear(x - 1, y) || clear(x + 1, y) || clear(x, y - 1) || clear(x, y + 1)) {
+            if (ground(x - 1, y) || ground(x + 1, y) || ground(x, y - 1) || ground(x, y + 1)) {
                 ++edges;
                 QVERIFY(qAlpha(image.pixel(x, y)) == 255);
                 const double ratio = contrastRatio(QColor(image.pixel(x, y)), face);
@@ -1072,6 +1075,7 @@ class WindowTest : public QObject {
             {"mid dark",             {QColor(0x60, 0x60, 0x60), Qt::white}},
             {"dark, dim text",       {QColor(0x50, 0x50, 0x50), QColor(0x70, 0x70, 0x70)}},
             {"red face",             {QColor(0xff, 0x00, 0x00), Qt::white}},
+            {"qt6ct darker",         {QColor(0x42, 0x42, 0x45), Qt::white}},
         };
         // clang-format on
         for (const auto& [name, colours] : palettes) {
