@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kleinsteBasis = 2;
 constexpr int groessteBasis = 10;
-const std::string restTrenner = "  Rest ";
 
 bool basisgueltig(int basis) {
     return basis >= kleinsteBasis && basis <= groessteBasis;

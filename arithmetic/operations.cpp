@@ -76,5 +76,5 @@ std::string quotient(const std::string& zahl1, const std::string& zahl2) {
     }
     q = nullenweg(std::move(q));
     rest = nullenweg(std::move(rest));
-    return rest == "0" ? q : q + "  Rest " + rest;
+    return rest == "0" ? q : q + restTrenner + rest;
 }

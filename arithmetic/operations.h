@@ -12,6 +12,9 @@ std::string differenz(const std::string& zahl1, const std::string& zahl2);
 
 std::string produkt(const std::string& zahl1, const std::string& zahl2);
 
-// Needs zahl2 != "0". Gives the quotient, followed by "  Rest " and the remainder when that is
+// Between a quotient and its remainder.
+inline const std::string restTrenner = "  Rest ";
+
+// Needs zahl2 != "0". Gives the quotient, followed by restTrenner and the remainder when that is
 // not 0.
 std::string quotient(const std::string& zahl1, const std::string& zahl2);

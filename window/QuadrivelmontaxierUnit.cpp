@@ -8,12 +8,14 @@
 #include "ResultToolTip.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
+#include "Tastenliste.h"
 #include "WindowIcon.h"
 
 #include "counting.h"
 #include "operations.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPalette>
@@ -41,10 +43,10 @@ Edit* makeOperandEdit(QWidget* parent, const char* name, const QString& spokenNa
     Edit* edit = makeEdit(parent, name, spokenName);
     edit->setMaxLength(operandLength);
     edit->setText(QStringLiteral("0"));
-    edit->setToolTip(QStringLiteral("%1, bis zu %2 Stellen (Eingabetaste: letzten Befehl "
-                                    "wiederholen, Strg+Q: beenden)")
+    edit->setToolTip(QStringLiteral("%1, bis zu %2 Stellen (%3, %4)")
                          .arg(spokenName)
-                         .arg(operandLength));
+                         .arg(operandLength)
+                         .arg(tasten::wiederholen().zeile(), tasten::beenden().zeile()));
     return edit;
 }
 
@@ -95,7 +97,8 @@ TQuadrivelmontaxierForm::TQuadrivelmontaxierForm(QWidget* parent) : QWidget(pare
     StellenwertSpinEdit = new SpinEdit(this);
     StellenwertSpinEdit->setObjectName(QStringLiteral("StellenwertSpinEdit"));
     StellenwertSpinEdit->setAccessibleName(QStringLiteral("Stellenwert"));
-    StellenwertSpinEdit->setToolTip(QStringLiteral("Stellenwert 2 bis 10 (Alt+S)"));
+    StellenwertSpinEdit->setToolTip(
+        QStringLiteral("Stellenwert 2 bis 10 (%1)").arg(tasten::stellenwert().tasten));
     StellenwertSpinEdit->setRange(2, 10);
     StellenwertSpinEdit->setSingleStep(1);
     StellenwertSpinEdit->setValue(8);
@@ -126,8 +129,6 @@ TQuadrivelmontaxierForm::TQuadrivelmontaxierForm(QWidget* parent) : QWidget(pare
     connect(StellenwertSpinEdit, &QSpinBox::valueChanged, this,
             [this] { StellenwertSpinEditChange(StellenwertSpinEdit); });
 
-    addShortcut(this, QKeySequence(Qt::Key_Return), [this] { wiederholen(); });
-    addShortcut(this, QKeySequence(Qt::Key_Enter), [this] { wiederholen(); });
     addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
 
     FormCreate(this);
@@ -187,7 +188,22 @@ void TQuadrivelmontaxierForm::ergebnisBeschreiben() {
     // a long result costs no more than over a short one.
     const QString hint = ergebnisTooltip(ErgebnisEdit->text(), stellenwert);
     ErgebnisEdit->setToolTip(hint);
-    ErgebnisEdit->setAccessibleDescription(hint);
+    ErgebnisEdit->setAccessibleDescription(ergebnisBeschreibung(ErgebnisEdit->text(), stellenwert));
+}
+
+void TQuadrivelmontaxierForm::keyPressEvent(QKeyEvent* event) {
+    // Return, Enter and F1 come here from the focused control, which passes them on, and not as
+    // shortcuts: Qt matches a shortcut before a screen reader is offered the key, and the screen
+    // reader's own keys are Return and Enter with its modifier or on the keypad.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        wiederholen();
+    } else if (plain && event->key() == Qt::Key_F1) {
+        tastenlisteZeigen(this, tastenliste({PlusSpeedButton, MinusSpeedButton, MalSpeedButton,
+                                             DurchSpeedButton}));
+    } else {
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void TQuadrivelmontaxierForm::wiederholen() {

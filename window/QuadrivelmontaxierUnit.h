@@ -10,6 +10,7 @@
 class Edit;
 class OuterSize;
 class QEvent;
+class QKeyEvent;
 class QLabel;
 class QObject;
 class QResizeEvent;
@@ -46,6 +47,7 @@ class TQuadrivelmontaxierForm : public QWidget {
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     using Befehl = void (TQuadrivelmontaxierForm::*)(QObject*);

@@ -4,6 +4,7 @@
 #include "EightBit.h"
 
 #include "conversion.h"
+#include "operations.h"
 
 #include <QStringList>
 
@@ -35,4 +36,18 @@ QString ergebnisTooltip(const QString& ergebnis, int basis) {
         lines.append(fromEightBit(line));
     }
     return lines.join(u'\n');
+}
+
+QString ergebnisBeschreibung(const QString& ergebnis, int basis) {
+    const QString inBasis = basisName(basis);
+    if (isNumber(ergebnis)) {
+        return stellen(ergebnis.size()) + QStringLiteral(", ") + inBasis;
+    }
+    const QStringList teile = ergebnis.split(fromEightBit(restTrenner));
+    const bool quotient = teile.size() == 2 && isNumber(teile.front()) && isNumber(teile.back());
+    return quotient ? inBasis : QString();
+}
+
+QString basisName(int basis) {
+    return QStringLiteral("Basis %1").arg(basis);
 }

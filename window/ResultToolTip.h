@@ -8,3 +8,11 @@
 
 // basis is the base the result was worked in. A message gets neither digits nor other bases.
 QString ergebnisTooltip(const QString& ergebnis, int basis);
+
+// What a screen reader says of the result beside its name and text: for a number how many digits
+// it has, and the base it was worked in ("40 Stellen, Basis 10"); for a quotient the base alone;
+// for a message nothing.
+QString ergebnisBeschreibung(const QString& ergebnis, int basis);
+
+// A base as the window names it: "Basis 8".
+QString basisName(int basis);

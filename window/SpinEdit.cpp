@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SpinEdit.h"
 
-#include "Beep.h"
+#include "Refusal.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -52,10 +52,17 @@ void SpinEdit::showBase(int base) {
     // setValue leaves the text alone when the value is the same, "1" or an emptied field too.
     if (lineEdit()->text() != textFromValue(value())) {
         lineEdit()->setText(textFromValue(value()));
+        emit basePutBack(value());
     }
 }
 
 void SpinEdit::keyPressEvent(QKeyEvent* event) {
+    // Return repeats the window's last command, which puts the text back itself; the spin box
+    // would first take the key for its own check.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->ignore();
+        return;
+    }
     const QString typed = event->text();
     const bool isShortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
     const bool isCharacter = !isShortcut && typed.size() == 1 && typed.front().isPrint();
@@ -64,7 +71,7 @@ void SpinEdit::keyPressEvent(QKeyEvent* event) {
     // Whatever the spin box's check refused, a letter, a sign or a digit past 10, left the text
     // unlike what the character would have made of it.
     if (isCharacter && lineEdit()->text() != expected) {
-        beep();
+        refuse(this, QStringLiteral("Stellenwert nur von 2 bis 10"));
     }
 }
 

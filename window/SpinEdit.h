@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The base field: a spin box that reports only values within its bounds, beeps on every
-// character it does not take, turns with the mouse wheel only while it has the keyboard focus
-// and repeats a held arrow after 400 ms, then every 100 ms.
+// The base field: a spin box that reports only values within its bounds, refuses every
+// character it does not take, passes Return and Enter on to the window, turns with the mouse wheel
+// only while it has the keyboard focus and repeats a held arrow after 400 ms, then every 100 ms.
 #pragma once
 
 #include <QSpinBox>
@@ -20,6 +20,13 @@ class SpinEdit : public QSpinBox {
 
     // Puts the text back to the given base, whatever unfinished text the user left.
     void showBase(int base);
+
+    // The editor, for a screen reader to read.
+    using QSpinBox::lineEdit;
+
+  signals:
+    // After showBase changed the text that the user left.
+    void basePutBack(int base);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

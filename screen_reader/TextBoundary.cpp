@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TextBoundary.h"
+
+#include <QList>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+
+namespace {
+
+// Where the pieces of the text begin, the end of the text last: one pass over the text, which
+// ends at its end.
+QList<int> pieceStarts(const QString& text, QAccessible::TextBoundaryType boundary) {
+    const auto length = static_cast<int>(text.size());
+    QList<int> starts{0};
+    if (boundary == QAccessible::LineBoundary || boundary == QAccessible::ParagraphBoundary) {
+        for (int i = 0; i < length; ++i) {
+            if (text.at(i) == QChar::LineFeed && i + 1 < length) {
+                starts.append(i + 1);
+            }
+        }
+    } else if (boundary == QAccessible::NoBoundary) {
+        // The whole text is one piece.
+    } else {
+        const auto type = boundary == QAccessible::CharBoundary   ? QTextBoundaryFinder::Grapheme
+                          : boundary == QAccessible::WordBoundary ? QTextBoundaryFinder::Word
+                                                                  : QTextBoundaryFinder::Sentence;
+        QTextBoundaryFinder finder(type, text);
+        for (qsizetype at = finder.toNextBoundary(); at > 0 && at < length;
+             at = finder.toNextBoundary()) {
+            // Qt's word finder also stops between two marks; only a start or end of a word, or
+            // of a sentence, divides the text.
+            if (type == QTextBoundaryFinder::Grapheme ||
+                (finder.boundaryReasons() &
+                 (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem))) {
+                starts.append(static_cast<int>(at));
+            }
+        }
+    }
+    starts.append(length);
+    return starts;
+}
+
+TextSpan piece(const QString& text, const QList<int>& starts, qsizetype index) {
+    if (index < 0 || index + 1 >= starts.size()) {
+        return {};
+    }
+    const int start = starts.at(index);
+    const int end = starts.at(index + 1);
+    return {text.mid(start, end - start), start, end};
+}
+
+} // namespace
+
+TextSpan textSpan(const QString& text, int offset, QAccessible::TextBoundaryType boundary,
+                  Relative where, int caret) {
+    const auto length = static_cast<int>(text.size());
+    if (offset == -1) {
+        offset = length;
+    } else if (offset == -2) {
+        offset = caret;
+    }
+    if (text.isEmpty() || offset < 0 || offset > length) {
+        return {};
+    }
+    const QList<int> starts = pieceStarts(text, boundary);
+    const bool isLine =
+        boundary == QAccessible::LineBoundary || boundary == QAccessible::ParagraphBoundary;
+    // After a final line feed the caret stands on a line of its own, still empty.
+    const bool emptyLastLine = isLine && text.back() == QChar::LineFeed;
+    if (offset == length) {
+        if (where == Relative::after) {
+            return {};
+        }
+        const qsizetype last = starts.size() - 2;
+        // No character stands at the end, the last one before it.
+        if (boundary == QAccessible::CharBoundary) {
+            return where == Relative::at ? TextSpan{} : piece(text, starts, last);
+        }
+        if (emptyLastLine) {
+            return where == Relative::at ? TextSpan{{}, length, length} : piece(text, starts, last);
+        }
+        // A word or line the caret stands at the end of is the one it is at.
+        return piece(text, starts, where == Relative::at ? last : last - 1);
+    }
+    // The piece that holds the offset: the last one that starts at or before it.
+    const auto index = std::upper_bound(starts.begin(), starts.end(), offset) - starts.begin() - 1;
+    switch (where) {
+    case Relative::before:
+        return piece(text, starts, index - 1);
+    case Relative::at:
+        return piece(text, starts, index);
+    case Relative::after:
+        if (emptyLastLine && index + 2 == starts.size()) {
+            return {{}, length, length};
+        }
+        return piece(text, starts, index + 1);
+    }
+    return {};
+}
