@@ -19,8 +19,6 @@ QList<int> pieceStarts(const QString& text, QAccessible::TextBoundaryType bounda
                 starts.append(i + 1);
             }
         }
-    } else if (boundary == QAccessible::NoBoundary) {
-        // The whole text is one piece.
     } else {
         const auto type = boundary == QAccessible::CharBoundary   ? QTextBoundaryFinder::Grapheme
                           : boundary == QAccessible::WordBoundary ? QTextBoundaryFinder::Word
@@ -63,6 +61,9 @@ TextSpan textSpan(const QString& text, int offset, QAccessible::TextBoundaryType
     if (text.isEmpty() || offset < 0 || offset > length) {
         return {};
     }
+    if (boundary == QAccessible::NoBoundary) {
+        return where == Relative::at ? TextSpan{text, 0, length} : TextSpan{};
+    }
     const QList<int> starts = pieceStarts(text, boundary);
     const bool isLine =
         boundary == QAccessible::LineBoundary || boundary == QAccessible::ParagraphBoundary;
@@ -80,8 +81,9 @@ TextSpan textSpan(const QString& text, int offset, QAccessible::TextBoundaryType
         if (emptyLastLine) {
             return where == Relative::at ? TextSpan{{}, length, length} : piece(text, starts, last);
         }
-        // A word or line the caret stands at the end of is the one it is at.
-        return piece(text, starts, where == Relative::at ? last : last - 1);
+        // A word the caret stands at the end of is the one it is at, and as Qt has it the one
+        // before the end too; the line before the end is the one before the caret's.
+        return piece(text, starts, where == Relative::before && isLine ? last - 1 : last);
     }
     // The piece that holds the offset: the last one that starts at or before it.
     const auto index = std::upper_bound(starts.begin(), starts.end(), offset) - starts.begin() - 1;
