@@ -40,6 +40,11 @@ class EditAccessibility : public QAccessibleWidget, public LineEditText {
         if (kind == QAccessible::Value) {
             return edit()->text();
         }
+        // Only what the field's description says, never its tooltip in its place: the result's
+        // tooltip lists every other base, a message's repeats the message.
+        if (kind == QAccessible::Description) {
+            return edit()->accessibleDescription();
+        }
         return QAccessibleWidget::text(kind);
     }
 

@@ -48,10 +48,13 @@ SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
 }
 
 void SpinEdit::showBase(int base) {
+    const QString left = lineEdit()->text();
     setValue(base);
     // setValue leaves the text alone when the value is the same, "1" or an emptied field too.
     if (lineEdit()->text() != textFromValue(value())) {
         lineEdit()->setText(textFromValue(value()));
+    }
+    if (lineEdit()->text() != left) {
         emit basePutBack(value());
     }
 }

@@ -911,8 +911,6 @@ class WindowTest : public QObject {
         typeInto("Zahl2Edit", field2);
         click(buttonName);
         QCOMPARE(field->toolTip(), toolTip);
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
-        QCOMPARE(accessible->text(QAccessible::Description), toolTip);
     }
 
     // The same digits in another base are another number: the tooltip follows the base of the
