@@ -112,6 +112,11 @@ void installEditAccessibility() {
 
 void keepFocusChangeQuiet(Edit* edit) {
     edit->installEventFilter(new QuietFocusChange(edit));
+    // A field whose caret never moved, the empty result field, reports a caret move the first
+    // time it takes the focus, just before the focus itself; a screen reader then takes the
+    // focus for old news and names nothing. The caret is reported once here, before the window
+    // is shown.
+    edit->setCursorPosition(edit->cursorPosition());
 }
 
 void describeBaseInForce(const QList<Edit*>& fields, const QSpinBox* base) {
