@@ -116,7 +116,10 @@ void keepFocusChangeQuiet(Edit* edit) {
     // time it takes the focus, just before the focus itself; a screen reader then takes the
     // focus for old news and names nothing. The caret is reported once here, before the window
     // is shown.
-    edit->setCursorPosition(edit->cursorPosition());
+    // A selection came with a caret move, and moving the caret would drop it.
+    if (!edit->hasSelectedText()) {
+        edit->setCursorPosition(edit->cursorPosition());
+    }
 }
 
 void describeBaseInForce(const QList<Edit*>& fields, const QSpinBox* base) {

@@ -26,11 +26,15 @@ QList<int> pieceStarts(const QString& text, QAccessible::TextBoundaryType bounda
         QTextBoundaryFinder finder(type, text);
         for (qsizetype at = finder.toNextBoundary(); at > 0 && at < length;
              at = finder.toNextBoundary()) {
-            // Qt's word finder also stops between two marks; only a start or end of a word, or
-            // of a sentence, divides the text.
+            // A word runs from its start to the next word's start, the blanks and marks after
+            // it included, as a screen reader moving by word expects: it speaks the piece it
+            // passed, and Qt's own pieces, the blanks apart, leave it nothing to say.
+            const auto reasons = finder.boundaryReasons();
             if (type == QTextBoundaryFinder::Grapheme ||
-                (finder.boundaryReasons() &
-                 (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem))) {
+                (type == QTextBoundaryFinder::Word &&
+                 (reasons & QTextBoundaryFinder::StartOfItem)) ||
+                (type == QTextBoundaryFinder::Sentence &&
+                 (reasons & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem)))) {
                 starts.append(static_cast<int>(at));
             }
         }

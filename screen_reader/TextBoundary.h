@@ -17,11 +17,11 @@ struct TextSpan {
 
 enum class Relative { before, at, after };
 
-// Within the text the pieces are Qt's: each word and each run between words is a piece, each line
-// ends after its line feed. Offset -1 means the end of the text and -2 the caret, as Qt's text
-// interface has it. At the end of a text the piece is the last one, a line after a final line
-// feed the empty line there, and a character none; before the end, as in Qt, the last piece, or
-// for lines the line before the caret's. Outside the text, and in an empty one, there is no piece
-// at all.
+// Within the text the pieces are Qt's, but for words: a word runs up to the next word's start, as
+// a screen reader moving by word expects. Each line ends after its line feed. Offset -1 means the
+// end of the text and -2 the caret, as Qt's text interface has it. At the end of a text the piece
+// is the last one, a line after a final line feed the empty line there, and a character none;
+// before the end, as in Qt, the last piece, or for lines the line before the caret's. Outside the
+// text, and in an empty one, there is no piece at all.
 TextSpan textSpan(const QString& text, int offset, QAccessible::TextBoundaryType boundary,
                   Relative where, int caret);

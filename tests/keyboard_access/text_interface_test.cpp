@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The text interface of every text control, as a screen reader asks it: the character, word,
 // sentence, line and paragraph at, before and after every offset. Within the text the answers are
-// Qt's own; at the end, where Qt's own loops for ever, the last piece; outside the text none.
+// Qt's own, but that a word runs up to the next one; at the end, where Qt's own loops for ever,
+// the last piece; outside the text none.
 // Every call runs under a watchdog, so a call that never returns ends the test with its name.
 #include "TextBoundary.h"
 #include "form_fixture.h"
@@ -12,6 +13,7 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -235,7 +237,18 @@ class TextInterfaceTest : public QObject {
                     QCOMPARE(at, ask(text, "at", length - 1, boundary, name, false));
                     QVERIFY2(after == none, where);
                 }
-                if (likeQt) {
+                if (boundary == QAccessible::WordBoundary && position < length) {
+                    // A word and what follows it up to the next word; before the first word,
+                    // what stands there.
+                    const QString piece = at.text;
+                    const auto word = std::find_if_not(
+                        piece.begin(), piece.end(), [](QChar c) { return c.isLetterOrNumber(); });
+                    QVERIFY2(std::none_of(word, piece.end(),
+                                          [](QChar c) { return c.isLetterOrNumber(); }),
+                             where);
+                    QVERIFY2(word != piece.begin() || at.start == 0, where);
+                }
+                if (likeQt && boundary != QAccessible::WordBoundary) {
                     // At the end Qt skips a final mark or line feed; the last piece is that.
                     if (position < length || content.back().isLetterOrNumber()) {
                         QCOMPARE(before, ask(text, "before", offset, boundary, name, true));
