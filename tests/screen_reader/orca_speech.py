@@ -108,28 +108,29 @@ def quietly(action):
     speech.take()
 
 
+# The base in force, as the operand fields name it.
+BASE = ["8"]
+
+
+def move(key, until):
+    """Moves the focus with the key and waits until Orca has read the field up to `until`."""
+    speech.take()
+    keys(key)
+    if not speech.wait_for(until):
+        fail(f"{key}: Orca did not say '{until}'; heard {speech.new()}")
+    speech.settle()
+    speech.take()
+
+
 def enter(zahl1, zahl2):
     """Both operands typed in, the focus back in Zahl 1 with its text selected. Each step waits
     for Orca, as a user listens before going on: keys that come faster than Orca reads make it
     drop what is out of date."""
     quietly(lambda: keys("ctrl+a"))
     quietly(lambda: type_text(zahl1))
-    speech.take()
-    keys("Tab")
-    if not speech.wait_for(f"Basis {BASE[0]}."):
-        fail(f"Tab into Zahl 2: no 'Basis {BASE[0]}.'; heard {speech.new()}")
-    speech.settle()
+    move("Tab", f"Basis {BASE[0]}.")
     quietly(lambda: type_text(zahl2))
-    speech.take()
-    keys("shift+Tab")
-    if not speech.wait_for(f"{zahl1} selected."):
-        fail(f"shift+Tab into Zahl 1: no '{zahl1} selected.'; heard {speech.new()}")
-    speech.settle()
-    speech.take()
-
-
-# The base in force, as the operand fields name it.
-BASE = ["8"]
+    move("shift+Tab", f"{zahl1} selected.")
 
 
 def command(label, key, expected):
