@@ -12,6 +12,21 @@ QAccessibleInterface* notification(const QString& /*className*/, QObject* object
                                    : nullptr;
 }
 
+// Sentences as a screen reader pauses between them; one that ends with a mark of its own keeps
+// it ("Division durch 0!").
+QString sentences(const QStringList& texts) {
+    QString joined;
+    for (const QString& text : texts) {
+        if (!joined.isEmpty()) {
+            const QChar last = joined.back();
+            joined += (last == u'.' || last == u'!' || last == u'?') ? QStringLiteral(" ")
+                                                                     : QStringLiteral(". ");
+        }
+        joined += text;
+    }
+    return joined;
+}
+
 } // namespace
 
 void installAnnouncementAccessibility() {
@@ -23,22 +38,42 @@ Announcement::Announcement(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     // Hidden before the window is shown, so it stays hidden when the window is.
     hide();
+    alone.setSingleShot(true);
+    alone.setInterval(0);
+    connect(&alone, &QTimer::timeout, this, &Announcement::sayTold);
 }
 
 void Announcement::announce(const QString& text) {
+    alone.stop();
+    told.append(text);
+    sayTold();
+}
+
+void Announcement::tell(const QString& text) {
+    told.append(text);
+    alone.start();
+}
+
+void Announcement::sayTold() {
+    if (told.isEmpty()) {
+        return;
+    }
+    const QString text = sentences(told);
+    told.clear();
+    speak(text);
+}
+
+void Announcement::speak(const QString& text) {
     setAccessibleName(text);
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
     emit announced(text);
 }
 
-void announceOutcomes(QWidget* window, const QList<QAbstractButton*>& commands,
-                      const QLineEdit* result) {
-    auto* announcement = new Announcement(window);
+void announceOutcomes(Announcement* announcement, const QList<QAbstractButton*>& commands,
+                      const std::function<QString()>& outcome) {
     for (QAbstractButton* command : commands) {
-        QObject::connect(command, &QAbstractButton::clicked, announcement, [announcement, result] {
-            announcement->announce(result->accessibleName() + QStringLiteral(": ") +
-                                   result->text());
-        });
+        QObject::connect(command, &QAbstractButton::clicked, announcement,
+                         [announcement, outcome] { announcement->announce(outcome()); });
     }
 }

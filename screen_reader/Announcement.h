@@ -7,10 +7,13 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QLineEdit>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 // Reports every Announcement with the notification role.
 void installAnnouncementAccessibility();
@@ -21,15 +24,27 @@ class Announcement : public QWidget {
   public:
     explicit Announcement(QWidget* parent);
 
+    // Says what was told since the last announcement, then the text, as one utterance: a
+    // screen reader cuts an announcement short with the next one.
     void announce(const QString& text);
+    // Joins the text to the next announcement, or says it alone once the event loop is back,
+    // when none comes: a refusal while the user types stands alone, one within a command comes
+    // before the command's outcome.
+    void tell(const QString& text);
 
   signals:
     // After each announcement, with its text.
     void announced(const QString& text);
+
+  private:
+    void speak(const QString& text);
+    void sayTold();
+
+    QStringList told;
+    QTimer alone;
 };
 
-// After each click of a command button (its shortcut included), announces the result field's
-// text, named after the field: "Ergebnis: 21". Connected after the commands themselves, so it
-// runs once they are done.
-void announceOutcomes(QWidget* window, const QList<QAbstractButton*>& commands,
-                      const QLineEdit* result);
+// After each click of a command button (its shortcut included), announces the outcome. Connected
+// after the commands themselves, so it runs once they are done.
+void announceOutcomes(Announcement* announcement, const QList<QAbstractButton*>& commands,
+                      const std::function<QString()>& outcome);

@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EditAccessibility.h"
 
+#include "LineEditText.h"
+
 #include "Edit.h"
+#include "ResultToolTip.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QSignalBlocker>
-#include <QStringList>
+#include <QSpinBox>
 
 #include <algorithm>
 
 namespace {
 
-class EditAccessibility : public QAccessibleWidget,
-                          public QAccessibleTextInterface,
-                          public QAccessibleEditableTextInterface {
+class EditAccessibility : public QAccessibleWidget, public LineEditText {
   public:
     explicit EditAccessibility(Edit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
 
@@ -42,6 +42,11 @@ class EditAccessibility : public QAccessibleWidget,
         if (kind == QAccessible::Value) {
             return edit()->text();
         }
+        // Only what the field's description says, never its tooltip in its place: the result's
+        // tooltip lists every other base, a message's repeats the message.
+        if (kind == QAccessible::Description) {
+            return edit()->accessibleDescription();
+        }
         return QAccessibleWidget::text(kind);
     }
 
@@ -53,83 +58,19 @@ class EditAccessibility : public QAccessibleWidget,
         }
     }
 
-    // Text interface.
-    void selection(int index, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = 0;
-        if (index == 0 && edit()->hasSelectedText()) {
-            *startOffset = edit()->selectionStart();
-            *endOffset = edit()->selectionEnd();
-        }
-    }
-    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
-    void addSelection(int startOffset, int endOffset) override {
-        setSelection(0, startOffset, endOffset);
-    }
-    void removeSelection(int index) override {
-        if (index == 0) {
-            edit()->deselect();
-        }
-    }
-    void setSelection(int index, int startOffset, int endOffset) override {
-        if (index == 0) {
-            const int start = clamped(startOffset);
-            edit()->setSelection(start, clamped(endOffset) - start);
-        }
-    }
-    int cursorPosition() const override { return edit()->cursorPosition(); }
-    void setCursorPosition(int position) override { edit()->setCursorPosition(clamped(position)); }
-    QString text(int startOffset, int endOffset) const override {
-        const int start = clamped(startOffset);
-        return edit()->text().mid(start, std::max(0, clamped(endOffset) - start));
-    }
-    int characterCount() const override { return static_cast<int>(edit()->text().size()); }
-
-    // Left-aligned text in the field's font, as the calculator's fields show it.
-    QRect characterRect(int offset) const override {
-        if (offset < 0 || offset >= characterCount()) {
-            return {};
-        }
-        const QFontMetrics metrics(edit()->font());
-        const QString text = edit()->text();
-        const QRect cursor = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const int cursorLeft = metrics.horizontalAdvance(text.left(edit()->cursorPosition()));
-        const int left =
-            cursor.center().x() - cursorLeft + metrics.horizontalAdvance(text.left(offset));
-        const QRect character(left, cursor.top(), metrics.horizontalAdvance(text.at(offset)),
-                              cursor.height());
-        return QRect(edit()->mapToGlobal(character.topLeft()), character.size());
-    }
-    int offsetAtPoint(const QPoint& point) const override {
-        const QPoint local = edit()->mapFromGlobal(point);
-        if (!edit()->rect().contains(local) || characterCount() == 0) {
-            return -1;
-        }
-        return std::min(edit()->cursorPositionAt(local), characterCount() - 1);
-    }
-    void scrollToSubstring(int startIndex, int /*endIndex*/) override {
-        edit()->setCursorPosition(clamped(startIndex));
-    }
-    // One run without attributes over the whole text, whatever the offset asked about.
-    QString attributes(int /*offset*/, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
-    }
-
-    // Editable text interface: through the field's own editing, which refuses what would pass
-    // its length limit as it refuses a user's typing, and edits no read-only field.
-    void deleteText(int startOffset, int endOffset) override {
-        replaceText(startOffset, endOffset, {});
-    }
-    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    // Editable text: through the field's own editing, which refuses what would pass its length
+    // limit as it refuses a user's typing, and edits no read-only field.
     void replaceText(int startOffset, int endOffset, const QString& text) override {
-        const int start = clamped(startOffset);
-        edit()->takeText(start, std::max(0, clamped(endOffset) - start), text);
+        const int start = std::clamp(startOffset, 0, characterCount());
+        const int end = std::clamp(endOffset, 0, characterCount());
+        edit()->takeText(start, std::max(0, end - start), text);
     }
+
+  protected:
+    QLineEdit* line() const override { return edit(); }
 
   private:
     Edit* edit() const { return static_cast<Edit*>(widget()); }
-    int clamped(int offset) const { return std::clamp(offset, 0, characterCount()); }
 };
 
 QAccessibleInterface* editAccessibility(const QString& /*className*/, QObject* object) {
@@ -181,19 +122,26 @@ void installEditAccessibility() {
 
 void keepFocusChangeQuiet(Edit* edit) {
     edit->installEventFilter(new QuietFocusChange(edit));
+    // A field whose caret never moved, the empty result field, reports a caret move the first
+    // time it takes the focus, just before the focus itself; a screen reader then takes the
+    // focus for old news and names nothing. The caret is reported once here, before the window
+    // is shown.
+    // A selection came with a caret move, and moving the caret would drop it.
+    if (!edit->hasSelectedText()) {
+        edit->setCursorPosition(edit->cursorPosition());
+    }
 }
 
 bool focusChangeCanBeQuiet(const Edit& edit) {
     return lineControl(edit) != nullptr;
 }
 
-void describeCommandKeys(const QList<QWidget*>& fields, const QList<QAbstractButton*>& commands) {
-    QStringList keys;
-    for (const QAbstractButton* command : commands) {
-        keys << command->accessibleDescription() + QLatin1Char(' ') + command->accessibleName();
-    }
-    const QString description = keys.join(QStringLiteral(", "));
-    for (QWidget* field : fields) {
-        field->setAccessibleDescription(description);
-    }
+void describeBaseInForce(const QList<Edit*>& fields, const QSpinBox* base) {
+    auto describe = [fields](int value) {
+        for (Edit* field : fields) {
+            field->setAccessibleDescription(basisName(value));
+        }
+    };
+    describe(base->value());
+    QObject::connect(base, &QSpinBox::valueChanged, fields.front(), describe);
 }

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a screen reader learns of the calculator's edit fields: Qt's own line-edit interface
-// reports an empty attribute run, and a screen reader that reads a field run by run then stops
-// after the first character ("21" is heard as "2"). This interface reports one run over the
-// whole text, and it never lets a screen reader edit a read-only field.
+// What a screen reader learns of the calculator's edit fields: the text interface of LineEditText,
+// which never lets a screen reader edit a read-only field.
 #pragma once
 
-#include <QAbstractButton>
 #include <QList>
-#include <QWidget>
 
 class Edit;
+class QSpinBox;
 
 // Makes every Edit report the interface above.
 void installEditAccessibility();
@@ -19,6 +16,6 @@ void keepFocusChangeQuiet(Edit* edit);
 // Whether this Qt lets keepFocusChangeQuiet do so: it needs a private part of Qt's line edit.
 bool focusChangeCanBeQuiet(const Edit& edit);
 
-// Each field's description names the commands' shortcuts, which a screen reader reads when the
-// field takes the focus: the buttons' names with their shortcuts (their own descriptions).
-void describeCommandKeys(const QList<QWidget*>& fields, const QList<QAbstractButton*>& commands);
+// Each operand field's description names the base its digits are read in ("Basis 8"), which a
+// screen reader reads when the field takes the focus, kept current with the base field.
+void describeBaseInForce(const QList<Edit*>& fields, const QSpinBox* base);

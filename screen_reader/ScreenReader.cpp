@@ -4,16 +4,39 @@
 #include "Announcement.h"
 #include "EditAccessibility.h"
 #include "MemoAccessibility.h"
+#include "SpinEditAccessibility.h"
+#include "SpokenNumber.h"
 #include "WindowAccessibility.h"
 
 #include "Edit.h"
 #include "QuadrivelmontaxierUnit.h"
+#include "Refusal.h"
 #include "SpeedButton.h"
+#include "SpinEdit.h"
+
+namespace {
+
+// Why the check failed, to follow "Eingabe unkorrekt": for each field it found wrong, the first
+// character that is no digit of the base; empty after any other outcome.
+QString checkReason(const TQuadrivelmontaxierForm& form) {
+    return form.pruefung().join(QStringLiteral(". "));
+}
+
+QString outcome(const TQuadrivelmontaxierForm& form) {
+    const QString spoken =
+        spokenResult(form.ErgebnisEdit->accessibleName(), form.ErgebnisEdit->text(),
+                     form.StellenwertSpinEdit->value());
+    const QString reason = checkReason(form);
+    return reason.isEmpty() ? spoken : spoken + QStringLiteral(". ") + reason;
+}
+
+} // namespace
 
 void installScreenReaderInterfaces() {
     installWindowAccessibility();
     installEditAccessibility();
     installMemoAccessibility();
+    installSpinEditAccessibility();
     installAnnouncementAccessibility();
 }
 
@@ -21,9 +44,25 @@ void attachScreenReader(TQuadrivelmontaxierForm& form) {
     for (Edit* field : {form.Zahl1Edit, form.Zahl2Edit, form.ErgebnisEdit}) {
         keepFocusChangeQuiet(field);
     }
-    const QList<QAbstractButton*> commands{form.PlusSpeedButton, form.MinusSpeedButton,
-                                           form.MalSpeedButton, form.DurchSpeedButton};
+    describeBaseInForce({form.Zahl1Edit, form.Zahl2Edit}, form.StellenwertSpinEdit);
+
+    auto* announcement = new Announcement(&form);
+    // Each refusal after its beep; within a command, before the command's outcome.
+    QObject::connect(&Refusals::all(), &Refusals::refused, announcement,
+                     [&form, announcement](QWidget* control, const QString& reason) {
+                         if (form.isAncestorOf(control)) {
+                             announcement->tell(reason);
+                         }
+                     });
+    // A command puts the base field's unfinished text back to the base it works in.
+    QObject::connect(form.StellenwertSpinEdit, &SpinEdit::basePutBack, announcement,
+                     [&form, announcement](int base) {
+                         announcement->tell(form.StellenwertSpinEdit->accessibleName() +
+                                            QLatin1Char(' ') + QString::number(base));
+                     });
     // Connected after the window's own commands, so each announcement comes once they are done.
-    announceOutcomes(&form, commands, form.ErgebnisEdit);
-    describeCommandKeys({form.Zahl1Edit, form.Zahl2Edit}, commands);
+    announceOutcomes(
+        announcement,
+        {form.PlusSpeedButton, form.MinusSpeedButton, form.MalSpeedButton, form.DurchSpeedButton},
+        [&form] { return outcome(form); });
 }

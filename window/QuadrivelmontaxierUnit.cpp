@@ -10,12 +10,14 @@
 #include "ScreenFit.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
+#include "Tastenliste.h"
 #include "VerlaufPanel.h"
 #include "WindowIcon.h"
 
 #include "counting.h"
 #include "operations.h"
 
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPalette>
@@ -45,10 +47,10 @@ Edit* makeOperandEdit(QWidget* parent, const char* name, const QString& spokenNa
     Edit* edit = makeEdit(parent, name, spokenName);
     edit->setMaxLength(operandLength);
     edit->setText(QStringLiteral("0"));
-    edit->setToolTip(QStringLiteral("%1, bis zu %2 Stellen (Eingabetaste: letzten Befehl "
-                                    "wiederholen, Strg+Q: beenden)")
+    edit->setToolTip(QStringLiteral("%1, bis zu %2 Stellen (%3, %4)")
                          .arg(spokenName)
-                         .arg(operandLength));
+                         .arg(operandLength)
+                         .arg(tasten::wiederholen().zeile(), tasten::beenden().zeile()));
     return edit;
 }
 
@@ -101,9 +103,10 @@ TQuadrivelmontaxierForm::TQuadrivelmontaxierForm(QWidget* parent) : QWidget(pare
     StellenwertSpinEdit->setSingleStep(1);
     StellenwertSpinEdit->setValue(8);
     // The bounds as the field keeps them, so the tooltip never tells others.
-    StellenwertSpinEdit->setToolTip(QStringLiteral("Stellenwert %1 bis %2 (Alt+S)")
+    StellenwertSpinEdit->setToolTip(QStringLiteral("Stellenwert %1 bis %2 (%3)")
                                         .arg(StellenwertSpinEdit->minimum())
-                                        .arg(StellenwertSpinEdit->maximum()));
+                                        .arg(StellenwertSpinEdit->maximum())
+                                        .arg(tasten::stellenwert().tasten));
 
     // Alt+S goes to the base field; the caption still reads "Stellenwert:".
     Label1 = new QLabel(QStringLiteral("&Stellenwert:"), this);
@@ -144,8 +147,6 @@ TQuadrivelmontaxierForm::TQuadrivelmontaxierForm(QWidget* parent) : QWidget(pare
     connect(StellenwertSpinEdit, &QSpinBox::valueChanged, this,
             [this] { markierungenEntfernen(); });
 
-    addShortcut(this, QKeySequence(Qt::Key_Return), [this] { wiederholen(); });
-    addShortcut(this, QKeySequence(Qt::Key_Enter), [this] { wiederholen(); });
     addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
 
     FormCreate(this);
@@ -241,6 +242,21 @@ void TQuadrivelmontaxierForm::ergebnisBeschreiben() {
     const QString text = ErgebnisEdit->text();
     ErgebnisEdit->setToolTip(ergebnisTooltip(text, stellenwert, verlaufHinweis));
     ErgebnisEdit->setAccessibleDescription(ergebnisBeschreibung(text, stellenwert));
+}
+
+void TQuadrivelmontaxierForm::keyPressEvent(QKeyEvent* event) {
+    // Return, Enter and F1 come here from the focused control, which passes them on, and not as
+    // shortcuts: Qt matches a shortcut before a screen reader is offered the key, and the screen
+    // reader's own keys are Return and Enter with its modifier or on the keypad.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        wiederholen();
+    } else if (plain && event->key() == Qt::Key_F1) {
+        tastenlisteZeigen(this, tastenliste({PlusSpeedButton, MinusSpeedButton, MalSpeedButton,
+                                             DurchSpeedButton}));
+    } else {
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void TQuadrivelmontaxierForm::wiederholen() {

@@ -17,6 +17,7 @@ class TVerlaufPanel;
 struct Eintrag;
 enum class Rechenart;
 class OuterSize;
+class QKeyEvent;
 class QLabel;
 class QObject;
 class QResizeEvent;
@@ -64,6 +65,7 @@ class TQuadrivelmontaxierForm : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     using Befehl = void (TQuadrivelmontaxierForm::*)(QObject*);

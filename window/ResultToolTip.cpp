@@ -18,15 +18,11 @@ QString stellen(qsizetype count) {
 QString ergebnisBeschreibung(const QString& ergebnis, int basis) {
     // The arithmetic tells a result from a message, so none is guessed here.
     const std::vector<std::string> teile = ergebnisteile(toEightBit(ergebnis), basis);
-    if (ergebnis.isEmpty()) {
-        return {};
-    }
     if (teile.empty()) {
-        // Never empty: a screen reader would read the tooltip in its place.
-        return QStringLiteral("Meldung");
+        return {}; // a message says enough by itself
     }
-    const QString base = QStringLiteral("Basis %1").arg(basis);
-    return teile.size() == 1 ? stellen(ergebnis.size()) + QStringLiteral(", ") + base : base;
+    return teile.size() == 1 ? stellen(ergebnis.size()) + QStringLiteral(", ") + basisName(basis)
+                             : basisName(basis);
 }
 
 QString ergebnisTooltip(const QString& ergebnis, int basis, const QString& verlaufHinweis) {
@@ -34,10 +30,14 @@ QString ergebnisTooltip(const QString& ergebnis, int basis, const QString& verla
     if (!ergebnis.isEmpty()) {
         lines.append(ergebnis);
     }
-    // A message says enough by itself.
-    if (!ergebnisteile(toEightBit(ergebnis), basis).empty()) {
-        lines.append(ergebnisBeschreibung(ergebnis, basis));
+    const QString beschreibung = ergebnisBeschreibung(ergebnis, basis);
+    if (!beschreibung.isEmpty()) {
+        lines.append(beschreibung);
     }
     lines.append(verlaufHinweis);
     return lines.join(u'\n');
+}
+
+QString basisName(int basis) {
+    return QStringLiteral("Basis %1").arg(basis);
 }

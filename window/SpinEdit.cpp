@@ -54,10 +54,14 @@ SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
 }
 
 void SpinEdit::showBase(int base) {
+    const QString left = lineEdit()->text();
     setValue(base);
     // setValue leaves the text alone when the value is the same, "1" or an emptied field too.
     if (lineEdit()->text() != textFromValue(value())) {
         lineEdit()->setText(textFromValue(value()));
+    }
+    if (lineEdit()->text() != left) {
+        emit basePutBack(value());
     }
 }
 
@@ -75,6 +79,12 @@ QValidator::State SpinEdit::validate(QString& text, int& position) const {
 }
 
 void SpinEdit::keyPressEvent(QKeyEvent* event) {
+    // Return repeats the window's last command, which puts the text back itself; the spin box
+    // would first take the key for its own check.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->ignore();
+        return;
+    }
     const QString typed = event->text();
     const bool isShortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
     const bool isCharacter = !isShortcut && typed.size() == 1 && typed.front().isPrint();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The base field: a spin box that reports only values within its bounds, takes digits, signs and
 // decimal separators as they are typed, refuses every other character with a beep and its
-// reason, turns with the mouse wheel only while it has the keyboard focus and repeats a held
-// arrow after 400 ms, then every 100 ms.
+// reason, passes Return and Enter on to the window, turns with the mouse wheel only while it has
+// the keyboard focus and repeats a held arrow after 400 ms, then every 100 ms.
 #pragma once
 
 #include <QSpinBox>
@@ -25,6 +25,13 @@ class SpinEdit : public QSpinBox {
     // A sign or a decimal separator is taken like a digit, and stands until the next command or
     // the field's loss of focus puts the base back; no base is read from such a text.
     QValidator::State validate(QString& text, int& position) const override;
+
+    // The editor, for a screen reader to read.
+    using QSpinBox::lineEdit;
+
+  signals:
+    // After showBase changed the text that the user left.
+    void basePutBack(int base);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

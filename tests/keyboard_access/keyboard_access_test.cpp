@@ -7,7 +7,10 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTest>
 
@@ -119,6 +122,53 @@ class KeyboardAccessTest : public QObject {
         // Again, now with the first field unchanged: the same result.
         QTest::keyClick(focus, Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
         QCOMPARE(field("ErgebnisEdit")->text(), QStringLiteral("15"));
+    }
+
+    // Return and Enter reach the window through the focused control, so that a screen reader
+    // is offered them first: no shortcut may take them before.
+    void returnAndEnterAreNoShortcuts() {
+        for (const QShortcut* shortcut : fixture.form->findChildren<QShortcut*>()) {
+            for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+                QVERIFY(shortcut->key() != QKeySequence(key));
+                QVERIFY(shortcut->key() != QKeySequence(Qt::KeypadModifier | key));
+            }
+        }
+    }
+
+    void f1ListsTheKeys_data() {
+        QTest::addColumn<QString>("focused");
+        for (const char* focused :
+             {"Zahl1Edit", "Zahl2Edit", "ErgebnisEdit", "StellenwertSpinEdit"}) {
+            QTest::newRow(focused) << focused;
+        }
+    }
+
+    void f1ListsTheKeys() {
+        QFETCH(QString, focused);
+        QWidget* focus = control(focused);
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_F1);
+        QMessageBox* box = nullptr;
+        QTRY_VERIFY((box = fixture.form->findChild<QMessageBox*>("Tastenliste")) != nullptr);
+        QTRY_VERIFY(box->isVisible());
+        QCOMPARE(box->text(),
+                 QStringLiteral("Strg+Plus: Summe\n"
+                                "Strg+Minus: Differenz\n"
+                                "Strg+*: Produkt\n"
+                                "Strg+/: Quotient mit Rest\n"
+                                "Eingabetaste: letzten Befehl wiederholen\n"
+                                "Alt+S: Stellenwert\n"
+                                "Strg+H: Verlauf öffnen und schließen\n"
+                                "Alt+1, Alt+2 im Verlauf: Eintrag als Zahl 1, als Zahl 2\n"
+                                "Entf im Verlauf: Eintrag löschen\n"
+                                "F1: diese Liste\n"
+                                "Strg+Q: beenden"));
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        // Escape closes it, and the focus is back where it was.
+        QTest::keyClick(box, Qt::Key_Escape);
+        QTRY_VERIFY(!box->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), focus);
+        QCOMPARE(field("ErgebnisEdit")->text(), QString());
     }
 
     void returnBeforeAnyCommandDoesNothing() {

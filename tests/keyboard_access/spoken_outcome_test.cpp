@@ -5,6 +5,7 @@
 // signals, from which those events come, stand in for them here; tests/screen_reader/ has the
 // real screen reader.)
 #include "Announcement.h"
+#include "Beep.h"
 #include "Edit.h"
 #include "EditAccessibility.h"
 #include "QuadrivelmontaxierUnit.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
 
 #include <algorithm>
@@ -60,28 +62,32 @@ class SpokenOutcomeTest : public QObject {
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("key"); // the button's shortcut, with Ctrl
         QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("base");
         QTest::addColumn<QString>("spoken");
 
         const QString click = "click twice";
         const QString shortcut = "shortcut twice";
         const QString repeat = "shortcut, then Return";
-        // Base 8, as at start.
+        // Outside base 10 the digits one by one, and the base named; messages as they are.
         // clang-format off
         auto row = [](const char* name, const char* zahl1, const char* zahl2, const char* button,
-                      Qt::Key key, const QString& how, const char* spoken) {
-            QTest::newRow(name) << zahl1 << zahl2 << button << int(key) << how << spoken;
+                      Qt::Key key, const QString& how, int base, const char* spoken) {
+            QTest::newRow(name) << zahl1 << zahl2 << button << int(key) << how << base << spoken;
         };
-        row("sum",        "12",  "7",  "PlusSpeedButton",  Qt::Key_Plus,     click, "Ergebnis: 21");
-        row("difference", "12",  "7",  "MinusSpeedButton", Qt::Key_Minus,    click, "Ergebnis: 3");
-        row("product",    "12",  "7",  "MalSpeedButton",   Qt::Key_Asterisk, click, "Ergebnis: 106");
-        row("quotient",   "100", "7",  "DurchSpeedButton", Qt::Key_Slash,    click, "Ergebnis: 11  Rest 1");
-        row("negative",   "7",   "12", "MinusSpeedButton", Qt::Key_Minus,    click, "Ergebnis: Zahl 2 > Zahl 1");
-        row("zero",       "12",  "0",  "DurchSpeedButton", Qt::Key_Slash,    click, "Ergebnis: Division durch 0!");
-        row("bad digit",  "19",  "1",  "PlusSpeedButton",  Qt::Key_Plus,     click, "Ergebnis: Eingabe unkorrekt");
-        row("bad, zero",  "19",  "",   "DurchSpeedButton", Qt::Key_Slash,    click, "Ergebnis: Division durch 0!");
-        row("sum by shortcut",    "12", "7", "PlusSpeedButton", Qt::Key_Plus,  shortcut, "Ergebnis: 21");
+        row("sum",        "12",  "7",  "PlusSpeedButton",  Qt::Key_Plus,     click, 8, "Ergebnis in Basis 8: 2 1");
+        row("difference", "12",  "7",  "MinusSpeedButton", Qt::Key_Minus,    click, 8, "Ergebnis in Basis 8: 3");
+        row("product",    "12",  "7",  "MalSpeedButton",   Qt::Key_Asterisk, click, 8, "Ergebnis in Basis 8: 1 0 6");
+        row("quotient",   "100", "7",  "DurchSpeedButton", Qt::Key_Slash,    click, 8, "Ergebnis in Basis 8: 1 1  Rest 1");
+        row("negative",   "7",   "12", "MinusSpeedButton", Qt::Key_Minus,    click, 8, "Ergebnis: Zahl 2 > Zahl 1");
+        row("zero",       "12",  "0",  "DurchSpeedButton", Qt::Key_Slash,    click, 8, "Ergebnis: Division durch 0!");
+        row("bad digit",  "19",  "1",  "PlusSpeedButton",  Qt::Key_Plus,     click, 8, "Ergebnis: Eingabe unkorrekt. Zahl 1: Zeichen 2: »9« ist keine Ziffer zur Basis 8");
+        row("bad, zero",  "19",  "",   "DurchSpeedButton", Qt::Key_Slash,    click, 8, "Ergebnis: Division durch 0!");
+        row("base 2",     "101", "101", "PlusSpeedButton", Qt::Key_Plus,     click, 2, "Ergebnis in Basis 2: 1 0 1 0");
+        row("base 10",    "12",  "9",  "PlusSpeedButton",  Qt::Key_Plus,     click, 10, "Ergebnis: 21");
+        row("base 10 quotient", "100", "7", "DurchSpeedButton", Qt::Key_Slash, click, 10, "Ergebnis: 14  Rest 2");
+        row("sum by shortcut",    "12", "7", "PlusSpeedButton", Qt::Key_Plus,  shortcut, 8, "Ergebnis in Basis 8: 2 1");
         // Return repeats the last command; the repeat is heard like the command itself.
-        row("product, repeated",  "12", "7", "MalSpeedButton", Qt::Key_Asterisk, repeat, "Ergebnis: 106");
+        row("product, repeated",  "12", "7", "MalSpeedButton", Qt::Key_Asterisk, repeat, 8, "Ergebnis in Basis 8: 1 0 6");
         // clang-format on
     }
 
@@ -93,7 +99,9 @@ class SpokenOutcomeTest : public QObject {
         QFETCH(QString, button);
         QFETCH(int, key);
         QFETCH(QString, how);
+        QFETCH(int, base);
         QFETCH(QString, spoken);
+        control<QSpinBox>("StellenwertSpinEdit")->setValue(base);
         enter(zahl1, zahl2);
         QWidget* focus = control("Zahl2Edit");
         focus->setFocus();
@@ -173,15 +181,102 @@ class SpokenOutcomeTest : public QObject {
         QCOMPARE(accessible->selectionCount(), 0);
     }
 
-    void operandFieldsNameTheShortcuts() {
-        const QString keys =
-            QStringLiteral("Strg+Plus Summe, Strg+Minus Differenz, Strg+* Produkt, "
-                           "Strg+/ Quotient mit Rest");
-        for (const char* name : {"Zahl1Edit", "Zahl2Edit"}) {
-            QCOMPARE(QAccessible::queryAccessibleInterface(control(name))
-                         ->text(QAccessible::Description),
-                     keys);
+    // The base the digits are read in, whichever way the base field changes; the keys are in
+    // the list that F1 shows.
+    void operandFieldsNameTheBaseInForce() {
+        auto* base = control<QSpinBox>("StellenwertSpinEdit");
+        for (int value : {8, 2, 10}) {
+            base->setValue(value);
+            for (const char* name : {"Zahl1Edit", "Zahl2Edit"}) {
+                QCOMPARE(QAccessible::queryAccessibleInterface(control(name))
+                             ->text(QAccessible::Description),
+                         QStringLiteral("Basis %1").arg(value));
+            }
         }
+        base->setFocus();
+        base->selectAll();
+        QTest::keyClick(base, Qt::Key_Up);
+        QCOMPARE(control("Zahl2Edit")->accessibleDescription(), QStringLiteral("Basis 10"));
+        QTest::keyClick(base, Qt::Key_Down);
+        QCOMPARE(control("Zahl1Edit")->accessibleDescription(), QStringLiteral("Basis 9"));
+    }
+
+    void resultDescriptionIsShort_data() {
+        QTest::addColumn<int>("base");
+        QTest::addColumn<QString>("zahl1");
+        QTest::addColumn<QString>("zahl2");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("description");
+        const QString nines(20, u'9');
+        // clang-format off
+        QTest::newRow("40 digits") << 10 << nines << nines << "MalSpeedButton" << "40 Stellen, Basis 10";
+        QTest::newRow("one digit") << 10 << "4" << "3" << "MinusSpeedButton" << "1 Stelle, Basis 10";
+        QTest::newRow("base 2")    << 2 << "101" << "101" << "PlusSpeedButton" << "4 Stellen, Basis 2";
+        QTest::newRow("remainder") << 8 << "100" << "7" << "DurchSpeedButton" << "Basis 8";
+        QTest::newRow("message")   << 8 << "9" << "1" << "PlusSpeedButton" << "";
+        QTest::newRow("by zero")   << 10 << "1" << "0" << "DurchSpeedButton" << "";
+        // clang-format on
+    }
+
+    // What a screen reader reads besides the result's name and text when the field takes the
+    // focus; the other bases stay in the tooltip.
+    void resultDescriptionIsShort() {
+        QFETCH(int, base);
+        QFETCH(QString, zahl1);
+        QFETCH(QString, zahl2);
+        QFETCH(QString, button);
+        QFETCH(QString, description);
+        control<QSpinBox>("StellenwertSpinEdit")->setValue(base);
+        enter(zahl1, zahl2);
+        fixture.control<QAbstractButton>(button)->click();
+        QCOMPARE(QAccessible::queryAccessibleInterface(control("ErgebnisEdit"))
+                     ->text(QAccessible::Description),
+                 description);
+    }
+
+    // A refused character is told after its beep, once; so is the base field's text that a
+    // command puts back, and within a command before its outcome, in the same announcement.
+    void refusalsAreHeardOnceAfterTheBeep() {
+        auto* announcement = control<Announcement>("Announcement");
+        QSignalSpy announced(announcement, &Announcement::announced);
+        static int beeps = 0;
+        static int beepsWhenAnnounced = -1;
+        beeps = 0;
+        const BeepFunction before = setBeepFunction([] { ++beeps; });
+        connect(announcement, &Announcement::announced, this, [] { beepsWhenAnnounced = beeps; });
+        auto* base = control<QSpinBox>("StellenwertSpinEdit");
+        base->setFocus();
+        base->selectAll();
+        QTest::keyClick(base, Qt::Key_X, Qt::NoModifier, 'x');
+        QTRY_COMPARE(announced.count(), 1);
+        QCOMPARE(announced.at(0).at(0).toString(), QStringLiteral("Stellenwert: nur 2 bis 10"));
+        QCOMPARE(beepsWhenAnnounced, 1);
+        QTest::qWait(50);
+        QCOMPARE(announced.count(), 1);
+        setBeepFunction(before);
+    }
+
+    void withinACommandTheOutcomeComesLast() {
+        enter(QStringLiteral("12"), QStringLiteral("7"));
+        auto* base = control<QSpinBox>("StellenwertSpinEdit");
+        base->setFocus();
+        base->selectAll();
+        QTest::keyClicks(base, QStringLiteral("1"));
+        QSignalSpy announced(control<Announcement>("Announcement"), &Announcement::announced);
+        // A refusal from within the command, as a field's check may refuse.
+        connect(control<QLineEdit>("ErgebnisEdit"), &QLineEdit::textChanged, this,
+                [this] { refuse(control("Zahl1Edit"), QStringLiteral("Grund")); });
+        QTest::keyClick(base, Qt::Key_Plus, Qt::ControlModifier);
+        QTRY_COMPARE(announced.count(), 1);
+        QCOMPARE(announced.at(0).at(0).toString(),
+                 QStringLiteral("Stellenwert 8. Grund. Ergebnis in Basis 8: 2 1"));
+        QTest::qWait(50);
+        QCOMPARE(announced.count(), 1);
+        // Another window's refusal is not this window's to tell.
+        QWidget elsewhere;
+        refuse(&elsewhere, QStringLiteral("Grund"));
+        QTest::qWait(50);
+        QCOMPARE(announced.count(), 1);
     }
 
     // A screen reader may edit an operand field, within its length limit, but never the result.

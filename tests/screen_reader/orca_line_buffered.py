@@ -5,9 +5,10 @@ speaks while it speaks it (Orca itself opens the file block-buffered). Orca also
 search for other Orcas of this user and keeps its process name: parallel tests, each with its own
 session, would otherwise refuse to start or find one another.
 
-Usage: orca_line_buffered.py DEBUG_FILE"""
+Usage: [ORCA_LAYOUT=laptop] orca_line_buffered.py DEBUG_FILE"""
 import builtins
 import functools
+import os
 import runpy
 import sys
 
@@ -19,6 +20,12 @@ launcher = orca_main.__globals__
 launcher["open"] = functools.partial(builtins.open, buffering=1)
 launcher["otherOrcas"] = lambda: []
 launcher["setProcessName"] = lambda name: None
+# ORCA_LAYOUT=laptop: the laptop layout, Caps Lock as Orca's modifier, as its preferences would
+# set it; the desktop layout otherwise.
+if os.environ.get("ORCA_LAYOUT") == "laptop":
+    settings = launcher["settings"]
+    settings.keyboardLayout = settings.GENERAL_KEYBOARD_LAYOUT_LAPTOP
+    settings.orcaModifierKeys = settings.LAPTOP_MODIFIER_KEYS
 # No braille display to look for: it would only slow Orca down.
 sys.argv = [ORCA, "--debug-file=" + debug_file, "--disable=braille"]
 sys.exit(orca_main())

@@ -13,7 +13,7 @@ program=${1:?usage: orca_test.sh path/to/quadrivelmontaxier}
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=scripts/accessibility_bus.sh
 . "$here/../../scripts/accessibility_bus.sh"
-bound_time 80 "$@"
+bound_time 85 "$@"
 require_tools "xvfb xdotool" Xvfb xdotool
 require_tools "speech-dispatcher" speech-dispatcher
 [[ -x /usr/bin/orca ]] || fail "orca missing (Debian package: orca)"
@@ -53,30 +53,46 @@ for _ in $(seq 100); do
 done
 [[ -S "$socket" ]] || { cat "$work/speechd.out" >&2; fail "speech-dispatcher did not start"; }
 
-# Orca first, so that the program finds a screen reader on the bus when it starts.
-log=$work/orca.log
-"$python" "$here/orca_line_buffered.py" "$log" >"$work/orca.out" 2>&1 &
-orca_pid=$!
-session_pid "$orca_pid"
-for _ in $(seq 200); do
-    grep -qs 'ORCA: Starting registry' "$log" && break
-    kill -0 "$orca_pid" 2>/dev/null || break
-    sleep 0.1
-done
-grep -qs 'ORCA: Starting registry' "$log" || { cat "$work/orca.out" >&2; fail "Orca did not start"; }
+# Orca in the given layout, writing its debug log to the given file; sets orca_pid.
+start_orca() { # layout log
+    ORCA_LAYOUT=$1 "$python" "$here/orca_line_buffered.py" "$2" >"$work/orca-$1.out" 2>&1 &
+    orca_pid=$!
+    session_pid "$orca_pid"
+    for _ in $(seq 200); do
+        grep -qs 'ORCA: Starting registry' "$2" && break
+        kill -0 "$orca_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    grep -qs 'ORCA: Starting registry' "$2" || { cat "$work/orca-$1.out" >&2; fail "Orca did not start"; }
+}
 
+# What Orca spoke in the given layout, read from its log by orca_speech.py.
+listen() { # layout log
+    timeout 60 "$python" "$here/orca_speech.py" "$2" "$1"
+    local status=$?
+    kill -0 "$program_pid" 2>/dev/null || { cat "$work/program.log" >&2; fail "program ended by itself"; }
+    kill -0 "$orca_pid" 2>/dev/null || { cat "$work/orca-$1.out" >&2; fail "Orca ended by itself"; }
+    if [[ $status -ne 0 ]]; then
+        cat "$work/program.log" >&2
+        echo "--- end of Orca's debug log:" >&2
+        tail -n "${ORCA_LOG_LINES:-60}" "$2" >&2
+        fail "what Orca spoke in the $1 layout was not right (exit status $status)"
+    fi
+}
+
+# Orca first, so that the program finds a screen reader on the bus when it starts.
+start_orca desktop "$work/orca-desktop.log"
 start_calculator "$program"
 # No window manager activates the window, so Orca would never hear of it; it is done here.
 timeout 10 xdotool windowfocus --sync "$window" || fail "window takes no focus"
+listen desktop "$work/orca-desktop.log"
 
-timeout 60 "$python" "$here/orca_speech.py" "$log"
-status=$?
-kill -0 "$program_pid" 2>/dev/null || { cat "$work/program.log" >&2; fail "program ended by itself"; }
-kill -0 "$orca_pid" 2>/dev/null || { cat "$work/orca.out" >&2; fail "Orca ended by itself"; }
-if [[ $status -ne 0 ]]; then
-    cat "$work/program.log" >&2
-    echo "--- end of Orca's debug log:" >&2
-    tail -n "${ORCA_LOG_LINES:-60}" "$log" >&2
-    fail "what Orca spoke was not right (exit status $status)"
-fi
+# The same calculator, with Orca started again in the laptop layout.
+kill "$orca_pid"
+wait "$orca_pid" 2>/dev/null
+# Orca saved the desktop layout's settings when it started; without them it starts from its
+# defaults again, the laptop layout's this time.
+rm -rf "$XDG_DATA_HOME/orca"
+start_orca laptop "$work/orca-laptop.log"
+listen laptop "$work/orca-laptop.log"
 echo "PASS"

@@ -903,9 +903,9 @@ class WindowTest : public QObject {
         QTest::newRow("base 2")       << 2 << "1" << "1" << "PlusSpeedButton" << "10\n2 Stellen, Basis 2" + key << "2 Stellen, Basis 2";
         QTest::newRow("no remainder") << 10 << "100" << "4" << "DurchSpeedButton" << "25\n2 Stellen, Basis 10" + key << "2 Stellen, Basis 10";
         QTest::newRow("remainder")    << 10 << "100" << "7" << "DurchSpeedButton" << "14  Rest 2\nBasis 10" + key << "Basis 10";
-        QTest::newRow("message")      << 8 << "9" << "1" << "PlusSpeedButton" << "Eingabe unkorrekt" + key << "Meldung";
-        QTest::newRow("order")        << 10 << "1" << "2" << "MinusSpeedButton" << "Zahl 2 > Zahl 1" + key << "Meldung";
-        QTest::newRow("by zero")      << 10 << "1" << "0" << "DurchSpeedButton" << "Division durch 0!" + key << "Meldung";
+        QTest::newRow("message")      << 8 << "9" << "1" << "PlusSpeedButton" << "Eingabe unkorrekt" + key << "";
+        QTest::newRow("order")        << 10 << "1" << "2" << "MinusSpeedButton" << "Zahl 2 > Zahl 1" + key << "";
+        QTest::newRow("by zero")      << 10 << "1" << "0" << "DurchSpeedButton" << "Division durch 0!" + key << "";
         // clang-format on
     }
 

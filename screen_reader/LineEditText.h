@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The text interface of a one-line field, as a screen reader reads and edits it: the calculator's
+// edit fields and the base field's editor. Qt's own line-edit interface reports an empty
+// attribute run, and a screen reader that reads a field run by run then stops after the first
+// character ("21" is heard as "2"); it also loops for ever when asked for the word at the end.
+#pragma once
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+
+class QLineEdit;
+
+class LineEditText : public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
+  public:
+    // Text interface.
+    void selection(int index, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int index) override;
+    void setSelection(int index, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                             int* startOffset, int* endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                         int* endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                            int* startOffset, int* endOffset) const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+    // Editable text interface: through the field's own editing, so its length limit holds, and
+    // not at all in a read-only field.
+    void deleteText(int startOffset, int endOffset) override;
+    void insertText(int offset, const QString& text) override;
+    void replaceText(int startOffset, int endOffset, const QString& text) override;
+
+  protected:
+    virtual QLineEdit* line() const = 0;
+
+  private:
+    int clamped(int offset) const;
+};

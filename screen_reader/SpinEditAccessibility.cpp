@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SpinEditAccessibility.h"
+
+#include "LineEditText.h"
+
+#include "SpinEdit.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLineEdit>
+
+namespace {
+
+class SpinEditAccessibility : public QAccessibleWidget,
+                              public LineEditText,
+                              public QAccessibleValueInterface {
+  public:
+    explicit SpinEditAccessibility(SpinEdit* spinEdit)
+        : QAccessibleWidget(spinEdit, QAccessible::SpinBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        switch (type) {
+        case QAccessible::TextInterface:
+            return static_cast<QAccessibleTextInterface*>(this);
+        case QAccessible::EditableTextInterface:
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        case QAccessible::ValueInterface:
+            return static_cast<QAccessibleValueInterface*>(this);
+        default:
+            return QAccessibleWidget::interface_cast(type);
+        }
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = true;
+        state.selectableText = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value) {
+            return spinEdit()->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    // Value interface.
+    QVariant currentValue() const override { return spinEdit()->value(); }
+    void setCurrentValue(const QVariant& value) override { spinEdit()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return spinEdit()->maximum(); }
+    QVariant minimumValue() const override { return spinEdit()->minimum(); }
+    QVariant minimumStepSize() const override { return spinEdit()->singleStep(); }
+
+  protected:
+    QLineEdit* line() const override { return spinEdit()->lineEdit(); }
+
+  private:
+    SpinEdit* spinEdit() const { return static_cast<SpinEdit*>(widget()); }
+};
+
+QAccessibleInterface* spinEditAccessibility(const QString& /*className*/, QObject* object) {
+    auto* spinEdit = qobject_cast<SpinEdit*>(object);
+    return spinEdit != nullptr ? new SpinEditAccessibility(spinEdit) : nullptr;
+}
+
+} // namespace
+
+void installSpinEditAccessibility() {
+    QAccessible::installFactory(spinEditAccessibility);
+}

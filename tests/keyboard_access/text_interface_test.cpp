@@ -1,0 +1,382 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The text interface of every text control, as a screen reader asks it: the character, word,
+// sentence, line and paragraph at, before and after every offset. Within the text the answers are
+// Qt's own, but that a word runs up to the next one; at the end, where Qt's own loops for ever,
+// the last piece; outside the text none.
+// Every call runs under a watchdog, so a call that never returns ends the test with its name.
+#include "TextBoundary.h"
+#include "form_fixture.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace {
+
+// Ends the process when a call takes longer than the limit: a loop cannot be stopped otherwise.
+class Watchdog {
+  public:
+    Watchdog()
+        : thread([this] {
+              std::unique_lock lock(mutex);
+              while (!quit) {
+                  if (!armed) {
+                      wake.wait(lock);
+                      continue;
+                  }
+                  if (wake.wait_until(lock, deadline) == std::cv_status::timeout && armed &&
+                      std::chrono::steady_clock::now() >= deadline) {
+                      std::fprintf(stderr, "FAIL: no answer within %lld ms: %s\n",
+                                   static_cast<long long>(limit.count()), what.c_str());
+                      std::_Exit(1);
+                  }
+              }
+          }) {}
+    ~Watchdog() {
+        {
+            const std::lock_guard lock(mutex);
+            quit = true;
+        }
+        wake.notify_one();
+        thread.join();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+    template <typename Call> auto run(const std::string& name, Call call) {
+        {
+            const std::lock_guard lock(mutex);
+            what = name;
+            deadline = std::chrono::steady_clock::now() + limit;
+            armed = true;
+        }
+        wake.notify_one();
+        auto result = call();
+        const std::lock_guard lock(mutex);
+        armed = false;
+        return result;
+    }
+
+  private:
+    static constexpr std::chrono::milliseconds limit{2000};
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool armed = false;
+    bool quit = false;
+    std::chrono::steady_clock::time_point deadline;
+    std::string what;
+    std::thread thread;
+};
+
+// Qt's own answers for a text, from its default implementation.
+class QtAnswers : public QAccessibleTextInterface {
+  public:
+    explicit QtAnswers(QString text) : content(std::move(text)) {}
+    QString text(int startOffset, int endOffset) const override {
+        return content.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(content.size()); }
+    void selection(int, int* s, int* e) const override { *s = *e = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* s, int* e) const override {
+        *s = *e = 0;
+        return {};
+    }
+
+  private:
+    QString content;
+};
+
+using Query = QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int*,
+                                                    int*) const;
+
+struct Answer {
+    QString text;
+    int start;
+    int end;
+    bool operator==(const Answer&) const = default;
+};
+
+char* toString(const Answer& answer) {
+    return QTest::toString(
+        QStringLiteral("\"%1\" %2..%3").arg(answer.text).arg(answer.start).arg(answer.end));
+}
+
+const QList<QPair<const char*, QAccessible::TextBoundaryType>> boundaries{
+    {"character", QAccessible::CharBoundary},      {"word", QAccessible::WordBoundary},
+    {"sentence", QAccessible::SentenceBoundary},   {"line", QAccessible::LineBoundary},
+    {"paragraph", QAccessible::ParagraphBoundary}, {"whole", QAccessible::NoBoundary}};
+
+} // namespace
+
+class TextInterfaceTest : public QObject {
+    Q_OBJECT
+
+  private:
+    FormFixture fixture;
+    Watchdog watchdog;
+
+    Answer ask(const QAccessibleTextInterface& text, const char* kind, int offset,
+               QAccessible::TextBoundaryType boundary, const char* name, bool qtOwn) {
+        const QMap<QString, Query> ours{{"before", &QAccessibleTextInterface::textBeforeOffset},
+                                        {"at", &QAccessibleTextInterface::textAtOffset},
+                                        {"after", &QAccessibleTextInterface::textAfterOffset}};
+        const std::string call = std::string(qtOwn ? "Qt's " : "") + kind + " " + name + " " +
+                                 std::to_string(offset) + " of \"" +
+                                 text.text(0, text.characterCount()).toStdString() + "\"";
+        return watchdog.run(call, [&] {
+            int start = -7;
+            int end = -7;
+            QString found;
+            if (qtOwn) {
+                // Qt's default implementation, named so that the call is not virtual.
+                if (qstrcmp(kind, "before") == 0) {
+                    found = text.QAccessibleTextInterface::textBeforeOffset(offset, boundary,
+                                                                            &start, &end);
+                } else if (qstrcmp(kind, "at") == 0) {
+                    found =
+                        text.QAccessibleTextInterface::textAtOffset(offset, boundary, &start, &end);
+                } else {
+                    found = text.QAccessibleTextInterface::textAfterOffset(offset, boundary, &start,
+                                                                           &end);
+                }
+            } else {
+                found =
+                    (text.*ours.value(QString::fromLatin1(kind)))(offset, boundary, &start, &end);
+            }
+            // Qt's "nothing before the first word" comes as -1..0.
+            if (found.isEmpty() && (start == -1 || end == -1)) {
+                start = end = -1;
+            }
+            return Answer{found, start, end};
+        });
+    }
+
+    // Every kind, boundary and offset, from three before the text to one past its end. Where
+    // Qt's own answers come at all and make sense (texts that begin with a word), they are the
+    // answers; everywhere the pieces must cut the text without gap or overlap.
+    void checkEveryOffset(const QAccessibleTextInterface& text, bool likeQt) {
+        const QString content = text.text(0, text.characterCount());
+        const auto length = static_cast<int>(content.size());
+        for (const auto& [name, boundary] : boundaries) {
+            for (int offset = -3; offset <= length + 1; ++offset) {
+                if (offset == -2) {
+                    continue; // the caret, checked by the caller
+                }
+                const Answer before = ask(text, "before", offset, boundary, name, false);
+                const Answer at = ask(text, "at", offset, boundary, name, false);
+                const Answer after = ask(text, "after", offset, boundary, name, false);
+                const QByteArray where =
+                    QStringLiteral("%1 at %2 of \"%3\": before %4, at %5, after %6")
+                        .arg(QString::fromLatin1(name))
+                        .arg(offset)
+                        .arg(content, toString(before), toString(at), toString(after))
+                        .toUtf8();
+                const Answer none{{}, -1, -1};
+                const int position = offset == -1 ? length : offset;
+                if (content.isEmpty() || position < 0 || position > length) {
+                    QVERIFY2(before == none && at == none && after == none, where);
+                    continue;
+                }
+                for (const Answer& answer : {before, at, after}) {
+                    QVERIFY2(
+                        answer == none ||
+                            (0 <= answer.start && answer.start <= answer.end &&
+                             answer.end <= length &&
+                             answer.text == content.mid(answer.start, answer.end - answer.start)),
+                        where);
+                }
+                if (boundary == QAccessible::NoBoundary) {
+                    QVERIFY2(at == (Answer{content, 0, length}) && before == none && after == none,
+                             where);
+                    continue;
+                }
+                const bool lines = boundary == QAccessible::LineBoundary ||
+                                   boundary == QAccessible::ParagraphBoundary;
+                if (position < length) {
+                    // The piece holds the offset; the pieces before and after it touch it.
+                    QVERIFY2(at.start <= position && position < at.end, where);
+                    QVERIFY2(before == none ? at.start == 0 : before.end == at.start, where);
+                    QVERIFY2(after == none ? at.end == length || content.endsWith(u'\n')
+                                           : after.start == at.end,
+                             where);
+                    if (boundary == QAccessible::CharBoundary) {
+                        QVERIFY2(at.end - at.start == 1, where);
+                    }
+                    if (lines) {
+                        QVERIFY2(!at.text.chopped(1).contains(u'\n'), where);
+                    }
+                } else if (boundary == QAccessible::CharBoundary) {
+                    QVERIFY2(at == none && after == none, where);
+                    QVERIFY2((before == Answer{content.right(1), length - 1, length}), where);
+                } else if (lines && content.endsWith(u'\n')) {
+                    // The caret on the empty line after the last line feed.
+                    QVERIFY2((at == Answer{{}, length, length}) && after == none, where);
+                } else {
+                    // The piece the caret stands at the end of.
+                    QCOMPARE(at, ask(text, "at", length - 1, boundary, name, false));
+                    QVERIFY2(after == none, where);
+                }
+                if (boundary == QAccessible::WordBoundary && position < length) {
+                    // A word and what follows it up to the next word; before the first word,
+                    // what stands there.
+                    const QString piece = at.text;
+                    const auto word = std::find_if_not(
+                        piece.begin(), piece.end(), [](QChar c) { return c.isLetterOrNumber(); });
+                    QVERIFY2(std::none_of(word, piece.end(),
+                                          [](QChar c) { return c.isLetterOrNumber(); }),
+                             where);
+                    QVERIFY2(word != piece.begin() || at.start == 0, where);
+                }
+                if (likeQt && boundary != QAccessible::WordBoundary) {
+                    // At the end Qt skips a final mark or line feed; the last piece is that.
+                    if (position < length || content.back().isLetterOrNumber()) {
+                        QCOMPARE(before, ask(text, "before", offset, boundary, name, true));
+                    }
+                    QCOMPARE(after, ask(text, "after", offset, boundary, name, true));
+                    if (position < length) {
+                        QCOMPARE(at, ask(text, "at", offset, boundary, name, true));
+                    }
+                }
+            }
+        }
+    }
+
+    // Texts that begin with a word: Qt's own answers come, except at the end.
+    static bool qtAnswers(const QString& text) {
+        return !text.isEmpty() && text.front().isLetterOrNumber() && !text.contains(u'!');
+    }
+
+    static void addTexts() {
+        QTest::addColumn<QString>("text");
+        for (const char* text : {"", "7", "0012", "12 34", "11  Rest 1", "Division durch 0!",
+                                 "Zahl 2 > Zahl 1", " a,  b. C d! ", "1-2"}) {
+            QTest::addRow("\"%s\"", text) << QString::fromUtf8(text);
+        }
+    }
+
+  private slots:
+    void initTestCase() { QVERIFY(fixture.start()); }
+
+    void cleanupTestCase() { fixture.stop(); }
+
+    void everyField_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        for (const char* field : {"Zahl1Edit", "Zahl2Edit", "ErgebnisEdit"}) {
+            for (const char* text : {"", "7", "0012", "12 34", "11  Rest 1", "Division durch 0!",
+                                     "Zahl 2 > Zahl 1", " a,  b. C d! "}) {
+                QTest::addRow("%s: \"%s\"", field, text) << field << QString::fromUtf8(text);
+            }
+        }
+    }
+
+    void everyField() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        auto* edit = fixture.control<QLineEdit>(field);
+        edit->setText(text);
+        edit->setCursorPosition(static_cast<int>(text.size() / 2));
+        QAccessibleTextInterface* accessible =
+            QAccessible::queryAccessibleInterface(edit)->textInterface();
+        QVERIFY(accessible != nullptr);
+        checkEveryOffset(*accessible, qtAnswers(text));
+        // -2 stands for the caret.
+        int start = 0;
+        int end = 0;
+        int caretStart = 0;
+        int caretEnd = 0;
+        QCOMPARE(accessible->textAtOffset(-2, QAccessible::WordBoundary, &start, &end),
+                 accessible->textAtOffset(edit->cursorPosition(), QAccessible::WordBoundary,
+                                          &caretStart, &caretEnd));
+        QCOMPARE(start, caretStart);
+        QCOMPARE(end, caretEnd);
+    }
+
+    void baseField_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("8") << "8";
+        QTest::newRow("10") << "10";
+        QTest::newRow("emptied") << "";
+    }
+
+    // The base field's editor, through the spin box a screen reader sees.
+    void baseField() {
+        QFETCH(QString, text);
+        auto* base = fixture.control<QSpinBox>(QStringLiteral("StellenwertSpinEdit"));
+        base->setFocus();
+        base->selectAll();
+        QTest::keyClick(base, Qt::Key_Delete);
+        QTest::keyClicks(base, text);
+        QCOMPARE(base->text(), text);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(base);
+        QCOMPARE(accessible->role(), QAccessible::SpinBox);
+        QVERIFY(accessible->textInterface() != nullptr);
+        QVERIFY(accessible->valueInterface() != nullptr);
+        checkEveryOffset(*accessible->textInterface(), qtAnswers(text));
+    }
+
+    // Any text, with lines, as a multi-line panel hands it over.
+    void anyText_data() {
+        addTexts();
+        QTest::newRow("lines") << "Basis 2: 1010\nBasis 3: 101";
+        QTest::newRow("final line feed") << "Basis 2: 1010\nBasis 3: 101\n";
+        QTest::newRow("empty lines") << "\n\nx\n";
+        QTest::newRow("sentences") << "Eingabe unkorrekt. Zeichen 3: kein Ziffer.\nNoch eins!";
+    }
+
+    void anyText() {
+        QFETCH(QString, text);
+        // The text interface a panel would have, over textSpan.
+        class Panel : public QtAnswers {
+          public:
+            using QtAnswers::QtAnswers;
+            QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                                     int* end) const override {
+                return answer(offset, boundary, Relative::before, start, end);
+            }
+            QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                                 int* end) const override {
+                return answer(offset, boundary, Relative::at, start, end);
+            }
+            QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                                    int* end) const override {
+                return answer(offset, boundary, Relative::after, start, end);
+            }
+
+          private:
+            QString answer(int offset, QAccessible::TextBoundaryType boundary, Relative where,
+                           int* start, int* end) const {
+                const TextSpan span =
+                    textSpan(text(0, characterCount()), offset, boundary, where, 0);
+                *start = span.start;
+                *end = span.end;
+                return span.text;
+            }
+        };
+        checkEveryOffset(Panel(text), qtAnswers(text));
+    }
+};
+
+QTEST_MAIN(TextInterfaceTest)
+#include "text_interface_test.moc"

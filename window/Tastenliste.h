@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every key of the calculator, in one place: the list that F1 shows, and the tooltips that name
+// some of them.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QAbstractButton;
+class QWidget;
+
+struct Taste {
+    QString tasten;
+    QString bedeutung;
+
+    // "Strg+Q: beenden", as the list and the tooltips write a key.
+    QString zeile() const { return tasten + QStringLiteral(": ") + bedeutung; }
+};
+
+namespace tasten {
+Taste wiederholen();
+Taste stellenwert();
+Taste beenden();
+} // namespace tasten
+
+// One line per key: the commands' keys as their buttons tell them (each button's shortcut is its
+// description), then the others.
+QString tastenliste(const QList<QAbstractButton*>& befehle);
+
+// The list in a small dialog of the window, plain text that a screen reader reads when it opens;
+// Escape or its button closes it.
+void tastenlisteZeigen(QWidget* window, const QString& liste);
