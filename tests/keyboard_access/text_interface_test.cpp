@@ -117,9 +117,13 @@ struct Answer {
     bool operator==(const Answer&) const = default;
 };
 
+QString described(const Answer& answer) {
+    return QStringLiteral("\"%1\" %2..%3").arg(answer.text).arg(answer.start).arg(answer.end);
+}
+
+// For QCOMPARE, which frees what it is given.
 char* toString(const Answer& answer) {
-    return QTest::toString(
-        QStringLiteral("\"%1\" %2..%3").arg(answer.text).arg(answer.start).arg(answer.end));
+    return QTest::toString(described(answer));
 }
 
 const QList<QPair<const char*, QAccessible::TextBoundaryType>> boundaries{
@@ -190,7 +194,7 @@ class TextInterfaceTest : public QObject {
                     QStringLiteral("%1 at %2 of \"%3\": before %4, at %5, after %6")
                         .arg(QString::fromLatin1(name))
                         .arg(offset)
-                        .arg(content, toString(before), toString(at), toString(after))
+                        .arg(content, described(before), described(at), described(after))
                         .toUtf8();
                 const Answer none{{}, -1, -1};
                 const int position = offset == -1 ? length : offset;
