@@ -11,8 +11,9 @@ install_missing cmake g++ make pkg-config libbenchmark-dev libgmp-dev qt6-base-d
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DQUADRIVELMONTAXIER_BENCHMARKS=ON
 cmake --build build-bench --parallel "$(nproc)"
-for bench in arithmetic_bench verlauf_bench; do
-    taskset -c 0,1 "build-bench/bench/$bench" --benchmark_repetitions=10 \
+# Two cores, 0 and 1 unless BENCH_CPUS names others (while something else runs on those).
+for bench in arithmetic_bench verlauf_bench rechenweg_memo_bench; do
+    taskset -c "${BENCH_CPUS:-0,1}" "build-bench/bench/$bench" --benchmark_repetitions=10 \
         --benchmark_report_aggregates_only=true "$@" 2> >(grep -v propagateSizeHints >&2)
 done
 
@@ -39,7 +40,7 @@ median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (
 runs=${STARTUP_RUNS:-21}
 for _ in $(seq "$runs"); do
     mapped_after Bare build-bench/bench/bare_window >>"$work/bare"
-    mapped_after Quadrivelmontaxier build-bench/startup/quadrivelmontaxier >>"$work/calculator"
+    mapped_after Quadrivelmontaxier build-bench/quadrivelmontaxier >>"$work/calculator"
 done
 bare=$(median <"$work/bare")
 calculator=$(median <"$work/calculator")
