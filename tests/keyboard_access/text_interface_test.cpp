@@ -5,6 +5,8 @@
 // the last piece; outside the text none.
 // Every call runs under a watchdog, so a call that never returns ends the test with its name.
 #include "TextBoundary.h"
+#include "VerlaufPanel.h"
+#include "ZeilenMemo.h"
 #include "form_fixture.h"
 
 #include <QAccessible>
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextCursor>
 
 #include <algorithm>
 #include <chrono>
@@ -22,6 +25,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
+
+Q_DECLARE_METATYPE(Rechenart)
 
 namespace {
 
@@ -334,6 +339,57 @@ class TextInterfaceTest : public QObject {
         QVERIFY(accessible->textInterface() != nullptr);
         QVERIFY(accessible->valueInterface() != nullptr);
         checkEveryOffset(*accessible->textInterface(), qtAnswers(text));
+    }
+
+    void everyMemo_data() {
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<int>("basis");
+        QTest::addColumn<QString>("zahl1");
+        QTest::addColumn<QString>("zahl2");
+        QTest::addColumn<Rechenart>("rechenart");
+        for (const char* memo : {"BasenMemo", "RechenwegMemo"}) {
+            QTest::addRow("%s: 1000 - 1 in base 5", memo) << memo << 5 << "1000"
+                                                          << "1" << Rechenart::Differenz;
+            QTest::addRow("%s: 12 * 7 in base 8", memo) << memo << 8 << "12"
+                                                        << "7" << Rechenart::Produkt;
+            QTest::addRow("%s: 1234 / 7 in base 10", memo) << memo << 10 << "1234"
+                                                           << "7" << Rechenart::Quotient;
+        }
+    }
+
+    // The Verlauf's bases and working, as a screen reader gets them: their spoken lines.
+    void everyMemo() {
+        QFETCH(QString, memo);
+        QFETCH(int, basis);
+        QFETCH(QString, zahl1);
+        QFETCH(QString, zahl2);
+        QFETCH(Rechenart, rechenart);
+        TVerlaufPanel* panel = fixture.form->VerlaufPanel;
+        const std::string ergebnis = rechenart == Rechenart::Differenz ? "444"
+                                     : rechenart == Rechenart::Produkt ? "106"
+                                                                       : "176  Rest 2";
+        panel->hinzufuegen({zahl1.toStdString(), zahl2.toStdString(), rechenart, basis, ergebnis});
+        if (!panel->isVisible()) {
+            QTest::keyClick(fixture.form.get(), Qt::Key_H, Qt::ControlModifier);
+        }
+        auto* control = fixture.control<ZeilenMemo>(memo);
+        QVERIFY(!control->toPlainText().isEmpty());
+        QTextCursor caret = control->textCursor();
+        caret.setPosition(static_cast<int>(control->toPlainText().size() / 2));
+        control->setTextCursor(caret);
+        QAccessibleTextInterface* accessible =
+            QAccessible::queryAccessibleInterface(control)->textInterface();
+        QVERIFY(accessible != nullptr);
+        checkEveryOffset(*accessible, qtAnswers(accessible->text(0, accessible->characterCount())));
+        int start = 0;
+        int end = 0;
+        int caretStart = 0;
+        int caretEnd = 0;
+        QCOMPARE(accessible->textAtOffset(-2, QAccessible::LineBoundary, &start, &end),
+                 accessible->textAtOffset(accessible->cursorPosition(), QAccessible::LineBoundary,
+                                          &caretStart, &caretEnd));
+        QCOMPARE(start, caretStart);
+        QCOMPARE(end, caretEnd);
     }
 
     // Any text, with lines, as a multi-line panel hands it over.
