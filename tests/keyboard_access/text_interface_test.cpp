@@ -267,6 +267,18 @@ class TextInterfaceTest : public QObject {
         }
     }
 
+    // -2 stands for the caret.
+    static void checkCaret(QAccessibleTextInterface& text, QAccessible::TextBoundaryType boundary) {
+        int start = 0;
+        int end = 0;
+        int caretStart = 0;
+        int caretEnd = 0;
+        QCOMPARE(text.textAtOffset(-2, boundary, &start, &end),
+                 text.textAtOffset(text.cursorPosition(), boundary, &caretStart, &caretEnd));
+        QCOMPARE(start, caretStart);
+        QCOMPARE(end, caretEnd);
+    }
+
     // Texts that begin with a word: Qt's own answers come, except at the end.
     static bool qtAnswers(const QString& text) {
         return !text.isEmpty() && text.front().isLetterOrNumber() && !text.contains(u'!');
@@ -306,16 +318,8 @@ class TextInterfaceTest : public QObject {
             QAccessible::queryAccessibleInterface(edit)->textInterface();
         QVERIFY(accessible != nullptr);
         checkEveryOffset(*accessible, qtAnswers(text));
-        // -2 stands for the caret.
-        int start = 0;
-        int end = 0;
-        int caretStart = 0;
-        int caretEnd = 0;
-        QCOMPARE(accessible->textAtOffset(-2, QAccessible::WordBoundary, &start, &end),
-                 accessible->textAtOffset(edit->cursorPosition(), QAccessible::WordBoundary,
-                                          &caretStart, &caretEnd));
-        QCOMPARE(start, caretStart);
-        QCOMPARE(end, caretEnd);
+        QCOMPARE(accessible->cursorPosition(), edit->cursorPosition());
+        checkCaret(*accessible, QAccessible::WordBoundary);
     }
 
     void baseField_data() {
@@ -381,15 +385,7 @@ class TextInterfaceTest : public QObject {
             QAccessible::queryAccessibleInterface(control)->textInterface();
         QVERIFY(accessible != nullptr);
         checkEveryOffset(*accessible, qtAnswers(accessible->text(0, accessible->characterCount())));
-        int start = 0;
-        int end = 0;
-        int caretStart = 0;
-        int caretEnd = 0;
-        QCOMPARE(accessible->textAtOffset(-2, QAccessible::LineBoundary, &start, &end),
-                 accessible->textAtOffset(accessible->cursorPosition(), QAccessible::LineBoundary,
-                                          &caretStart, &caretEnd));
-        QCOMPARE(start, caretStart);
-        QCOMPARE(end, caretEnd);
+        checkCaret(*accessible, QAccessible::LineBoundary);
     }
 
     // Any text, with lines, as a multi-line panel hands it over.
