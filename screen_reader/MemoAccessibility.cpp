@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MemoAccessibility.h"
 
+#include "TextBoundary.h"
+
 #include "ZeilenMemo.h"
 
 #include <QAccessible>
@@ -9,10 +11,12 @@
 #include <QTextCursor>
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
+// The memo's text as a screen reader gets it is the lines' spoken words: it reads a line by its
+// offsets from that text, whatever the line it was handed. Caret, selection and places on the
+// screen are the shown ones, carried over.
 class MemoAccessibility : public QAccessibleWidget, public QAccessibleTextInterface {
   public:
     explicit MemoAccessibility(ZeilenMemo* memo)
@@ -36,7 +40,7 @@ class MemoAccessibility : public QAccessibleWidget, public QAccessibleTextInterf
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value) {
-            return memo()->toPlainText();
+            return content();
         }
         return QAccessibleWidget::text(kind);
     }
@@ -46,8 +50,8 @@ class MemoAccessibility : public QAccessibleWidget, public QAccessibleTextInterf
         *startOffset = *endOffset = 0;
         const QTextCursor cursor = memo()->textCursor();
         if (index == 0 && cursor.hasSelection()) {
-            *startOffset = cursor.selectionStart();
-            *endOffset = cursor.selectionEnd();
+            *startOffset = memo()->gesprochenBei(cursor.selectionStart());
+            *endOffset = memo()->gesprochenBei(cursor.selectionEnd());
         }
     }
     int selectionCount() const override { return memo()->textCursor().hasSelection() ? 1 : 0; }
@@ -64,34 +68,43 @@ class MemoAccessibility : public QAccessibleWidget, public QAccessibleTextInterf
     void setSelection(int index, int startOffset, int endOffset) override {
         if (index == 0) {
             QTextCursor cursor = memo()->textCursor();
-            cursor.setPosition(clamped(startOffset));
-            cursor.setPosition(clamped(endOffset), QTextCursor::KeepAnchor);
+            cursor.setPosition(shown(startOffset));
+            cursor.setPosition(shown(endOffset), QTextCursor::KeepAnchor);
             memo()->setTextCursor(cursor);
         }
     }
-    int cursorPosition() const override { return memo()->textCursor().position(); }
+    int cursorPosition() const override {
+        return memo()->gesprochenBei(memo()->textCursor().position());
+    }
     void setCursorPosition(int position) override {
         QTextCursor cursor = memo()->textCursor();
-        cursor.setPosition(clamped(position));
+        cursor.setPosition(shown(position));
         memo()->setTextCursor(cursor);
     }
     QString text(int startOffset, int endOffset) const override {
-        const int start = clamped(startOffset);
-        return content().mid(start, std::max(0, clamped(endOffset) - start));
+        const QString all = content();
+        const int start = std::clamp(startOffset, 0, static_cast<int>(all.size()));
+        const int end = std::clamp(endOffset, 0, static_cast<int>(all.size()));
+        return all.mid(start, std::max(0, end - start));
     }
     int characterCount() const override { return static_cast<int>(content().size()); }
 
+    // The shown character the spoken one is said for.
     QRect characterRect(int offset) const override {
         if (offset < 0 || offset >= characterCount()) {
             return {};
         }
+        const int place = shown(offset);
+        const QString text = memo()->toPlainText();
+        if (place >= text.size()) {
+            return {};
+        }
         QTextCursor cursor(memo()->document());
-        cursor.setPosition(offset);
+        cursor.setPosition(place);
         const QRect caret = memo()->cursorRect(cursor);
         const QFontMetrics metrics(memo()->font());
-        const QRect character(
-            caret.topLeft(),
-            QSize(metrics.horizontalAdvance(content().at(offset)), caret.height()));
+        const QRect character(caret.topLeft(),
+                              QSize(metrics.horizontalAdvance(text.at(place)), caret.height()));
         return {memo()->viewport()->mapToGlobal(character.topLeft()), character.size()};
     }
     int offsetAtPoint(const QPoint& point) const override {
@@ -99,7 +112,7 @@ class MemoAccessibility : public QAccessibleWidget, public QAccessibleTextInterf
         if (!memo()->viewport()->rect().contains(local) || characterCount() == 0) {
             return -1;
         }
-        return memo()->cursorForPosition(local).position();
+        return memo()->gesprochenBei(memo()->cursorForPosition(local).position());
     }
     void scrollToSubstring(int startIndex, int /*endIndex*/) override {
         setCursorPosition(startIndex);
@@ -111,89 +124,30 @@ class MemoAccessibility : public QAccessibleWidget, public QAccessibleTextInterf
         return {};
     }
 
-    // Boundaries, worked out on the text without a layout, so none can keep a screen reader
-    // waiting; an offset outside the text gets -1, -1.
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
                          int* endOffset) const override {
-        return piece(offset, type, startOffset, endOffset);
+        return piece(offset, type, Relative::at, startOffset, endOffset);
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
                              int* endOffset) const override {
-        int start = -1;
-        int end = -1;
-        piece(offset, type, &start, &end);
-        if (start <= 0) {
-            return none(startOffset, endOffset);
-        }
-        return piece(start - 1, type, startOffset, endOffset);
+        return piece(offset, type, Relative::before, startOffset, endOffset);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
                             int* endOffset) const override {
-        int start = -1;
-        int end = -1;
-        piece(offset, type, &start, &end);
-        if (start < 0 || end >= characterCount()) {
-            return none(startOffset, endOffset);
-        }
-        return piece(end, type, startOffset, endOffset);
+        return piece(offset, type, Relative::after, startOffset, endOffset);
     }
 
   private:
     ZeilenMemo* memo() const { return static_cast<ZeilenMemo*>(widget()); }
-    QString content() const { return memo()->toPlainText(); }
-    int clamped(int offset) const { return std::clamp(offset, 0, characterCount()); }
+    QString content() const { return memo()->gesprochenerText(); }
+    int shown(int offset) const { return memo()->gezeigtBei(std::max(0, offset)); }
 
-    static QString none(int* startOffset, int* endOffset) {
-        *startOffset = *endOffset = -1;
-        return {};
-    }
-
-    QString piece(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+    QString piece(int offset, QAccessible::TextBoundaryType type, Relative where, int* startOffset,
                   int* endOffset) const {
-        const QString all = content();
-        const int count = static_cast<int>(all.size());
-        if (offset < 0 || offset > count || count == 0) {
-            return none(startOffset, endOffset);
-        }
-        switch (type) {
-        case QAccessible::CharBoundary:
-            if (offset == count) {
-                return none(startOffset, endOffset);
-            }
-            *startOffset = offset;
-            *endOffset = offset + 1;
-            return all.mid(offset, 1);
-        case QAccessible::WordBoundary: {
-            // A run of characters that are all blanks or all not.
-            const int at = std::min(offset, count - 1);
-            const bool blank = all.at(at).isSpace();
-            int start = at;
-            int end = at + 1;
-            while (start > 0 && all.at(start - 1).isSpace() == blank) {
-                --start;
-            }
-            while (end < count && all.at(end).isSpace() == blank) {
-                ++end;
-            }
-            *startOffset = start;
-            *endOffset = end;
-            return all.mid(start, end - start);
-        }
-        case QAccessible::SentenceBoundary:
-        case QAccessible::ParagraphBoundary:
-        case QAccessible::LineBoundary: {
-            // One line for each base: wrapped or not, it is read as one, in its spoken words.
-            const auto [start, end] = memo()->zeileBei(offset);
-            *startOffset = start;
-            *endOffset = end;
-            return memo()->gesprocheneZeile(offset);
-        }
-        case QAccessible::NoBoundary:
-            break;
-        }
-        *startOffset = 0;
-        *endOffset = count;
-        return all;
+        const TextSpan span = textSpan(content(), offset, type, where, cursorPosition());
+        *startOffset = span.start;
+        *endOffset = span.end;
+        return span.text;
     }
 };
 

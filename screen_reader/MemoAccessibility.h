@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a screen reader learns of the read-only memos of lines: their text, caret and selection
-// as shown, every boundary answered at once from the text itself, and each line in the words
-// the memo gives for it, so that "Basis 2: 1010" is not read as a thousand and ten.
+// What a screen reader learns of the read-only memos of lines, the bases and the working: the
+// lines in the words the memo gives for them, so that "Basis 2: 1010" is not read as a thousand
+// and ten, with caret and selection as shown and every boundary answered at once.
 #pragma once
 
-// Makes every ZeilenMemo report the interface above.
+// Makes every ZeilenMemo, the working's memo too, report the interface above.
 void installMemoAccessibility();

@@ -3,6 +3,7 @@
 
 #include "Announcement.h"
 #include "EditAccessibility.h"
+#include "ListAccessibility.h"
 #include "MemoAccessibility.h"
 #include "SpinEditAccessibility.h"
 #include "SpokenNumber.h"
@@ -13,6 +14,7 @@
 #include "Refusal.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
+#include "VerlaufPanel.h"
 
 namespace {
 
@@ -45,6 +47,7 @@ void attachScreenReader(TQuadrivelmontaxierForm& form) {
         keepFocusChangeQuiet(field);
     }
     describeBaseInForce({form.Zahl1Edit, form.Zahl2Edit}, form.StellenwertSpinEdit);
+    reportCurrentEntryOnFocus(form.VerlaufPanel->VerlaufListBox);
 
     auto* announcement = new Announcement(&form);
     // Each refusal after its beep; within a command, before the command's outcome.

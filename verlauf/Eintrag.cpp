@@ -34,12 +34,18 @@ QString rechnung(const Eintrag& eintrag) {
              latin1(eintrag.ergebnis));
 }
 
+QString zeichenGesprochen(Rechenart rechenart) {
+    const QString sign = zeichen(rechenart);
+    const QString wort = zeichenWort(sign.front());
+    return wort.isEmpty() ? sign : wort;
+}
+
 QString basisAngabe(int basis) {
     return QStringLiteral("(Basis %1)").arg(basis);
 }
 
-QString gesprochenInBasis(const QString& wert, int basis) {
-    return basis == zehnerBasis ? wert : ziffernEinzeln(wert);
+QString gesprochenInBasis(const std::string& wert, int basis) {
+    return basis == zehnerBasis ? latin1(wert) : ziffernEinzeln(latin1(wert));
 }
 
 } // namespace
@@ -49,19 +55,14 @@ QString eintragText(const Eintrag& eintrag) {
 }
 
 QString eintragGesprochen(const Eintrag& eintrag) {
-    return gesprochenInBasis(rechnung(eintrag), eintrag.basis) + u' ' + basisAngabe(eintrag.basis);
+    return QStringLiteral("%1 %2 %3 = %4 %5")
+        .arg(gesprochenInBasis(eintrag.zahl1, eintrag.basis), zeichenGesprochen(eintrag.rechenart),
+             gesprochenInBasis(eintrag.zahl2, eintrag.basis),
+             gesprochenInBasis(eintrag.ergebnis, eintrag.basis), basisAngabe(eintrag.basis));
 }
 
 QString ziffernEinzeln(const QString& text) {
-    QString einzeln;
-    einzeln.reserve(text.size() * 2);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (i > 0 && text.at(i).isDigit() && text.at(i - 1).isDigit()) {
-            einzeln += u' ';
-        }
-        einzeln += text.at(i);
-    }
-    return einzeln;
+    return ZeilenBau().ziffernEinzeln(text).zeile().gesprochen;
 }
 
 QList<MemoZeile> basenZeilen(const Eintrag& eintrag) {
@@ -85,8 +86,14 @@ QList<MemoZeile> basenZeilen(const Eintrag& eintrag) {
             kopf = zeile.left(doppelpunkt);
             wert = zeile.mid(doppelpunkt + 2);
         }
-        const QString vorne = kopf + QStringLiteral(": ");
-        zeilen.append({vorne + wert, vorne + gesprochenInBasis(wert, basis)});
+        ZeilenBau zeile;
+        zeile.gleich(kopf + QStringLiteral(": "));
+        if (basis == zehnerBasis) {
+            zeile.gleich(wert);
+        } else {
+            zeile.ziffernEinzeln(wert);
+        }
+        zeilen.append(zeile.zeile());
     }
     return zeilen;
 }

@@ -26,7 +26,7 @@ struct Eintrag {
 QString eintragText(const Eintrag& eintrag);
 
 // The entry as a screen reader should say it: outside base 10 every digit on its own, since
-// "1010" of base 2 is no thousand and ten.
+// "1010" of base 2 is no thousand and ten, and the signs it says badly as words ("mal").
 QString eintragGesprochen(const Eintrag& eintrag);
 
 // Every run of digits with a blank between its digits: "1010  Rest 11" gives "1 0 1 0  Rest 1 1".

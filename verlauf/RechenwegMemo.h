@@ -1,19 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The written working of one result, read-only and selectable, one text line per line of the
-// working. Each line starts with the word for its kind, padded so that the working's columns stay
-// aligned: a screen reader reading line by line says what a line is before its digits, and a copy
-// keeps the words.
+// working, never wrapped. Each line starts with the word for its kind, padded so that the
+// working's columns stay aligned: a screen reader reading line by line says what a line is before
+// its digits, and a copy keeps the words. Spoken, a line is its word and then its digits one by
+// one, a two-digit mark as two digits, the signs as words and the rule as its word alone.
 #pragma once
 
-#include "rechenweg.h"
+#include "ZeilenMemo.h"
 
-#include <QPlainTextEdit>
+#include "rechenweg.h"
 
 #include <string>
 
 class QWidget;
 
-class TRechenwegMemo : public QPlainTextEdit {
+class TRechenwegMemo : public ZeilenMemo {
     Q_OBJECT
 
   public:

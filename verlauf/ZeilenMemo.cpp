@@ -4,14 +4,20 @@
 #include <QStringList>
 #include <QTextOption>
 
-ZeilenMemo::ZeilenMemo(QWidget* parent) : QPlainTextEdit(parent) {
+#include <algorithm>
+
+ZeilenMemo::ZeilenMemo(QWidget* parent, Umbruch umbruch) : QPlainTextEdit(parent) {
     setReadOnly(true);
     // Read-only still lets the keyboard move, select and copy, as in the result field.
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setTabChangesFocus(true);
     setFocusPolicy(Qt::StrongFocus);
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setWordWrapMode(QTextOption::WrapAnywhere);
+    if (umbruch == Umbruch::ueberall) {
+        setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        setWordWrapMode(QTextOption::WrapAnywhere);
+    } else {
+        setLineWrapMode(QPlainTextEdit::NoWrap);
+    }
 }
 
 void ZeilenMemo::zeigen(const QList<MemoZeile>& zeilen) {
@@ -26,31 +32,43 @@ void ZeilenMemo::zeigen(const QList<MemoZeile>& zeilen) {
     setPlainText(texte.join(u'\n'));
 }
 
-qsizetype ZeilenMemo::zeileMit(int offset, int& start) const {
-    start = 0;
-    for (qsizetype nummer = 0; nummer < angezeigt.size(); ++nummer) {
-        const int ende = start + static_cast<int>(angezeigt.at(nummer).text.size());
-        // The line break belongs to the line it ends.
-        if (offset >= start && offset <= ende) {
-            return nummer;
+QString ZeilenMemo::gesprochenerText() const {
+    QStringList texte;
+    for (const MemoZeile& zeile : angezeigt) {
+        texte.append(zeile.gesprochen);
+    }
+    return texte.join(u'\n');
+}
+
+// Each line's line feed stands at its end in both texts.
+int ZeilenMemo::gesprochenBei(int stelle) const {
+    int gezeigt = 0;
+    int gesprochen = 0;
+    for (const MemoZeile& zeile : angezeigt) {
+        const auto laenge = static_cast<int>(zeile.text.size());
+        if (stelle <= gezeigt + laenge) {
+            return gesprochen + zeile.stellen.at(std::max(0, stelle - gezeigt));
         }
-        start = ende + 1;
+        gezeigt += laenge + 1;
+        gesprochen += static_cast<int>(zeile.gesprochen.size()) + 1;
     }
-    return -1;
+    return std::max(0, gesprochen - 1);
 }
 
-std::pair<int, int> ZeilenMemo::zeileBei(int offset) const {
-    int start = 0;
-    const qsizetype nummer = zeileMit(offset, start);
-    if (nummer < 0) {
-        return {-1, -1};
+int ZeilenMemo::gezeigtBei(int gesprochen) const {
+    int gezeigt = 0;
+    int anfang = 0;
+    for (const MemoZeile& zeile : angezeigt) {
+        const auto laenge = static_cast<int>(zeile.gesprochen.size());
+        if (gesprochen <= anfang + laenge) {
+            // The last character whose words start at or before the place.
+            const auto spalte = std::upper_bound(zeile.stellen.begin(), zeile.stellen.end(),
+                                                 std::max(0, gesprochen - anfang)) -
+                                zeile.stellen.begin() - 1;
+            return gezeigt + static_cast<int>(std::max<qsizetype>(0, spalte));
+        }
+        gezeigt += static_cast<int>(zeile.text.size()) + 1;
+        anfang += laenge + 1;
     }
-    const int ende = start + static_cast<int>(angezeigt.at(nummer).text.size());
-    return {start, nummer + 1 < angezeigt.size() ? ende + 1 : ende};
-}
-
-QString ZeilenMemo::gesprocheneZeile(int offset) const {
-    int start = 0;
-    const qsizetype nummer = zeileMit(offset, start);
-    return nummer < 0 ? QString() : angezeigt.at(nummer).gesprochen;
+    return std::max(0, gezeigt - 1);
 }

@@ -5,6 +5,8 @@
 // the last piece; outside the text none.
 // Every call runs under a watchdog, so a call that never returns ends the test with its name.
 #include "TextBoundary.h"
+#include "VerlaufPanel.h"
+#include "ZeilenMemo.h"
 #include "form_fixture.h"
 
 #include <QAccessible>
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextCursor>
 
 #include <algorithm>
 #include <chrono>
@@ -22,6 +25,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
+
+Q_DECLARE_METATYPE(Rechenart)
 
 namespace {
 
@@ -266,6 +271,18 @@ class TextInterfaceTest : public QObject {
         }
     }
 
+    // -2 stands for the caret.
+    static void checkCaret(QAccessibleTextInterface& text, QAccessible::TextBoundaryType boundary) {
+        int start = 0;
+        int end = 0;
+        int caretStart = 0;
+        int caretEnd = 0;
+        QCOMPARE(text.textAtOffset(-2, boundary, &start, &end),
+                 text.textAtOffset(text.cursorPosition(), boundary, &caretStart, &caretEnd));
+        QCOMPARE(start, caretStart);
+        QCOMPARE(end, caretEnd);
+    }
+
     // Texts that begin with a word: Qt's own answers come, except at the end.
     static bool qtAnswers(const QString& text) {
         return !text.isEmpty() && text.front().isLetterOrNumber() && !text.contains(u'!');
@@ -305,16 +322,8 @@ class TextInterfaceTest : public QObject {
             QAccessible::queryAccessibleInterface(edit)->textInterface();
         QVERIFY(accessible != nullptr);
         checkEveryOffset(*accessible, qtAnswers(text));
-        // -2 stands for the caret.
-        int start = 0;
-        int end = 0;
-        int caretStart = 0;
-        int caretEnd = 0;
-        QCOMPARE(accessible->textAtOffset(-2, QAccessible::WordBoundary, &start, &end),
-                 accessible->textAtOffset(edit->cursorPosition(), QAccessible::WordBoundary,
-                                          &caretStart, &caretEnd));
-        QCOMPARE(start, caretStart);
-        QCOMPARE(end, caretEnd);
+        QCOMPARE(accessible->cursorPosition(), edit->cursorPosition());
+        checkCaret(*accessible, QAccessible::WordBoundary);
     }
 
     void baseField_data() {
@@ -338,6 +347,49 @@ class TextInterfaceTest : public QObject {
         QVERIFY(accessible->textInterface() != nullptr);
         QVERIFY(accessible->valueInterface() != nullptr);
         checkEveryOffset(*accessible->textInterface(), qtAnswers(text));
+    }
+
+    void everyMemo_data() {
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<int>("basis");
+        QTest::addColumn<QString>("zahl1");
+        QTest::addColumn<QString>("zahl2");
+        QTest::addColumn<Rechenart>("rechenart");
+        for (const char* memo : {"BasenMemo", "RechenwegMemo"}) {
+            QTest::addRow("%s: 1000 - 1 in base 5", memo) << memo << 5 << "1000"
+                                                          << "1" << Rechenart::Differenz;
+            QTest::addRow("%s: 12 * 7 in base 8", memo) << memo << 8 << "12"
+                                                        << "7" << Rechenart::Produkt;
+            QTest::addRow("%s: 1234 / 7 in base 10", memo) << memo << 10 << "1234"
+                                                           << "7" << Rechenart::Quotient;
+        }
+    }
+
+    // The Verlauf's bases and working, as a screen reader gets them: their spoken lines.
+    void everyMemo() {
+        QFETCH(QString, memo);
+        QFETCH(int, basis);
+        QFETCH(QString, zahl1);
+        QFETCH(QString, zahl2);
+        QFETCH(Rechenart, rechenart);
+        TVerlaufPanel* panel = fixture.form->VerlaufPanel;
+        const std::string ergebnis = rechenart == Rechenart::Differenz ? "444"
+                                     : rechenart == Rechenart::Produkt ? "106"
+                                                                       : "176  Rest 2";
+        panel->hinzufuegen({zahl1.toStdString(), zahl2.toStdString(), rechenart, basis, ergebnis});
+        if (!panel->isVisible()) {
+            QTest::keyClick(fixture.form.get(), Qt::Key_H, Qt::ControlModifier);
+        }
+        auto* control = fixture.control<ZeilenMemo>(memo);
+        QVERIFY(!control->toPlainText().isEmpty());
+        QTextCursor caret = control->textCursor();
+        caret.setPosition(static_cast<int>(control->toPlainText().size() / 2));
+        control->setTextCursor(caret);
+        QAccessibleTextInterface* accessible =
+            QAccessible::queryAccessibleInterface(control)->textInterface();
+        QVERIFY(accessible != nullptr);
+        checkEveryOffset(*accessible, qtAnswers(accessible->text(0, accessible->characterCount())));
+        checkCaret(*accessible, QAccessible::LineBoundary);
     }
 
     // Any text, with lines, as a multi-line panel hands it over.

@@ -206,6 +206,9 @@ def desktop():
     hear("the calculator answers after moving by word", lambda: keys("Return"),
          ["notification Ergebnis in Basis 8: 7 1."])
 
+    verlauf()
+    refusals()
+
     # Base 2: the digits one by one. The base field by Alt+S; its where-am-I; moving by word
     # in it; its refusal, after the beep; its text put back by the command.
     hear("Alt+S into Stellenwert", lambda: keys("alt+s"),
@@ -244,6 +247,41 @@ def desktop():
     hear("back from the list", activate_window,
          ["Quadrivelmontaxier frame.", "Stellenwert: 2 spin button.",
           "Stellenwert 2 bis 10 (Alt+S)"])
+
+
+def verlauf():
+    """The Verlauf of the base 8 commands above, newest first: the list with its selected entry,
+    the bases and the working line by line, each in its spoken words, and back to Zahl 1."""
+    hear("Ctrl+H into the Verlauf", lambda: keys("ctrl+h"),
+         ["Verlauf.", "List with 4 items.", "1 0 0 minus 7 = 7 1 (Basis 8)"])
+    hear("Down to the quotient", lambda: keys("Down"),
+         ["1 0 0 geteilt durch 7 = 1 1  Rest 1 (Basis 8)"])
+    hear("Up to the difference", lambda: keys("Up"), ["1 0 0 minus 7 = 7 1 (Basis 8)"])
+    hear("Tab into the bases", lambda: keys("Tab"),
+         ["Alle Basen read only text.", "Basis 2: 1 1 1 0 0 1."])
+    hear("the bases, Down", lambda: keys("Down"), ["Basis 3: 2 0 1 0"])
+    hear("the bases, Down again", lambda: keys("Down"), ["Basis 4: 3 2 1"])
+    hear("the bases, Up", lambda: keys("Up"), ["Basis 3: 2 0 1 0"])
+    hear("Tab into the Rechenweg", lambda: keys("Tab"),
+         ["Rechenweg read only text.", "Entbündeln 0 7 1 0."])
+    for line in ["Zahl 1 0 0", "Zahl minus 7", "Strich", "Ergebnis 7 1"]:
+        hear(f"the Rechenweg, Down to '{line}'", lambda: keys("Down"), [line])
+    hear("Ctrl+H back to Zahl 1", lambda: keys("ctrl+h"),
+         ["Zahl 1 text.", "100 selected.", "Basis 8."])
+
+
+def refusals():
+    """A 21st digit typed and a pasted number of 25 digits: each refusal heard once, after its
+    beep; the field keeps its 20 digits."""
+    quietly(lambda: keys("ctrl+a"))
+    quietly(lambda: type_text("1" * 20))
+    hear("a 21st digit", lambda: type_text("1"), ["notification Höchstens 20 Stellen."])
+    quietly(lambda: keys("ctrl+a"))
+    subprocess.run(["xclip", "-selection", "clipboard"], input="7" * 25, text=True, check=True,
+                   timeout=20)
+    hear("a paste of 25 digits", lambda: keys("ctrl+v"), ["notification Höchstens 20 Stellen."])
+    quietly(lambda: keys("ctrl+a"))
+    quietly(lambda: type_text("100"))
 
 
 def activate_window():

@@ -5,7 +5,7 @@
 # reads what Orca speaks from its debug log. No sound leaves the machine: speech goes to ALSA's
 # null device, which also keeps speech-dispatcher from waiting for an audio server.
 # Needs: xvfb xdotool dbus at-spi2-core python3-gi gir1.2-atspi-2.0 orca speech-dispatcher
-# espeak-ng.
+# espeak-ng xclip.
 # Usage: orca_test.sh path/to/quadrivelmontaxier
 set -uo pipefail
 
@@ -14,7 +14,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=scripts/accessibility_bus.sh
 . "$here/../../scripts/accessibility_bus.sh"
 bound_time 85 "$@"
-require_tools "xvfb xdotool" Xvfb xdotool
+require_tools "xvfb xdotool xclip" Xvfb xdotool xclip
 require_tools "speech-dispatcher" speech-dispatcher
 [[ -x /usr/bin/orca ]] || fail "orca missing (Debian package: orca)"
 [[ -x /usr/lib/speech-dispatcher-modules/sd_espeak-ng ]] ||

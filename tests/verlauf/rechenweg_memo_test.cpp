@@ -3,6 +3,8 @@
 // copies, the lines a screen reader reads, and a working too wide for the memo.
 #include "RechenwegMemo.h"
 
+#include "ScreenReader.h"
+
 #include "rechenweg.h"
 
 #include <QAccessible>
@@ -16,6 +18,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -36,15 +39,18 @@ QString fromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The memo's lines as a screen reader gets them: line by line through the text interface.
+// The memo's lines as a screen reader gets them: line by line through the text interface, at the
+// caret on each line as the keyboard puts it there.
 QStringList gelesen(TRechenwegMemo& memo) {
     QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&memo)->textInterface();
     QStringList zeilen;
     for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next()) {
+        QTextCursor caret = memo.textCursor();
+        caret.setPosition(block.position() + block.length() / 2);
+        memo.setTextCursor(caret);
         int start = 0;
         int ende = 0;
-        zeilen.append(
-            text->textAtOffset(block.position(), QAccessible::LineBoundary, &start, &ende));
+        zeilen.append(text->textAtOffset(-2, QAccessible::LineBoundary, &start, &ende));
         // Qt hands the line back with its line break.
         if (zeilen.back().endsWith(u'\n')) {
             zeilen.back().chop(1);
@@ -75,27 +81,41 @@ class RechenwegMemoTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // As the program does, so that the memo gets the screen reader's text interface.
+    void initTestCase() { installScreenReaderInterfaces(); }
+
     void zeigtDenRechenwegMitDenArten_data() {
         eintragSpalten();
         QTest::addColumn<QStringList>("text");
+        QTest::addColumn<QStringList>("gesprochen");
 
         QTest::newRow("sum with a carry at every place, base 8")
             << "356"
             << "427" << Rechenart::Summe << 8
             << QStringList{u"Zahl         3 5 6"_s, u"Zahl      +  4 2 7"_s, u"Übertrag   1 1 1"_s,
-                           u"Strich    --------"_s, u"Ergebnis   1 0 0 5"_s};
+                           u"Strich    --------"_s, u"Ergebnis   1 0 0 5"_s}
+            << QStringList{u"Zahl 3 5 6"_s, u"Zahl + 4 2 7"_s, u"Übertrag 1 1 1"_s, u"Strich"_s,
+                           u"Ergebnis 1 0 0 5"_s};
         QTest::newRow("difference with a borrow chain, base 5")
             << "1000"
             << "1" << Rechenart::Differenz << 5
             << QStringList{u"Entbündeln    0  4  4 10"_s, u"Zahl          1  0  0  0"_s,
                            u"Zahl        −          1"_s, u"Strich      ------------"_s,
-                           u"Ergebnis         4  4  4"_s};
+                           u"Ergebnis         4  4  4"_s}
+            << QStringList{u"Entbündeln 0 4 4 1 0"_s, u"Zahl 1 0 0 0"_s, u"Zahl minus 1"_s,
+                           u"Strich"_s, u"Ergebnis 4 4 4"_s};
         QTest::newRow("product with a zero digit, base 10")
             << "123"
             << "405" << Rechenart::Produkt << 10
             << QStringList{u"Zahl         1 2 3 · 4 0 5"_s, u"Teilprodukt      4 9 2"_s,
                            u"Teilprodukt            0"_s,   u"Teilprodukt          6 1 5"_s,
-                           u"Strich          ----------"_s, u"Ergebnis         4 9 8 1 5"_s};
+                           u"Strich          ----------"_s, u"Ergebnis         4 9 8 1 5"_s}
+            << QStringList{u"Zahl 1 2 3 mal 4 0 5"_s,
+                           u"Teilprodukt 4 9 2"_s,
+                           u"Teilprodukt 0"_s,
+                           u"Teilprodukt 6 1 5"_s,
+                           u"Strich"_s,
+                           u"Ergebnis 4 9 8 1 5"_s};
         QTest::newRow("quotient with remainder, base 10")
             << "1234"
             << "7" << Rechenart::Quotient << 10
@@ -109,12 +129,33 @@ class RechenwegMemoTest : public QObject {
                            u"Schritt           4 4"_s,
                            u"Teilprodukt      −4 2"_s,
                            u"Strich           ----"_s,
-                           u"Rest                2"_s};
+                           u"Rest                2"_s}
+            << QStringList{u"Ergebnis 1 2 3 4 geteilt durch 7 = 1 7 6 Rest 2"_s,
+                           u"Schritt 1 2"_s,
+                           u"Teilprodukt minus 7"_s,
+                           u"Strich"_s,
+                           u"Schritt 5 3"_s,
+                           u"Teilprodukt minus 4 9"_s,
+                           u"Strich"_s,
+                           u"Schritt 4 4"_s,
+                           u"Teilprodukt minus 4 2"_s,
+                           u"Strich"_s,
+                           u"Rest 2"_s};
+        QTest::newRow("two-digit marks, base 2")
+            << "100"
+            << "1" << Rechenart::Differenz << 2
+            << QStringList{u"Entbündeln    0  1 10"_s, u"Zahl          1  0  0"_s,
+                           u"Zahl        −       1"_s, u"Strich      ---------"_s,
+                           u"Ergebnis         1  1"_s}
+            << QStringList{u"Entbündeln 0 1 1 0"_s, u"Zahl 1 0 0"_s, u"Zahl minus 1"_s, u"Strich"_s,
+                           u"Ergebnis 1 1"_s};
     }
 
-    // What the learner sees, copies and hears is one and the same: each line after its word.
+    // What the learner sees and copies, each line after its word; what a screen reader reads,
+    // each line's word and then its digits one by one, signs as words, the rule as its word.
     void zeigtDenRechenwegMitDenArten() {
         QFETCH(QStringList, text);
+        QFETCH(QStringList, gesprochen);
 
         TRechenwegMemo memo;
         memo.show();
@@ -122,7 +163,7 @@ class RechenwegMemoTest : public QObject {
         zeigeEintrag(memo);
 
         QCOMPARE(memo.toPlainText(), text.join(u'\n'));
-        QCOMPARE(gelesen(memo), text);
+        QCOMPARE(gelesen(memo), gesprochen);
         QTest::keyClick(&memo, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(&memo, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), text.join(u'\n'));
@@ -178,7 +219,9 @@ class RechenwegMemoTest : public QObject {
             const Zeile& erwartet = zeilen[static_cast<std::size_t>(i)];
             QCOMPARE(zeile, fromUtf8(zeilenart(erwartet.art)).leftJustified(wortbreite) +
                                 fromUtf8(erwartet.text));
-            QCOMPARE(gelesenZeilen[i], zeile);
+            QCOMPARE(gelesenZeilen[i], erwartet.art == Art::Strich
+                                           ? u"Strich"_s
+                                           : zeile.simplified().replace(u"\u00b7"_s, u"mal"_s));
 
             // Each digit of the working two columns from the next, counted from the units.
             for (qsizetype spalte = wortbreite; spalte < zeile.size(); ++spalte) {
@@ -234,9 +277,18 @@ class RechenwegMemoTest : public QObject {
         QTest::keyClicks(memo, u"5"_s);
         QTest::keyClick(memo, Qt::Key_Delete);
         QCOMPARE(memo->toPlainText(), vorher);
-        // The keyboard moves a caret from line to line, which a screen reader follows.
+        // The keyboard moves a caret from line to line, which a screen reader follows in the
+        // spoken text: at the start of the second line's words.
         QTest::keyClick(memo, Qt::Key_Down);
         QCOMPARE(memo->textCursor().blockNumber(), 1);
+        QAccessibleTextInterface* text =
+            QAccessible::queryAccessibleInterface(memo)->textInterface();
+        const QString zahlen = u"Zahl 1 2\n"_s;
+        QCOMPARE(text->text(0, static_cast<int>(zahlen.size())), zahlen);
+        QCOMPARE(text->cursorPosition(), static_cast<int>(zahlen.size()));
+        // Back from the spoken text: its "2" is the shown line's last character.
+        text->setCursorPosition(static_cast<int>(zahlen.size()) - 2);
+        QCOMPARE(memo->textCursor().position(), memo->document()->firstBlock().length() - 2);
     }
 
     // A picture to look at, beside the test program; the working must at least be drawn in it.

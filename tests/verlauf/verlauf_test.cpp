@@ -25,6 +25,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <functional>
@@ -455,32 +456,48 @@ class VerlaufTest : public QObject {
                  QStringLiteral("12 + 3 = 15 (Basis 10)"));
         QCOMPARE(list()->item(1)->data(Qt::AccessibleTextRole).toString(),
                  QStringLiteral("1 0 1 + 1 = 1 1 0 (Basis 2)"));
+        // The signs a screen reader says badly or not at all, as words.
+        run("10:7-2");
+        run("8:12*3");
+        run("10:100/7");
+        QCOMPARE(list()->item(2)->data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("7 minus 2 = 5 (Basis 10)"));
+        QCOMPARE(list()->item(1)->data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("1 2 mal 3 = 3 6 (Basis 8)"));
+        QCOMPARE(list()->item(0)->data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("100 geteilt durch 7 = 14  Rest 2 (Basis 10)"));
     }
 
-    // Shown as it is, read line by line in words, every boundary answered from the text.
+    // Shown as it is, read in words: a screen reader gets the spoken lines as the text, every
+    // boundary answered from it, the caret and selection carried between the two.
     void basesTextInterface() {
         run("2:101+1");
         openPanel();
+        ZeilenMemo* memo = panel()->BasenMemo;
         QAccessibleTextInterface* text =
-            QAccessible::queryAccessibleInterface(panel()->BasenMemo)->textInterface();
+            QAccessible::queryAccessibleInterface(memo)->textInterface();
         QVERIFY(text != nullptr);
-        QCOMPARE(text->text(0, text->characterCount()), memoText());
+        const QString spoken = QStringLiteral(
+            "Basis 2 (gerechnet): 1 1 0\nBasis 3: 2 0\nBasis 4: 1 2\nBasis 5: 1 1\nBasis 6: 1 "
+            "0\nBasis 7: 6\nBasis 8: 6\nBasis 9: 6\nBasis 10: 6");
+        QCOMPARE(memo->toPlainText(), memoText());
+        QCOMPARE(text->text(0, text->characterCount()), spoken);
         int start = 0;
         int end = 0;
         QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end),
-                 QStringLiteral("Basis 2 (gerechnet): 1 1 0"));
-        QCOMPARE(std::pair(start, end), std::pair(0, 25));
+                 QStringLiteral("Basis 2 (gerechnet): 1 1 0\n"));
+        QCOMPARE(std::pair(start, end), std::pair(0, 27));
         QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end),
-                 QStringLiteral("Basis 3: 2 0"));
+                 QStringLiteral("Basis 3: 2 0\n"));
         QCOMPARE(
             text->textAtOffset(text->characterCount() - 1, QAccessible::LineBoundary, &start, &end),
             QStringLiteral("Basis 10: 6"));
         QCOMPARE(end, text->characterCount());
         QCOMPARE(text->textAtOffset(1, QAccessible::WordBoundary, &start, &end),
-                 QStringLiteral("Basis"));
+                 QStringLiteral("Basis "));
         QCOMPARE(text->textAtOffset(3, QAccessible::CharBoundary, &start, &end),
                  QStringLiteral("i"));
-        for (const int outside : {-1, text->characterCount() + 1}) {
+        for (const int outside : {-3, text->characterCount() + 1}) {
             for (const auto type : {QAccessible::CharBoundary, QAccessible::WordBoundary,
                                     QAccessible::LineBoundary, QAccessible::NoBoundary}) {
                 QCOMPARE(text->textAtOffset(outside, type, &start, &end), QString());
@@ -488,7 +505,22 @@ class VerlaufTest : public QObject {
             }
         }
         text->setSelection(0, 8, 11);
-        QCOMPARE(panel()->BasenMemo->textCursor().selectedText(), QStringLiteral("(ge"));
+        QCOMPARE(memo->textCursor().selectedText(), QStringLiteral("(ge"));
+        // The spoken "1 1 0" is the shown "110", and back.
+        text->setSelection(0, 21, 26);
+        QCOMPARE(memo->textCursor().selectedText(), QStringLiteral("110"));
+        text->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(21, 26));
+        // Down to the next line: the caret at the start of its words.
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(memo, Qt::Key_Down);
+        QCOMPARE(text->cursorPosition(), 27);
+        QCOMPARE(text->textAtOffset(-2, QAccessible::LineBoundary, &start, &end),
+                 QStringLiteral("Basis 3: 2 0\n"));
+        // The last digit of the last line.
+        QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(text->cursorPosition(), text->characterCount());
     }
 };
 

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "MemoZeile.h"
+
+ZeilenBau& ZeilenBau::gleich(const QString& text) {
+    for (const QChar zeichen : text) {
+        bau.stellen.append(static_cast<int>(bau.gesprochen.size()));
+        bau.text += zeichen;
+        bau.gesprochen += zeichen;
+    }
+    return *this;
+}
+
+ZeilenBau& ZeilenBau::ziffernEinzeln(const QString& text) {
+    for (const QChar zeichen : text) {
+        if (zeichen.isDigit() && !bau.text.isEmpty() && bau.text.back().isDigit()) {
+            bau.gesprochen += u' ';
+        }
+        gleich(zeichen);
+    }
+    return *this;
+}
+
+ZeilenBau& ZeilenBau::gesprochenAls(const QString& text, const QString& gesprochen) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        bau.stellen.append(static_cast<int>(bau.gesprochen.size()));
+    }
+    bau.text += text;
+    bau.gesprochen += gesprochen;
+    return *this;
+}
+
+MemoZeile ZeilenBau::zeile() const {
+    MemoZeile fertig = bau;
+    fertig.stellen.append(static_cast<int>(fertig.gesprochen.size()));
+    return fertig;
+}
+
+QString zeichenWort(QChar zeichen) {
+    // espeak-ng says nothing for · and :, a screen reader "middle dot" for ·.
+    switch (zeichen.unicode()) {
+    case 0x2212:
+        return QStringLiteral("minus");
+    case 0x00b7:
+        return QStringLiteral("mal");
+    case u':':
+        return QStringLiteral("geteilt durch");
+    default:
+        return {};
+    }
+}
