@@ -20,6 +20,9 @@ class EditAccessibility : public QAccessibleWidget, public LineEditText {
   public:
     explicit EditAccessibility(Edit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
 
+    // Both bases have a text(): the widget's named texts and the text interface's ranges.
+    using LineEditText::text;
+
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) {
             return static_cast<QAccessibleTextInterface*>(this);

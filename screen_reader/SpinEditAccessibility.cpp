@@ -38,6 +38,9 @@ class SpinEditAccessibility : public QAccessibleWidget,
         return state;
     }
 
+    // Both bases have a text(): the widget's named texts and the text interface's ranges.
+    using LineEditText::text;
+
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value) {
             return spinEdit()->text();
