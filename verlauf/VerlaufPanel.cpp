@@ -176,9 +176,12 @@ void TVerlaufPanel::leeren() {
     frage.setDefaultButton(nein);
     frage.setEscapeButton(nein);
     frage.exec();
-    if (frage.clickedButton() != ja) {
-        return;
+    if (frage.clickedButton() == ja) {
+        alleEntfernen();
     }
+}
+
+void TVerlaufPanel::alleEntfernen() {
     liste.clear();
     VerlaufListBox->clear();
     auswahlGeaendert();

@@ -33,6 +33,8 @@ class TVerlaufPanel : public QWidget {
     // A new result: first in the list, unless it equals the entry that stands first already;
     // the first entry is selected either way.
     void hinzufuegen(const Eintrag& eintrag);
+    // Every entry gone, without the question that "Verlauf leeren" asks first.
+    void alleEntfernen();
     // Why taking an entry back did nothing, shown until the selection changes.
     void zeigeGrund(const QString& grund);
 

@@ -7,6 +7,7 @@
 #include "QuadrivelmontaxierUnit.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
+#include "VerlaufPanel.h"
 #include "counting.h"
 #include "operations.h"
 
@@ -126,5 +127,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     result == QStringLiteral("Division durch 0!"),
                 "result");
     }
+    // Each input starts from an empty Verlauf, as the first did: a Verlauf that grew from input
+    // to input would make every later one depend on those before it, and its growth would set
+    // off the leak check after each.
+    form->VerlaufPanel->alleEntfernen();
     return 0;
 }
