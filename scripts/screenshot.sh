@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built calculator on a virtual X display, runs one example sum (base 8: 0012 + 0003)
-# and saves a picture of the real window to docs/screenshot.png.
+# and saves a picture of the real window to docs/screenshot.png; then a product with a zero digit
+# in its multiplier (base 5: 1234 · 403), the Verlauf opened (Ctrl+H) with its bases and working,
+# to docs/verlauf.png.
 # Needs: xvfb, xdotool, x11-utils, imagemagick (import). Usage: scripts/screenshot.sh [program]
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 program=${1:-"$root/build/quadrivelmontaxier"}
 output="$root/docs/screenshot.png"
+verlauf="$root/docs/verlauf.png"
 
 # shellcheck source=scripts/x_session.sh
 . "$root/scripts/x_session.sh"
@@ -16,10 +19,12 @@ require_tools "xvfb xdotool x11-utils imagemagick" Xvfb xdotool xwininfo import
 load_design "$root/build/design_size.sh"
 
 begin_session
-start_xvfb
+start_xvfb 1024x768
 start_calculator "$program"
 sleep 0.5
 measure_scale
+# Without a window manager the focus would follow the pointer, which need not be over the window.
+timeout 10 xdotool windowfocus --sync "$window" || fail "window takes no focus"
 
 xdotool type --delay 50 0012
 xdotool key Tab
@@ -33,3 +38,18 @@ sleep 0.5
 mkdir -p "$(dirname "$output")"
 import -window "$window" "$output"
 echo "saved: $output"
+
+# Base 5: Alt+S to the base field, three steps down from 8; then into the first field.
+xdotool key --delay 50 alt+s Down Down Down
+# shellcheck disable=SC2046
+xdotool mousemove --window "$window" $(at 100 66) click 1
+xdotool key --delay 50 ctrl+a
+xdotool type --delay 50 1234
+xdotool key Tab ctrl+a
+xdotool type --delay 50 403
+xdotool key --delay 100 ctrl+asterisk ctrl+h
+# shellcheck disable=SC2046
+xdotool mousemove --window "$window" $(at 200 260)
+sleep 0.8
+import -window "$window" "$verlauf"
+echo "saved: $verlauf"

@@ -8,6 +8,7 @@
 #include "OuterSize.h"
 #include "ResultToolTip.h"
 #include "ScreenFit.h"
+#include "ScreenRoom.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
 #include "Tastenliste.h"
@@ -169,9 +170,20 @@ void TQuadrivelmontaxierForm::skalieren(qreal fitted) {
 
 void TQuadrivelmontaxierForm::skalieren() {
     const QSize designed = scaled(designOuterSize, factor);
-    verlaufPlatz =
-        verlaufOrt(verlaufOffen, designed.width(), screen()->availableGeometry().width(), factor);
-    outerSize->setOuter(designed + verlaufZuwachs(verlaufPlatz, factor));
+    const QRect room = screenRoom(this).available;
+    verlaufPlatz = verlaufOrt(verlaufOffen, designed, room.size(), factor);
+    QSize outer = designed + verlaufZuwachs(verlaufPlatz, factor);
+    if (room.isEmpty()) {
+        outerSize->setOuter(outer);
+    } else {
+        // The designed area fits already; an open Verlauf gets what room is left, and the window
+        // moves as far as it takes to show all of it.
+        outer = outer.boundedTo(room.size());
+        outerSize->setOuter(outer);
+        if (windowPlacesItself()) {
+            move(fittingPosition(pos(), outer, room));
+        }
+    }
     platzieren();
 }
 
@@ -189,7 +201,10 @@ void TQuadrivelmontaxierForm::platzieren() {
                    .widenFields = verlaufPlatz != VerlaufOrt::daneben},
                   factor);
     if (verlaufPlatz != VerlaufOrt::zu) {
-        VerlaufPanel->setGeometry(verlaufRechteck(verlaufPlatz, size(), minimumSize(), factor));
+        // The designed controls' area inside the frame, however much room the screen left the
+        // panel.
+        const QSize entworfen = scaled(designOuterSize, factor).shrunkBy(screenRoom(this).frame);
+        VerlaufPanel->setGeometry(verlaufRechteck(verlaufPlatz, size(), entworfen, factor));
     }
 }
 

@@ -10,13 +10,21 @@ constexpr int luft = 12;
 
 } // namespace
 
-VerlaufOrt verlaufOrt(bool offen, int outerWidth, int screenWidth, qreal factor) {
+VerlaufOrt verlaufOrt(bool offen, QSize outer, QSize room, qreal factor) {
     if (!offen) {
         return VerlaufOrt::zu;
     }
-    return outerWidth + scaled(verlaufEntwurf.width(), factor) <= screenWidth
-               ? VerlaufOrt::daneben
-               : VerlaufOrt::darunter;
+    const QSize panel = scaled(verlaufEntwurf, factor);
+    const int beside = room.width() - outer.width();
+    const int below = room.height() - outer.height();
+    if (beside >= panel.width()) {
+        return VerlaufOrt::daneben;
+    }
+    if (below >= panel.height()) {
+        return VerlaufOrt::darunter;
+    }
+    return qreal(beside) / panel.width() >= qreal(below) / panel.height() ? VerlaufOrt::daneben
+                                                                          : VerlaufOrt::darunter;
 }
 
 QSize verlaufZuwachs(VerlaufOrt ort, qreal factor) {
@@ -31,15 +39,14 @@ QSize verlaufZuwachs(VerlaufOrt ort, qreal factor) {
     return {0, 0};
 }
 
-QRect verlaufRechteck(VerlaufOrt ort, QSize window, QSize smallest, qreal factor) {
-    const QSize zuwachs = verlaufZuwachs(ort, factor);
+QRect verlaufRechteck(VerlaufOrt ort, QSize window, QSize entworfen, qreal factor) {
     const int air = scaled(luft, factor);
     QRect platz;
     if (ort == VerlaufOrt::daneben) {
-        const int left = smallest.width() - zuwachs.width();
+        const int left = entworfen.width();
         platz = QRect(left, air, window.width() - left - air, window.height() - 2 * air);
     } else if (ort == VerlaufOrt::darunter) {
-        const int top = smallest.height() - zuwachs.height();
+        const int top = entworfen.height();
         platz = QRect(air, top, window.width() - 2 * air, window.height() - top - air);
     }
     return platz;

@@ -394,25 +394,30 @@ class VerlaufTest : public QObject {
 
     void placeOnTheScreen_data() {
         QTest::addColumn<bool>("open");
-        QTest::addColumn<int>("screenWidth");
+        QTest::addColumn<QSize>("room");
         QTest::addColumn<int>("place");
-        // Design font: 227 and 300 pixels make 527.
-        QTest::newRow("closed") << false << 2000 << int(VerlaufOrt::zu);
-        QTest::newRow("room beside") << true << 527 << int(VerlaufOrt::daneben);
-        QTest::newRow("a pixel short") << true << 526 << int(VerlaufOrt::darunter);
+        // Design font: 227 and 300 pixels make 527 wide, 276 and 240 make 516 high.
+        // clang-format off
+        QTest::newRow("closed")            << false << QSize(2000, 768) << int(VerlaufOrt::zu);
+        QTest::newRow("room beside")       << true << QSize(527, 768)  << int(VerlaufOrt::daneben);
+        QTest::newRow("a pixel short")     << true << QSize(526, 768)  << int(VerlaufOrt::darunter);
+        // Whole on neither side: where the larger share of it fits.
+        QTest::newRow("more room beside")  << true << QSize(500, 400)  << int(VerlaufOrt::daneben);
+        QTest::newRow("more room below")   << true << QSize(300, 500)  << int(VerlaufOrt::darunter);
+        // clang-format on
     }
 
     void placeOnTheScreen() {
         QFETCH(bool, open);
-        QFETCH(int, screenWidth);
+        QFETCH(QSize, room);
         QFETCH(int, place);
-        QCOMPARE(int(verlaufOrt(open, 227, screenWidth, 1)), place);
+        QCOMPARE(int(verlaufOrt(open, QSize(227, 276), room, 1)), place);
     }
 
     void panelBelowKeepsTheFieldsWidening() {
         const QSize window(400, 600);
-        const QSize smallest(227, 276 + 240);
-        const QRect below = verlaufRechteck(VerlaufOrt::darunter, window, smallest, 1);
+        const QSize entworfen(227, 276);
+        const QRect below = verlaufRechteck(VerlaufOrt::darunter, window, entworfen, 1);
         QCOMPARE(below.top(), 276);
         QCOMPARE(below.bottom(), 600 - 12 - 1);
         QCOMPARE(below.width(), 400 - 2 * 12);

@@ -151,6 +151,26 @@ class SmallScreenTest : public QObject {
         QCOMPARE(fixture.form->frameGeometry().height(), 768);
     }
 
+    // Opened, the Verlauf takes what room the screen has left, beside or below the designed
+    // controls and never over them, and the window moves so that all of it stays on the screen.
+    void theVerlaufFitsBesideTheFittedWindow_data() { fitsAtALargeFont_data(); }
+
+    void theVerlaufFitsBesideTheFittedWindow() {
+        QFETCH(int, points);
+        QVERIFY(fixture.start(dejaVu(points)));
+        TQuadrivelmontaxierForm* form = fixture.form.get();
+        const QRect designed = form->ErgebnisEdit->geometry();
+        QTest::keyClick(form->Zahl1Edit, Qt::Key_H, Qt::ControlModifier);
+        auto* panel = fixture.control(QStringLiteral("VerlaufPanel"));
+        QVERIFY(panel->isVisible());
+        QVERIFY(screenArea.contains(form->frameGeometry()));
+        QVERIFY(form->rect().contains(panel->geometry()));
+        // Room enough to use: as wide as the result field, and some of its lines high.
+        QVERIFY(panel->width() >= designed.width() && panel->height() >= 4 * designed.height());
+        QVERIFY(!panel->geometry().intersects(designed));
+        QCOMPARE(form->ErgebnisEdit->geometry(), designed);
+    }
+
     // The desktop's font changing while the program runs: fitted when it grows too large, and
     // back at its own size and inherited again once it is small.
     void followsTheDesktopFont() {
