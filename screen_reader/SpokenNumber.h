@@ -1,19 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A number as a screen reader should say it. A speech synthesizer reads every run of digits as a
+// A result as a screen reader should say it. A speech synthesizer reads every run of digits as a
 // decimal number: "1010" of base 2 would be heard as "one thousand ten". Outside base 10 the digits
 // are therefore spoken one by one, and the base is named.
 #pragma once
 
 #include <QString>
 
-// A result text as spoken: a number of base 10 as it is, of another base digit by digit
-// ("1 0 1 0"), a quotient with remainder part by part, a message as it is.
-QString spokenNumber(const QString& ergebnis, int basis);
-
 // A result named, with its base where the digits are spoken one by one: "Ergebnis: 21" in base
-// 10, "Ergebnis in Basis 2: 1 0 1 0", and for a message "Ergebnis: Eingabe unkorrekt".
+// 10, "Ergebnis in Basis 2: 1 0 1 0", a quotient part by part, and for a message "Ergebnis:
+// Eingabe unkorrekt".
 QString spokenResult(const QString& name, const QString& ergebnis, int basis);
-
-// A line of the result in another base, "Basis 2: 1010", with that base's digits spoken one by
-// one: "Basis 2: 1 0 1 0". Any other text as it is.
-QString spokenConversionLine(const QString& line);
