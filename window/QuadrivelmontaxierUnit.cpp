@@ -57,7 +57,9 @@ Edit* makeOperandEdit(QWidget* parent, const char* name, const QString& spokenNa
 
 SpeedButton* makeButton(QWidget* parent, const char* name, Rechenzeichen zeichen,
                         const QString& title, Qt::Key key, const QString& keyName) {
-    auto picture = [zeichen](const QPalette& palette) { return buttonPicture(zeichen, palette); };
+    auto picture = [zeichen](const QToolButton& button) {
+        return buttonPicture(zeichen, button.palette());
+    };
     auto* button = new SpeedButton(picture, buttonPictureSize, title, key, keyName, parent);
     button->setObjectName(QString::fromLatin1(name));
     return button;

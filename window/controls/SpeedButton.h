@@ -11,14 +11,14 @@
 #include <functional>
 
 class QEvent;
-class QPalette;
 
 class SpeedButton : public QToolButton {
     Q_OBJECT
 
   public:
-    // The picture for a button of the palette, which draws itself at whatever size is asked.
-    using Picture = std::function<QIcon(const QPalette& palette)>;
+    // The picture for the button as its style paints it, which draws itself at whatever size
+    // is asked.
+    using Picture = std::function<QIcon(const QToolButton& button)>;
 
     // keyName is the key as the tooltip spells it after "Strg+".
     SpeedButton(Picture picture, int pictureSize, const QString& name, Qt::Key key,
@@ -27,7 +27,8 @@ class SpeedButton : public QToolButton {
     void setPictureSize(int size);
 
   protected:
-    // A new palette, a dark theme for instance, gets a picture drawn for its button face.
+    // A new palette or style, a dark theme for instance, gets a picture drawn for its button
+    // face.
     void changeEvent(QEvent* event) override;
     // The Ctrl key runs the command at once, as quickly as Return, instead of after the
     // platform's animated click of a tenth of a second.
