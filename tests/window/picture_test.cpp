@@ -8,6 +8,7 @@
 // from the face where the two meet.
 #include "ButtonPictures.h"
 #include "form_fixture.h"
+#include "ink_parts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -66,44 +67,6 @@ Painted paint(QAbstractButton* button) {
         }
     }
     return painted;
-}
-
-// The separate parts of what the test function picks, as a person sees parts: pixels that touch
-// at a corner belong together, so the face shows between two parts all round.
-template <typename Picked> std::vector<QRect> parts(const Painted& painted, Picked picked) {
-    std::vector<bool> done(painted.ink.size(), false);
-    std::vector<QRect> found;
-    for (int y = 0; y < painted.height; ++y) {
-        for (int x = 0; x < painted.width; ++x) {
-            auto index = [&](int u, int v) {
-                return std::size_t(v) * std::size_t(painted.width) + std::size_t(u);
-            };
-            if (!picked(x, y) || done[index(x, y)]) {
-                continue;
-            }
-            QRect box;
-            std::vector<std::pair<int, int>> open{{x, y}};
-            done[index(x, y)] = true;
-            while (!open.empty()) {
-                const auto [u, v] = open.back();
-                open.pop_back();
-                box |= QRect(u, v, 1, 1);
-                for (int dv = -1; dv <= 1; ++dv) {
-                    for (int du = -1; du <= 1; ++du) {
-                        const int nu = u + du;
-                        const int nv = v + dv;
-                        if (nu >= 0 && nv >= 0 && nu < painted.width && nv < painted.height &&
-                            picked(nu, nv) && !done[index(nu, nv)]) {
-                            done[index(nu, nv)] = true;
-                            open.emplace_back(nu, nv);
-                        }
-                    }
-                }
-            }
-            found.push_back(box);
-        }
-    }
-    return found;
 }
 
 struct Sign {
@@ -200,17 +163,16 @@ class PictureTest : public QObject {
                                         .arg(QString::fromLatin1(expected))));
             }
 
-            const auto inkParts = parts(painted, [&](int x, int y) { return painted.inkAt(x, y); });
-            const auto redParts = parts(painted, [&](int x, int y) { return painted.redAt(x, y); });
-            QVERIFY2(
-                int(inkParts.size()) == sign.parts,
-                qPrintable(QStringLiteral("%1: %2 parts of ink").arg(where).arg(inkParts.size())));
-            QVERIFY2(
-                redParts.size() == inkParts.size(),
-                qPrintable(QStringLiteral("%1: %2 parts of red").arg(where).arg(redParts.size())));
+            const QRect area(0, 0, painted.width, painted.height);
+            const auto ink = inkParts(area, [&](int x, int y) { return painted.inkAt(x, y); });
+            const auto red = inkParts(area, [&](int x, int y) { return painted.redAt(x, y); });
+            QVERIFY2(int(ink.size()) == sign.parts,
+                     qPrintable(QStringLiteral("%1: %2 parts of ink").arg(where).arg(ink.size())));
+            QVERIFY2(red.size() == ink.size(),
+                     qPrintable(QStringLiteral("%1: %2 parts of red").arg(where).arg(red.size())));
             if (sign.parts == 3) {
                 // A dot above the bar and one below it, each much narrower than the bar.
-                std::vector<QRect> ordered = inkParts;
+                std::vector<QRect> ordered = ink;
                 std::sort(ordered.begin(), ordered.end(),
                           [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
                 QVERIFY2(ordered[0].bottom() < ordered[1].top() &&
