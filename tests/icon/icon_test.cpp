@@ -15,7 +15,8 @@
 
 namespace {
 
-const QList<int> hicolorSizes = {16, 22, 24, 32, 48, 64, 128, 256};
+// The hicolor theme's sizes, and the 14 pixels of small title bars, which only the window offers.
+const QList<int> windowSizes = {14, 16, 22, 24, 32, 48, 64, 128, 256};
 
 QString pngIn(const char* variable, int size) {
     return QStringLiteral("%1/%2x%2/quadrivelmontaxier.png")
@@ -74,19 +75,19 @@ class IconTest : public QObject {
                  "run through icon_test.sh");
     }
 
-    void offersEveryThemeSize() {
+    void offersEverySize() {
         QList<int> offered;
         for (const QSize& size : calculatorIcon().availableSizes()) {
             QCOMPARE(size.width(), size.height());
             offered << size.width();
         }
         std::sort(offered.begin(), offered.end());
-        QCOMPARE(offered, hicolorSizes);
+        QCOMPARE(offered, windowSizes);
     }
 
     void picture_data() {
         QTest::addColumn<int>("size");
-        for (int size : hicolorSizes) {
+        for (int size : windowSizes) {
             QTest::addRow("%dx%d", size, size) << size;
         }
     }
@@ -103,13 +104,13 @@ class IconTest : public QObject {
                  qPrintable(QStringLiteral("differs by %1 from the menu's").arg(difference)));
     }
 
-    // The sizes a menu, a task bar or a title bar shows are drawn for their own pixels: the red
+    // The sizes a title bar, a menu or a task bar shows are drawn for their own pixels: the red
     // of the signs is pure red and nothing is smeared into the tile, and in each quarter of the
     // icon its own sign, as the buttons carry them: plus, minus, times, and a division sign of
     // three parts, the dots above and below the bar. That is what the window offers.
     void smallSizesOnThePixelGrid_data() {
         QTest::addColumn<int>("size");
-        for (int size : {16, 22, 24, 32}) {
+        for (int size : {14, 16, 22, 24, 32}) {
             QTest::addRow("%dx%d", size, size) << size;
         }
     }
