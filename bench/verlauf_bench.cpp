@@ -33,6 +33,12 @@ QAction* panelKey(TQuadrivelmontaxierForm& form) {
     return nullptr;
 }
 
+// What a benchmark must stay under, in milliseconds, as HACKING.md states it; scripts/bench.sh
+// prints whether the median holds it.
+void bound(benchmark::State& state, double milliseconds) {
+    state.counters["bound_ms"] = milliseconds;
+}
+
 std::unique_ptr<TQuadrivelmontaxierForm> filledWindow() {
     auto form = std::make_unique<TQuadrivelmontaxierForm>();
     form->show();
@@ -45,6 +51,9 @@ std::unique_ptr<TQuadrivelmontaxierForm> filledWindow() {
 
 void addEntry(benchmark::State& state) {
     const bool open = state.range(0) != 0;
+    if (!open) {
+        bound(state, 0.1);
+    }
     const auto form = filledWindow();
     panelKey(*form)->setChecked(open);
     QApplication::processEvents();
@@ -56,6 +65,7 @@ void addEntry(benchmark::State& state) {
 }
 
 void openFullPanel(benchmark::State& state) {
+    bound(state, 50);
     const auto form = filledWindow();
     QAction* key = panelKey(*form);
     for (auto _ : state) {
@@ -71,6 +81,7 @@ void openFullPanel(benchmark::State& state) {
 }
 
 void selectFortyDigits(benchmark::State& state) {
+    bound(state, 2);
     const auto form = filledWindow();
     panelKey(*form)->setChecked(true);
     QApplication::processEvents();
