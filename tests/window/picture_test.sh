@@ -17,6 +17,10 @@ require_tools "xvfb openbox x11-utils" Xvfb openbox xprop
 qt6ct_theme=$(find /usr/lib/*/qt6/plugins/platformthemes -name 'libqt6ct.so' 2>/dev/null | head -n1)
 [[ -n "$qt6ct_theme" ]] || fail "qt6ct's platform theme missing (Debian package: qt6ct)"
 
+# Under the sanitizers, what the platform themes' libraries keep until the end is theirs.
+LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/platform_themes_lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS
+
 begin_session
 start_xvfb 1024x768
 start_openbox
@@ -36,7 +40,9 @@ qt6ct_darker() { # points
         /usr/share/qt6ct/colors/darker.conf "$1" >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf"
 }
 
+# Each scheme with a private home and configuration, and no session bus.
 (
+    gtk_desktop
     unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
     run_scheme "Fusion" light
 ) || exit 1
