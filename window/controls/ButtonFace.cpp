@@ -36,11 +36,11 @@ ButtonFace paintedFace(const QToolButton& button) {
         (option.state & ~(QStyle::State_Sunken | QStyle::State_MouseOver)) | QStyle::State_Raised;
     QSet<QRgb> seen;
     ButtonFace face;
-    for (const QStyle::State state :
-         {raised, raised | QStyle::State_MouseOver, raised | QStyle::State_Sunken}) {
+    // Not held down: that shows for the moment of the click only, and would give every light
+    // scheme's signs an edge that its raised face does not need.
+    for (const QStyle::State state : {raised, raised | QStyle::State_MouseOver}) {
         option.state = state;
-        option.activeSubControls =
-            state & QStyle::State_Sunken ? QStyle::SC_ToolButton : QStyle::SC_None;
+        option.activeSubControls = QStyle::SC_None;
         QImage image(size, QImage::Format_RGB32);
         image.fill(button.palette().color(QPalette::Button));
         {

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The colours a picture button's face shows where its picture goes, read off the style's own
 // painting: a style may paint the face as a gradient lighter or darker than the palette's Button
-// colour, and darker still while the button is held down, so the palette alone does not tell
-// what a sign stands on.
+// colour, so the palette alone does not tell what a sign stands on.
 #pragma once
 
 #include <QColor>
@@ -11,7 +10,7 @@
 class QToolButton;
 
 struct ButtonFace {
-    // Every colour the face shows under the picture, raised, under the pointer and held down.
+    // Every colour the face shows under the picture, raised and under the pointer.
     QList<QColor> colours;
     // The colour the style gives the button's text.
     QColor text;
