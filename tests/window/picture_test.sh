@@ -12,7 +12,7 @@ tests=${1:?usage: picture_test.sh path/to/picture_tests [folder]}
 save=${2:-}
 # shellcheck source=scripts/x_session.sh
 . "$(dirname "$0")/../../scripts/x_session.sh"
-bound_time 240 "$@"
+bound_time 200 "$@"
 require_tools "xvfb openbox x11-utils" Xvfb openbox xprop
 qt6ct_theme=$(find /usr/lib/*/qt6/plugins/platformthemes -name 'libqt6ct.so' 2>/dev/null | head -n1)
 [[ -n "$qt6ct_theme" ]] || fail "qt6ct's platform theme missing (Debian package: qt6ct)"
