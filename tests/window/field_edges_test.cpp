@@ -7,6 +7,7 @@
 #include "Refusal.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
+#include "VerlaufPanel.h"
 #include "beep_counter.h"
 #include "form_fixture.h"
 
@@ -17,6 +18,7 @@
 #include <QDropEvent>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QPalette>
@@ -332,8 +334,9 @@ class FieldEdgesTest : public QObject {
         QCOMPARE(rejected.count(), 0);
     }
 
-    // Once the field is edited, the next command runs or the base changes, the reason no longer
-    // holds, and mark and reason go; an edit of the other field leaves them.
+    // Once the field is edited or written anew, the next command runs or the base changes, the
+    // reason no longer holds, and mark and reason go; an edit of the other field leaves them,
+    // and a refusal leaves the check's reason standing, as the text it names still stands.
     void marksGo_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<bool>("stays1");
@@ -344,6 +347,10 @@ class FieldEdgesTest : public QObject {
         QTest::newRow("next command, failed again") << "command again" << true << true;
         QTest::newRow("base change") << "base" << false << false;
         QTest::newRow("a refused paste") << "paste 25" << true << true;
+        QTest::newRow("a refused 21st character") << "type 21st" << true << true;
+        QTest::newRow("an entry taken back as Zahl 1") << "Alt+1" << false << true;
+        QTest::newRow("an entry taken back as Zahl 2") << "Alt+2" << true << false;
+        QTest::newRow("both taken back, then a command") << "Alt+1 Alt+2 command" << false << false;
     }
 
     void marksGo() {
@@ -351,14 +358,27 @@ class FieldEdgesTest : public QObject {
         QFETCH(bool, stays1);
         QFETCH(bool, stays2);
 
+        // An entry in the Verlauf to take back: 2 * 3 = 6.
         setBase(8);
+        typeInto(form().Zahl1Edit, "2");
+        typeInto(form().Zahl2Edit, "3");
+        form().MalSpeedButton->click();
         typeInto(form().Zahl1Edit, "19");
-        typeInto(form().Zahl2Edit, "x");
+        // Twenty characters, so that one more is refused.
+        typeInto(form().Zahl2Edit, "x" + digits40.left(19));
         form().MalSpeedButton->click();
         QVERIFY(form().Zahl1Edit->isMarked());
         QVERIFY(form().Zahl2Edit->isMarked());
+        const QStringList reasons = form().pruefung();
+        QCOMPARE(reasons.size(), 2);
         const QString ownToolTip = QStringLiteral("Zahl 1, bis zu 20 Stellen (Eingabetaste: "
                                                   "letzten Befehl wiederholen, Strg+Q: beenden)");
+        auto takeBack = [this](Qt::Key key) {
+            if (!form().VerlaufPanel->isVisible()) {
+                QTest::keyClick(&form(), Qt::Key_H, Qt::ControlModifier);
+            }
+            QTest::keyClick(form().VerlaufPanel->VerlaufListBox, key, Qt::AltModifier);
+        };
 
         if (action == "edit 1") {
             QTest::keyClick(form().Zahl1Edit, Qt::Key_Backspace);
@@ -378,10 +398,37 @@ class FieldEdgesTest : public QObject {
         } else if (action == "paste 25") {
             QGuiApplication::clipboard()->setText(digits40.left(25));
             QTest::keyClick(form().Zahl2Edit, Qt::Key_V, Qt::ControlModifier);
+        } else if (action == "type 21st") {
+            form().Zahl2Edit->setFocus();
+            QTest::keyClick(form().Zahl2Edit, Qt::Key_End);
+            QTest::keyClick(form().Zahl2Edit, Qt::Key_1);
+            QCOMPARE(form().Zahl2Edit->text().size(), 20);
+        } else if (action == "Alt+1") {
+            takeBack(Qt::Key_1);
+            QCOMPARE(form().Zahl1Edit->text(), QStringLiteral("6"));
+        } else if (action == "Alt+2") {
+            takeBack(Qt::Key_2);
+            QCOMPARE(form().Zahl2Edit->text(), QStringLiteral("6"));
+        } else if (action == "Alt+1 Alt+2 command") {
+            takeBack(Qt::Key_1);
+            takeBack(Qt::Key_2);
+            form().MalSpeedButton->click();
+            QCOMPARE(form().ErgebnisEdit->text(), QStringLiteral("44"));
         }
         QCOMPARE(form().Zahl1Edit->isMarked(), stays1);
         QCOMPARE(form().Zahl2Edit->isMarked(), stays2);
-        QCOMPARE(form().pruefung().size(), int(stays1) + int(stays2));
+        QStringList standing;
+        for (const auto& [field, stays, reason] :
+             {std::tuple{form().Zahl1Edit, stays1, reasons.at(0)},
+              std::tuple{form().Zahl2Edit, stays2, reasons.at(1)}}) {
+            // As the user sees it: the red frame, and the tooltip on the field.
+            QCOMPARE(anyRed(field->grab().toImage()), stays);
+            if (stays) {
+                standing << reason;
+                QCOMPARE(field->toolTip(), reason.section(QStringLiteral(": "), 1));
+            }
+        }
+        QCOMPARE(form().pruefung(), standing);
         if (!stays1) {
             QCOMPARE(form().Zahl1Edit->toolTip(), ownToolTip);
         }
