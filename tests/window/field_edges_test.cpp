@@ -18,6 +18,7 @@
 #include <QDropEvent>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
@@ -28,6 +29,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <QtMath>
 
 #include <memory>
 
@@ -63,6 +65,29 @@ void drop(Edit* field, const QString& text) {
     QApplication::sendEvent(field, &enter);
     QDropEvent event(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(field, &event);
+}
+
+// The text into the field by a key, the context menu's entry, or a drop ("Ablegen").
+void pasteBy(const QString& how, Edit* field, const QString& text) {
+    if (how == "Ablegen") {
+        drop(field, text);
+        return;
+    }
+    QGuiApplication::clipboard()->setText(text);
+    if (how == "Strg+V") {
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    } else if (how == "Umschalt+Einfg") {
+        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (QMenu* menu = openContextMenu(field)) {
+        for (QAction* action : menu->actions()) {
+            if (action->text().startsWith(QStringLiteral("Einf&ügen"))) {
+                action->trigger();
+            }
+        }
+        menu->close();
+    } else {
+        QFAIL("no context menu");
+    }
 }
 
 // Whether every pixel of the field's outermost two rows and columns is the mark's red.
@@ -188,23 +213,7 @@ class FieldEdgesTest : public QObject {
         typeInto(field, start);
         QSignalSpy refusals(&Refusals::all(), &Refusals::refused);
         BeepCounter counter;
-        QGuiApplication::clipboard()->setText(input);
-        if (how == "Strg+V") {
-            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-        } else if (how == "Umschalt+Einfg") {
-            QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
-        } else if (how == "Kontextmenü") {
-            QMenu* menu = openContextMenu(field);
-            QVERIFY(menu != nullptr);
-            for (QAction* action : menu->actions()) {
-                if (action->text().startsWith(QStringLiteral("Einf&ügen"))) {
-                    action->trigger();
-                }
-            }
-            menu->close();
-        } else {
-            drop(field, input);
-        }
+        pasteBy(how, field, input);
         QCOMPARE(field->text(), expected);
         QCOMPARE(BeepCounter::count, beeps);
         QCOMPARE(refusals.count(), beeps);
@@ -217,6 +226,65 @@ class FieldEdgesTest : public QObject {
             QTest::keyClick(field, Qt::Key_1);
             QVERIFY(field->toolTip().startsWith(QStringLiteral("Zahl 2, bis zu 20 Stellen")));
         }
+    }
+
+    // A paste of nothing, or of nothing but blanks, over a selection deletes it, as a paste of
+    // anything else replaces it.
+    void anEmptyPasteDeletesTheSelection_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("Strg+V, empty") << "Strg+V"
+                                       << "";
+        QTest::newRow("Strg+V, blanks") << "Strg+V"
+                                        << " \n";
+        QTest::newRow("Umschalt+Einfg, blanks") << "Umschalt+Einfg"
+                                                << "\t";
+        QTest::newRow("Kontextmenü, blanks") << "Kontextmenü"
+                                             << " ";
+    }
+
+    void anEmptyPasteDeletesTheSelection() {
+        QFETCH(QString, how);
+        QFETCH(QString, clipboard);
+
+        Edit* field = edit("Zahl1Edit");
+        typeInto(field, "12345");
+        field->setSelection(1, 2);
+        const BeepCounter beeps;
+        pasteBy(how, field, clipboard);
+        QCOMPARE(field->text(), QStringLiteral("145"));
+        QCOMPARE(BeepCounter::count, 0);
+    }
+
+    // An input method (IBus, a Wayland text input) commits its text over the selection: what
+    // would pass the limit once the selection has gone is refused whole, and nothing else.
+    void inputMethodCommits_data() {
+        QTest::addColumn<int>("selected"); // from the start of the full field
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("one over two selected") << 2 << "5" << true;
+        QTest::newRow("two over two selected") << 2 << "56" << true;
+        QTest::newRow("two over one selected") << 1 << "56" << false;
+        QTest::newRow("one, nothing selected") << 0 << "5" << false;
+    }
+
+    void inputMethodCommits() {
+        QFETCH(int, selected);
+        QFETCH(QString, committed);
+        QFETCH(bool, taken);
+
+        Edit* field = edit("Zahl2Edit");
+        const QString full(20, u'7');
+        typeInto(field, full);
+        if (selected > 0) {
+            field->setSelection(0, selected);
+        }
+        const BeepCounter beeps;
+        QInputMethodEvent event;
+        event.setCommitString(committed);
+        QApplication::sendEvent(field, &event);
+        QCOMPARE(field->text(), taken ? committed + full.mid(selected) : full);
+        QCOMPARE(BeepCounter::count, taken ? 0 : 1);
     }
 
     // What a command does after a paste is what the user pasted: never the first 20 digits of a
@@ -264,6 +332,9 @@ class FieldEdgesTest : public QObject {
         QTest::newRow("emoji with skin tone")    << 10 << "12" + thumbDark << "1" << reason(3, "»" + thumbDark + "«") << "";
         QTest::newRow("digit with an accent")    << 10 << "71\u0301" << "1" << reason(2, "»1\u0301«") << "";
         QTest::newRow("half a surrogate pair")   << 10 << QString(QChar(0xD83D)) << "1" << reason(1, "unsichtbares Zeichen U+D83D") << "";
+        QTest::newRow("lone high surrogate")     << 10 << "1" + QString(QChar(0xD83D)) + "2" << "1" << reason(2, "unsichtbares Zeichen U+D83D") << "";
+        QTest::newRow("thin space of a document") << 10 << "1\u20092" << "1" << reason(2, "Leerzeichen U+2009") << "";
+        QTest::newRow("narrow no-break space")   << 10 << "1\u202f000" << "1" << reason(2, "Leerzeichen U+202F") << "";
         QTest::newRow("second field only")       << 2 << "101" << "1012" << "" << reason(4, "»2«", 2);
         QTest::newRow("both fields")             << 10 << "1 " << "x" << reason(2, "Leerzeichen") << reason(1, "»x«");
         // clang-format on
@@ -541,6 +612,41 @@ class FieldEdgesTest : public QObject {
         result->grab();
         QCOMPARE(result->hiddenText(), HiddenText{});
         QCOMPARE(result->textMargins(), QMargins());
+    }
+
+    // Whenever a text does not fit, so that the field scrolls it, an arrow shows where the rest
+    // lies, a text a few pixels too wide as well; a text that fits shows none. Around the width
+    // where it stops fitting, pixel by pixel.
+    void aTextNearlyAsWideAsTheFieldShowsItGoesOn() {
+        Edit* field = form().Zahl1Edit;
+        typeInto(field, "1234567");
+        form().StellenwertSpinEdit->setFocus(); // no caret in the field
+        const int textWidth = qCeil(QFontMetricsF(field->font()).horizontalAdvance(field->text()));
+        // From a little narrower than the text with the line edit's own margins around it.
+        const int edges = field->width() - field->contentsRect().width() + 2 * 2;
+        int fitting = 0;
+        for (int width = textWidth + edges - 4; width <= textWidth + edges + 12; ++width) {
+            field->resize(width, field->height());
+            // The field scrolls while it paints, and keeps the arrows' margins after that.
+            auto shown = [field](bool atEnd) {
+                field->setCursorPosition(atEnd ? int(field->text().size()) : 0);
+                field->grab();
+                QCoreApplication::processEvents();
+                return field->grab().toImage();
+            };
+            const QImage start = shown(false);
+            const HiddenText fromStart = field->hiddenText();
+            const QImage end = shown(true);
+            const HiddenText fromEnd = field->hiddenText();
+            // The same picture from both ends: nothing was hidden.
+            const bool fits = start == end;
+            fitting += int(fits);
+            const QString at = QStringLiteral("%1 px wide, text %2 px").arg(width).arg(textWidth);
+            QVERIFY2(fromStart == (HiddenText{.before = false, .after = !fits}), qPrintable(at));
+            QVERIFY2(fromEnd == (HiddenText{.before = !fits, .after = false}), qPrintable(at));
+        }
+        // Both kinds of width were tried.
+        QVERIFY(fitting > 0 && fitting < 17);
     }
 
     // The Ctrl keys run their command before the key event is over, as Return does.
