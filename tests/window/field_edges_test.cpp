@@ -422,6 +422,8 @@ class FieldEdgesTest : public QObject {
         QTest::newRow("an entry taken back as Zahl 1") << "Alt+1" << false << true;
         QTest::newRow("an entry taken back as Zahl 2") << "Alt+2" << true << false;
         QTest::newRow("both taken back, then a command") << "Alt+1 Alt+2 command" << false << false;
+        // The message that wins over the check says it all: the first field's mark goes too.
+        QTest::newRow("a 0 taken back, then a division") << "Alt+2 division" << false << false;
     }
 
     void marksGo() {
@@ -429,9 +431,9 @@ class FieldEdgesTest : public QObject {
         QFETCH(bool, stays1);
         QFETCH(bool, stays2);
 
-        // An entry in the Verlauf to take back: 2 * 3 = 6.
+        // An entry in the Verlauf to take back, selected as the newest: 0 * 3 = 0.
         setBase(8);
-        typeInto(form().Zahl1Edit, "2");
+        typeInto(form().Zahl1Edit, "0");
         typeInto(form().Zahl2Edit, "3");
         form().MalSpeedButton->click();
         typeInto(form().Zahl1Edit, "19");
@@ -476,15 +478,19 @@ class FieldEdgesTest : public QObject {
             QCOMPARE(form().Zahl2Edit->text().size(), 20);
         } else if (action == "Alt+1") {
             takeBack(Qt::Key_1);
-            QCOMPARE(form().Zahl1Edit->text(), QStringLiteral("6"));
+            QCOMPARE(form().Zahl1Edit->text(), QStringLiteral("0"));
         } else if (action == "Alt+2") {
             takeBack(Qt::Key_2);
-            QCOMPARE(form().Zahl2Edit->text(), QStringLiteral("6"));
+            QCOMPARE(form().Zahl2Edit->text(), QStringLiteral("0"));
         } else if (action == "Alt+1 Alt+2 command") {
             takeBack(Qt::Key_1);
             takeBack(Qt::Key_2);
-            form().MalSpeedButton->click();
-            QCOMPARE(form().ErgebnisEdit->text(), QStringLiteral("44"));
+            form().PlusSpeedButton->click();
+            QCOMPARE(form().ErgebnisEdit->text(), QStringLiteral("0"));
+        } else if (action == "Alt+2 division") {
+            takeBack(Qt::Key_2);
+            form().DurchSpeedButton->click();
+            QCOMPARE(form().ErgebnisEdit->text(), QStringLiteral("Division durch 0!"));
         }
         QCOMPARE(form().Zahl1Edit->isMarked(), stays1);
         QCOMPARE(form().Zahl2Edit->isMarked(), stays2);
