@@ -1,23 +1,59 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ZeilenMemo.h"
 
+#include <QFontMetrics>
+#include <QMimeData>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QStringList>
+#include <QTextBlock>
 #include <QTextOption>
 
 #include <algorithm>
+#include <cmath>
 
-ZeilenMemo::ZeilenMemo(QWidget* parent, Umbruch umbruch) : QPlainTextEdit(parent) {
+namespace {
+
+// Blanks between a word and the text, in the margin and in a copy.
+constexpr int luecke = 2;
+
+} // namespace
+
+class ZeilenRand : public QWidget {
+  public:
+    explicit ZeilenRand(ZeilenMemo* memo) : QWidget(memo), memo(memo) {}
+
+  protected:
+    void paintEvent(QPaintEvent* event) override { memo->randZeichnen(event); }
+
+  private:
+    ZeilenMemo* memo;
+};
+
+ZeilenMemo::ZeilenMemo(QWidget* parent, Umbruch umbruch)
+    : QPlainTextEdit(parent), rand(new ZeilenRand(this)) {
     setReadOnly(true);
     // Read-only still lets the keyboard move, select and copy, as in the result field.
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setTabChangesFocus(true);
     setFocusPolicy(Qt::StrongFocus);
-    if (umbruch == Umbruch::ueberall) {
+    if (umbruch == Umbruch::zwischenWoertern) {
         setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        setWordWrapMode(QTextOption::WrapAnywhere);
+        setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     } else {
         setLineWrapMode(QPlainTextEdit::NoWrap);
     }
+    connect(this, &QPlainTextEdit::updateRequest, rand, [this](const QRect& area, int dy) {
+        if (dy != 0) {
+            rand->scroll(0, dy);
+        } else {
+            rand->update(0, area.y(), rand->width(), area.height());
+        }
+    });
+    randEinpassen();
 }
 
 void ZeilenMemo::zeigen(const QList<MemoZeile>& zeilen) {
@@ -26,10 +62,108 @@ void ZeilenMemo::zeigen(const QList<MemoZeile>& zeilen) {
     }
     angezeigt = zeilen;
     QStringList texte;
+    wortLaenge = 0;
     for (const MemoZeile& zeile : zeilen) {
         texte.append(zeile.text);
+        wortLaenge = std::max(wortLaenge, zeile.wort.size());
     }
     setPlainText(texte.join(u'\n'));
+    randEinpassen();
+}
+
+int ZeilenMemo::randBreite() const {
+    if (wortLaenge == 0) {
+        return 0;
+    }
+    return fontMetrics().horizontalAdvance(QString(wortLaenge + luecke, u'M'));
+}
+
+int ZeilenMemo::textBreite() const {
+    int breite = 0;
+    const QFontMetrics metrics = fontMetrics();
+    for (const MemoZeile& zeile : angezeigt) {
+        breite = std::max(breite, metrics.horizontalAdvance(zeile.text));
+    }
+    return breite + 2 * static_cast<int>(std::ceil(document()->documentMargin()));
+}
+
+void ZeilenMemo::randEinpassen() {
+    const int ganz = randBreite();
+    int breite = ganz;
+    if (lineWrapMode() == QPlainTextEdit::NoWrap) {
+        const QScrollBar* senkrecht = verticalScrollBar();
+        const int innen =
+            contentsRect().width() - (senkrecht->isVisible() ? senkrecht->width() : 0);
+        breite = std::clamp(innen - textBreite(), 0, ganz);
+    }
+    if (viewportMargins().left() != breite) {
+        setViewportMargins(breite, 0, 0, 0);
+    }
+    const QRect innen = contentsRect();
+    rand->setGeometry(innen.left(), innen.top(), breite, innen.height());
+    rand->setVisible(breite > 0);
+}
+
+void ZeilenMemo::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    randEinpassen();
+}
+
+void ZeilenMemo::randZeichnen(QPaintEvent* event) {
+    QPainter painter(rand);
+    painter.fillRect(event->rect(), palette().color(QPalette::Base));
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    const QFontMetrics metrics = fontMetrics();
+    const int platz = rand->width() - metrics.horizontalAdvance(QString(luecke, u' '));
+    const QPoint versatz = viewport()->geometry().topLeft() - rand->geometry().topLeft();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        const QRectF geometrie = blockBoundingGeometry(block).translated(contentOffset());
+        const int oben = versatz.y() + static_cast<int>(geometrie.top());
+        if (oben > event->rect().bottom()) {
+            break;
+        }
+        const int nummer = block.blockNumber();
+        if (nummer >= angezeigt.size() || angezeigt[nummer].wort.isEmpty()) {
+            continue;
+        }
+        // The word's baseline on the line's: the margin's words read with their lines.
+        const int grundlinie = oben + static_cast<int>(block.layout()->lineAt(0).ascent() +
+                                                       block.layout()->position().y());
+        painter.drawText(QPoint(0, grundlinie),
+                         metrics.elidedText(angezeigt[nummer].wort, Qt::ElideRight, platz));
+    }
+}
+
+QString ZeilenMemo::kopie() const {
+    const QTextCursor auswahl = textCursor();
+    const int anfang = auswahl.selectionStart();
+    const int ende = auswahl.selectionEnd();
+    QStringList zeilen;
+    for (QTextBlock block = document()->findBlock(anfang);
+         block.isValid() && block.position() <= ende; block = block.next()) {
+        const int von = std::max(anfang, block.position()) - block.position();
+        const int bis = std::min(ende, block.position() + block.length() - 1) - block.position();
+        if (bis <= von && block.position() == ende && !zeilen.isEmpty()) {
+            // The selection ends with the line feed before this line.
+            zeilen.append(QString());
+            break;
+        }
+        QString zeile = block.text().mid(von, std::max(0, bis - von));
+        zeile.remove(QChar(gruppenTrenner));
+        const int nummer = block.blockNumber();
+        if (von == 0 && bis > 0 && nummer < angezeigt.size() && !angezeigt[nummer].wort.isEmpty()) {
+            zeile.prepend(angezeigt[nummer].wort.leftJustified(wortLaenge + luecke));
+        }
+        zeilen.append(zeile);
+    }
+    return zeilen.join(u'\n');
+}
+
+QMimeData* ZeilenMemo::createMimeDataFromSelection() const {
+    auto* daten = new QMimeData;
+    daten->setText(kopie());
+    return daten;
 }
 
 QString ZeilenMemo::gesprochenerText() const {
@@ -39,7 +173,6 @@ QString ZeilenMemo::gesprochenerText() const {
     }
     return texte.join(u'\n');
 }
-
 // Each line's line feed stands at its end in both texts.
 int ZeilenMemo::gesprochenBei(int stelle) const {
     int gezeigt = 0;
