@@ -14,8 +14,10 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -51,19 +53,29 @@ TVerlaufPanel::TVerlaufPanel(QWidget* parent) : QWidget(parent) {
     BasenMemo->setObjectName(QStringLiteral("BasenMemo"));
     BasenMemo->setAccessibleName(QStringLiteral("Alle Basen"));
 
-    Texte = new QSplitter(Qt::Vertical, this);
+    Spalten = new QSplitter(Qt::Horizontal, this);
+    Spalten->setObjectName(QStringLiteral("Spalten"));
+    Spalten->setChildrenCollapsible(false);
+    Texte = new QSplitter(Qt::Vertical, Spalten);
     Texte->setObjectName(QStringLiteral("Texte"));
     Texte->setChildrenCollapsible(false);
     Texte->addWidget(VerlaufListBox);
     Texte->addWidget(BasenMemo);
+    // Height beyond what the bases need goes to the list, and to what follows the bases.
+    Texte->setStretchFactor(0, 1);
+    Texte->setStretchFactor(1, 0);
 
     RechenwegMemo = new TRechenwegMemo(this);
-    Texte->addWidget(RechenwegMemo);
+    Spalten->addWidget(Texte);
+    Spalten->addWidget(RechenwegMemo);
+    // Of extra width the working gets all.
+    Spalten->setStretchFactor(0, 0);
+    Spalten->setStretchFactor(1, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(HinweisLabel);
-    layout->addWidget(Texte, 1);
+    layout->addWidget(Spalten, 1);
 
     befehl(QStringLiteral("Ergebnis kopieren"), QKeySequence::Copy, QStringLiteral("Strg+C"),
            [this] { kopieren(); });
@@ -212,4 +224,67 @@ void TVerlaufPanel::auswahlZeigen() {
     } else {
         RechenwegMemo->leeren();
     }
+    emit bedarfGeaendert();
+    aufteilen();
+}
+
+int TVerlaufPanel::listenHoehe(int breite) const {
+    // Three entries as the list wraps them beside its scroll bar, each as high as the highest of
+    // the first three, with the margins the style puts around an item's text.
+    const QStyle* style = VerlaufListBox->style();
+    const int rand =
+        2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, VerlaufListBox) + 1);
+    const int text =
+        std::max(1, breite - 2 * VerlaufListBox->frameWidth() - rand -
+                        style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, VerlaufListBox));
+    const QFontMetrics metrics = VerlaufListBox->fontMetrics();
+    int zeile = metrics.height();
+    for (int i = 0; i < std::min(3, VerlaufListBox->count()); ++i) {
+        zeile = std::max(zeile, metrics
+                                    .boundingRect(QRect(0, 0, text, 0), Qt::TextWordWrap,
+                                                  VerlaufListBox->item(i)->text())
+                                    .height());
+    }
+    return 3 * (zeile + rand) + 2 * VerlaufListBox->frameWidth();
+}
+
+int TVerlaufPanel::spaltenBreite(int panel) const {
+    const int frei = panel - Spalten->handleWidth() - RechenwegMemo->ganzSichtbar(0).width();
+    return std::clamp(frei, std::min(spalte * 2 / 3, std::max(0, panel)), spalte);
+}
+
+QSize TVerlaufPanel::bedarf(int breitestens) const {
+    const QSize arbeit = RechenwegMemo->ganzSichtbar(0);
+    const int links = spaltenBreite(breitestens);
+    const QSize basen = BasenMemo->ganzSichtbar(links);
+    const int breite = links + Spalten->handleWidth() + arbeit.width();
+    const int hinweis = HinweisLabel->isVisibleTo(this)
+                            ? HinweisLabel->heightForWidth(breite) + layout()->spacing()
+                            : 0;
+    return {breite, hinweis + std::max(arbeit.height(),
+                                       listenHoehe(links) + Texte->handleWidth() + basen.height())};
+}
+
+void TVerlaufPanel::setSpalte(int breite) {
+    spalte = breite;
+    aufteilen();
+}
+
+void TVerlaufPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    aufteilen();
+}
+
+void TVerlaufPanel::aufteilen() {
+    if (spalte <= 0 || !isVisible()) {
+        return;
+    }
+    const int breite = Spalten->width() - Spalten->handleWidth();
+    const int links = spaltenBreite(Spalten->width());
+    const int liste = listenHoehe(links);
+    const int hoehe = Texte->height() - Texte->handleWidth();
+    const int basen =
+        std::clamp(BasenMemo->ganzSichtbar(links).height(), 0, std::max(0, hoehe - liste));
+    Spalten->setSizes({links, std::max(0, breite - links)});
+    Texte->setSizes({hoehe - basen, basen});
 }

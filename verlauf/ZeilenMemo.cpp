@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextOption>
 
 #include <algorithm>
@@ -84,7 +85,39 @@ int ZeilenMemo::textBreite() const {
     for (const MemoZeile& zeile : angezeigt) {
         breite = std::max(breite, metrics.horizontalAdvance(zeile.text));
     }
-    return breite + 2 * static_cast<int>(std::ceil(document()->documentMargin()));
+    // The caret may stand after the last character.
+    return breite + 2 * static_cast<int>(std::ceil(document()->documentMargin())) + cursorWidth();
+}
+
+QSize ZeilenMemo::ganzSichtbar(int breite) const {
+    const int rahmen = 2 * frameWidth();
+    const qreal rand = document()->documentMargin();
+    const bool umbrechen = lineWrapMode() != QPlainTextEdit::NoWrap;
+    const int aussen = umbrechen ? breite : rahmen + randBreite() + textBreite();
+    // Laid out as the memo lays out its blocks: each line with its leading, the document's
+    // margin around them.
+    const qreal zeilenbreite = aussen - rahmen - randBreite() - 2 * rand - cursorWidth();
+    QTextOption option = document()->defaultTextOption();
+    if (!umbrechen) {
+        option.setWrapMode(QTextOption::NoWrap);
+    }
+    // The memo counts a last line as shown only with a pixel to spare below it.
+    int hoehe = static_cast<int>(std::ceil(2 * rand)) + 1;
+    for (const MemoZeile& zeile : angezeigt) {
+        QTextLayout layout(zeile.text, font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qreal block = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(std::max<qreal>(1, zeilenbreite));
+            block += line.height();
+        }
+        layout.endLayout();
+        // The memo scrolls by whole pixels of each block.
+        hoehe += static_cast<int>(std::ceil(block));
+    }
+    return {aussen, rahmen + hoehe};
 }
 
 void ZeilenMemo::randEinpassen() {

@@ -43,6 +43,10 @@ class ZeilenMemo : public QPlainTextEdit {
     int randGezeigt() const { return viewportMargins().left(); }
     // The width the widest line takes, in pixels, without the margin.
     int textBreite() const;
+    // The memo's size, frame included, at which every line shows whole without scrolling, the
+    // words' margin beside the text: its own width for a text that is never wrapped, else the
+    // given width, at which its lines wrap.
+    QSize ganzSichtbar(int breite) const;
 
   protected:
     QMimeData* createMimeDataFromSelection() const override;
