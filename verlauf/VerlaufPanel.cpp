@@ -238,12 +238,25 @@ int TVerlaufPanel::listenHoehe(int breite) const {
         std::max(1, breite - 2 * VerlaufListBox->frameWidth() - rand -
                         style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, VerlaufListBox));
     const QFontMetrics metrics = VerlaufListBox->fontMetrics();
+    if (VerlaufListBox->font() != eintragsSchrift) {
+        eintragsHoehen.clear();
+        eintragsSchrift = VerlaufListBox->font();
+    }
     int zeile = metrics.height();
     for (int i = 0; i < std::min(3, VerlaufListBox->count()); ++i) {
-        zeile = std::max(zeile, metrics
-                                    .boundingRect(QRect(0, 0, text, 0), Qt::TextWordWrap,
-                                                  VerlaufListBox->item(i)->text())
-                                    .height());
+        // Wrapping a text costs; the same texts are asked for at the same widths again and again.
+        const QString eintrag = VerlaufListBox->item(i)->text();
+        const std::pair schluessel(text, eintrag);
+        auto hoehe = eintragsHoehen.constFind(schluessel);
+        if (hoehe == eintragsHoehen.constEnd()) {
+            if (eintragsHoehen.size() > 64) {
+                eintragsHoehen.clear();
+            }
+            hoehe = eintragsHoehen.insert(
+                schluessel,
+                metrics.boundingRect(QRect(0, 0, text, 0), Qt::TextWordWrap, eintrag).height());
+        }
+        zeile = std::max(zeile, *hoehe);
     }
     return 3 * (zeile + rand) + 2 * VerlaufListBox->frameWidth();
 }
@@ -266,8 +279,10 @@ QSize TVerlaufPanel::bedarf(int breitestens) const {
 }
 
 void TVerlaufPanel::setSpalte(int breite) {
-    spalte = breite;
-    aufteilen();
+    if (breite != spalte) {
+        spalte = breite;
+        aufteilen();
+    }
 }
 
 void TVerlaufPanel::resizeEvent(QResizeEvent* event) {

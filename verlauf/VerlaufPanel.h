@@ -5,12 +5,15 @@
 
 #include "Eintrag.h"
 
+#include <QFont>
+#include <QHash>
 #include <QStringList>
 #include <QWidget>
 
 #include <deque>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QAction;
 class QKeySequence;
@@ -93,4 +96,7 @@ class TVerlaufPanel : public QWidget {
     QStringList tastenHilfe;   // "Alt+1: Als Zahl 1", one for each key of the list
     bool auswahlVeraltet = true;
     int spalte = 0;
+    // Wrapped entries' heights by text width and text, for one font of the list.
+    mutable QHash<std::pair<int, QString>, int> eintragsHoehen;
+    mutable QFont eintragsSchrift;
 };

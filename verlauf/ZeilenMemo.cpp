@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ZeilenMemo.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QMimeData>
 #include <QPaintEvent>
@@ -62,6 +63,7 @@ void ZeilenMemo::zeigen(const QList<MemoZeile>& zeilen) {
         return;
     }
     angezeigt = zeilen;
+    masse.clear();
     QStringList texte;
     wortLaenge = 0;
     for (const MemoZeile& zeile : zeilen) {
@@ -79,30 +81,32 @@ int ZeilenMemo::randBreite() const {
     return fontMetrics().horizontalAdvance(QString(wortLaenge + luecke, u'M'));
 }
 
-int ZeilenMemo::textBreite() const {
-    int breite = 0;
-    const QFontMetrics metrics = fontMetrics();
-    for (const MemoZeile& zeile : angezeigt) {
-        breite = std::max(breite, metrics.horizontalAdvance(zeile.text));
-    }
-    // The caret may stand after the last character.
-    return breite + 2 * static_cast<int>(std::ceil(document()->documentMargin())) + cursorWidth();
-}
-
-QSize ZeilenMemo::ganzSichtbar(int breite) const {
-    const int rahmen = 2 * frameWidth();
-    const qreal rand = document()->documentMargin();
-    const bool umbrechen = lineWrapMode() != QPlainTextEdit::NoWrap;
-    const int aussen = umbrechen ? breite : rahmen + randBreite() + textBreite();
-    // Laid out as the memo lays out its blocks: each line with its leading, the document's
-    // margin around them.
-    const qreal zeilenbreite = aussen - rahmen - randBreite() - 2 * rand - cursorWidth();
+ZeilenMemo::Mass ZeilenMemo::messen(int zeilenbreite) const {
+    // Laid out as the memo lays out its blocks: each line with its leading, in whole pixels of
+    // each block.
     QTextOption option = document()->defaultTextOption();
-    if (!umbrechen) {
+    const bool einzeilig = lineWrapMode() == QPlainTextEdit::NoWrap;
+    if (einzeilig) {
         option.setWrapMode(QTextOption::NoWrap);
     }
-    // The memo counts a last line as shown only with a pixel to spare below it.
-    int hoehe = static_cast<int>(std::ceil(2 * rand)) + 1;
+    Mass mass;
+    if (einzeilig && QFontInfo(font()).fixedPitch()) {
+        // Every character one column, every line one line: no line needs laying out but one.
+        qsizetype laengste = 0;
+        for (const MemoZeile& zeile : angezeigt) {
+            laengste = std::max(laengste, zeile.text.size());
+        }
+        QTextLayout layout(QString(laengste, u'0'), font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLeadingIncluded(true);
+        line.setLineWidth(std::max(1, zeilenbreite));
+        layout.endLayout();
+        mass.breite = static_cast<int>(std::ceil(line.naturalTextWidth()));
+        mass.hoehe = static_cast<int>(angezeigt.size() * std::ceil(line.height()));
+        return mass;
+    }
     for (const MemoZeile& zeile : angezeigt) {
         QTextLayout layout(zeile.text, font());
         layout.setTextOption(option);
@@ -110,14 +114,47 @@ QSize ZeilenMemo::ganzSichtbar(int breite) const {
         qreal block = 0;
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLeadingIncluded(true);
-            line.setLineWidth(std::max<qreal>(1, zeilenbreite));
+            line.setLineWidth(std::max(1, zeilenbreite));
             block += line.height();
+            mass.breite =
+                std::max(mass.breite, static_cast<int>(std::ceil(line.naturalTextWidth())));
         }
         layout.endLayout();
-        // The memo scrolls by whole pixels of each block.
-        hoehe += static_cast<int>(std::ceil(block));
+        mass.hoehe += static_cast<int>(std::ceil(block));
     }
-    return {aussen, rahmen + hoehe};
+    return mass;
+}
+
+ZeilenMemo::Mass ZeilenMemo::gemessen(int zeilenbreite) const {
+    // A text that is never wrapped has one size at every width.
+    const int schluessel = lineWrapMode() == QPlainTextEdit::NoWrap ? -1 : zeilenbreite;
+    if (font() != messSchrift) {
+        masse.clear();
+        messSchrift = font();
+    }
+    const auto bekannt = masse.constFind(schluessel);
+    if (bekannt != masse.constEnd()) {
+        return *bekannt;
+    }
+    const Mass mass = messen(schluessel < 0 ? QWIDGETSIZE_MAX : zeilenbreite);
+    masse.insert(schluessel, mass);
+    return mass;
+}
+
+int ZeilenMemo::textBreite() const {
+    // The caret may stand after the last character.
+    return gemessen(-1).breite + 2 * static_cast<int>(std::ceil(document()->documentMargin())) +
+           cursorWidth();
+}
+
+QSize ZeilenMemo::ganzSichtbar(int breite) const {
+    const int rahmen = 2 * frameWidth();
+    const int rand = static_cast<int>(std::ceil(document()->documentMargin()));
+    const bool umbrechen = lineWrapMode() != QPlainTextEdit::NoWrap;
+    const int aussen = umbrechen ? breite : rahmen + randBreite() + textBreite();
+    const Mass mass = gemessen(aussen - rahmen - randBreite() - 2 * rand - cursorWidth());
+    // The memo counts a last line as shown only with a pixel to spare below it.
+    return {aussen, rahmen + 2 * rand + 1 + mass.hoehe};
 }
 
 void ZeilenMemo::randEinpassen() {
@@ -147,6 +184,10 @@ void ZeilenMemo::randZeichnen(QPaintEvent* event) {
     painter.fillRect(event->rect(), palette().color(QPalette::Base));
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::PlaceholderText));
+    if (font() != wortSchrift) {
+        woerter.clear();
+        wortSchrift = font();
+    }
     const QFontMetrics metrics = fontMetrics();
     const int platz = rand->width() - metrics.horizontalAdvance(QString(luecke, u' '));
     const QPoint versatz = viewport()->geometry().topLeft() - rand->geometry().topLeft();
@@ -160,11 +201,17 @@ void ZeilenMemo::randZeichnen(QPaintEvent* event) {
         if (nummer >= angezeigt.size() || angezeigt[nummer].wort.isEmpty()) {
             continue;
         }
-        // The word's baseline on the line's: the margin's words read with their lines.
-        const int grundlinie = oben + static_cast<int>(block.layout()->lineAt(0).ascent() +
-                                                       block.layout()->position().y());
-        painter.drawText(QPoint(0, grundlinie),
-                         metrics.elidedText(angezeigt[nummer].wort, Qt::ElideRight, platz));
+        // On the line's own top, with the line's font: the words read with their lines.
+        const int linie = oben + static_cast<int>(block.layout()->position().y());
+        const QString wort = metrics.elidedText(angezeigt[nummer].wort, Qt::ElideRight, platz);
+        // Laid out once: the same few words stand on every working's lines.
+        auto text = woerter.find(wort);
+        if (text == woerter.end()) {
+            text = woerter.insert(wort, QStaticText(wort));
+            text->setTextFormat(Qt::PlainText);
+            text->prepare(QTransform(), font());
+        }
+        painter.drawStaticText(QPoint(0, linie), *text);
     }
 }
 

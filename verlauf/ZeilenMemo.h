@@ -8,8 +8,12 @@
 
 #include "MemoZeile.h"
 
+#include <QFont>
+#include <QHash>
 #include <QList>
 #include <QPlainTextEdit>
+#include <QStaticText>
+#include <QString>
 
 class QMimeData;
 class QPaintEvent;
@@ -58,7 +62,20 @@ class ZeilenMemo : public QPlainTextEdit {
     // The text gets the width first; the margin what it leaves, up to randBreite().
     void randEinpassen();
 
+    // The widest line and the height of all lines, laid out at a width.
+    struct Mass {
+        int breite = 0;
+        int hoehe = 0;
+    };
+    Mass messen(int zeilenbreite) const;
+    // Measured once for the lines and font shown, at each width asked.
+    Mass gemessen(int zeilenbreite) const;
+
     QList<MemoZeile> angezeigt;
+    mutable QHash<int, Mass> masse;
+    mutable QFont messSchrift;
     QWidget* rand;
+    mutable QHash<QString, QStaticText> woerter; // the margin's words as drawn
+    mutable QFont wortSchrift;
     qsizetype wortLaenge = 0; // the longest word, in characters
 };
