@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ZeilenMemo.h"
 
+#include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QMimeData>
@@ -177,6 +178,14 @@ void ZeilenMemo::randEinpassen() {
 void ZeilenMemo::resizeEvent(QResizeEvent* event) {
     QPlainTextEdit::resizeEvent(event);
     randEinpassen();
+}
+
+void ZeilenMemo::changeEvent(QEvent* event) {
+    QPlainTextEdit::changeEvent(event);
+    // The words and the digits take other widths in another font.
+    if (event->type() == QEvent::FontChange) {
+        randEinpassen();
+    }
 }
 
 void ZeilenMemo::randZeichnen(QPaintEvent* event) {

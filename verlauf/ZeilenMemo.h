@@ -15,6 +15,7 @@
 #include <QStaticText>
 #include <QString>
 
+class QEvent;
 class QMimeData;
 class QPaintEvent;
 class QResizeEvent;
@@ -55,6 +56,7 @@ class ZeilenMemo : public QPlainTextEdit {
   protected:
     QMimeData* createMimeDataFromSelection() const override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     friend class ZeilenRand;

@@ -288,6 +288,13 @@ class RechenwegMemoTest : public QObject {
         memo.resize(rahmen + memo.textBreite() - 30, 600);
         QTRY_COMPARE(memo.randGezeigt(), 0);
         QCOMPARE_GT(memo.horizontalScrollBar()->maximum(), 0);
+
+        // A smaller font leaves room for the words again, at once.
+        memo.resize(rahmen + memo.textBreite() + memo.randBreite(), 600);
+        QFont kleiner = memo.font();
+        kleiner.setPointSizeF(memo.font().pointSizeF() * 0.8);
+        memo.setFont(kleiner);
+        QCOMPARE(memo.randGezeigt(), memo.randBreite());
     }
 
     void liesNurMitFesterBreite() {
