@@ -203,6 +203,7 @@ class SmallScreenTest : public QObject {
         QVERIFY(fixture.start());
         TQuadrivelmontaxierForm* form = fixture.form.get();
         const QRect designed = form->ErgebnisEdit->geometry();
+        const QRect closed = form->frameGeometry();
         multiply(base, operand, operand);
         QTest::keyClick(form->Zahl1Edit, Qt::Key_H, Qt::ControlModifier);
         TVerlaufPanel* panel = form->VerlaufPanel;
@@ -222,6 +223,10 @@ class SmallScreenTest : public QObject {
                                 .arg(list->viewport()->height())
                                 .arg(list->sizeHintForRow(0))));
         QCOMPARE(form->ErgebnisEdit->geometry(), designed);
+        // The window moved to make room; closed, it is back where and as it was.
+        QVERIFY(form->frameGeometry().left() < closed.left());
+        QTest::keyClick(list, Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(form->frameGeometry(), closed);
     }
 
     // The window takes the room the selected entry needs: it grows for a larger working and
