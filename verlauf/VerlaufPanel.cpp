@@ -297,5 +297,5 @@ void TVerlaufPanel::aufteilen() {
     const int basen =
         std::clamp(BasenMemo->ganzSichtbar(links).height(), 0, std::max(0, hoehe - liste));
     Spalten->setSizes({links, std::max(0, breite - links)});
-    Texte->setSizes({hoehe - basen, basen});
+    Texte->setSizes({std::max(0, hoehe - basen), basen});
 }
