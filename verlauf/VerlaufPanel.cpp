@@ -262,16 +262,26 @@ int TVerlaufPanel::spaltenBreite(int panel) const {
     return std::clamp(frei, std::min(spalte * 2 / 3, std::max(0, panel)), spalte);
 }
 
+int TVerlaufPanel::textHoehe(int index, int breite) const {
+    QWidget* text = Texte->widget(index);
+    if (const auto* memo = qobject_cast<const ZeilenMemo*>(text)) {
+        return memo->ganzSichtbar(breite).height();
+    }
+    return text->sizeHint().height();
+}
+
 QSize TVerlaufPanel::bedarf(int breitestens) const {
     const QSize arbeit = RechenwegMemo->ganzSichtbar(0);
     const int links = spaltenBreite(breitestens);
-    const QSize basen = BasenMemo->ganzSichtbar(links);
+    int spalteHoch = listenHoehe(links);
+    for (int i = 1; i < Texte->count(); ++i) {
+        spalteHoch += Texte->handleWidth() + textHoehe(i, links);
+    }
     const int breite = links + Spalten->handleWidth() + arbeit.width();
     const int hinweis = HinweisLabel->isVisibleTo(this)
                             ? HinweisLabel->heightForWidth(breite) + layout()->spacing()
                             : 0;
-    return {breite, hinweis + std::max(arbeit.height(),
-                                       listenHoehe(links) + Texte->handleWidth() + basen.height())};
+    return {breite, hinweis + std::max(arbeit.height(), spalteHoch)};
 }
 
 void TVerlaufPanel::setSpalte(int breite) {
@@ -292,10 +302,20 @@ void TVerlaufPanel::aufteilen() {
     }
     const int breite = Spalten->width() - Spalten->handleWidth();
     const int links = spaltenBreite(Spalten->width());
-    const int liste = listenHoehe(links);
-    const int hoehe = Texte->height() - Texte->handleWidth();
-    const int basen =
-        std::clamp(BasenMemo->ganzSichtbar(links).height(), 0, std::max(0, hoehe - liste));
+    // Each text below the list as high as it needs, from the top, while the list keeps room for
+    // three entries; the list gets the rest.
+    int frei = Texte->height() - listenHoehe(links);
+    QList<int> hoehen{0};
+    for (int i = 1; i < Texte->count(); ++i) {
+        frei -= Texte->handleWidth();
+        hoehen.append(std::clamp(textHoehe(i, links), 0, std::max(0, frei)));
+        frei -= hoehen.back();
+    }
+    hoehen[0] = Texte->height() - (Texte->count() - 1) * Texte->handleWidth();
+    for (int i = 1; i < hoehen.size(); ++i) {
+        hoehen[0] -= hoehen[i];
+    }
+    hoehen[0] = std::max(0, hoehen[0]);
     Spalten->setSizes({links, std::max(0, breite - links)});
-    Texte->setSizes({std::max(0, hoehe - basen), basen});
+    Texte->setSizes(hoehen);
 }

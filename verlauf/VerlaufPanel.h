@@ -58,7 +58,8 @@ class TVerlaufPanel : public QWidget {
     ZeilenMemo* BasenMemo;
     TRechenwegMemo* RechenwegMemo;
     QLabel* HinweisLabel;
-    // The list and the bases, one above the other in a column, and what may follow them.
+    // The list and the bases, one above the other in a column, and what may follow them: each
+    // text below the list gets the height it needs, the list what is left.
     QSplitter* Texte;
     // That column, and the working beside it.
     QSplitter* Spalten;
@@ -84,6 +85,9 @@ class TVerlaufPanel : public QWidget {
     void aufteilen();
     // The list's height for three entries of the given width.
     int listenHoehe(int breite) const;
+    // The height the text at index of the column needs at the given width: a memo's for all its
+    // lines, another's its size hint.
+    int textHoehe(int index, int breite) const;
     // The column's width in a panel of the given width: the working gets what it needs first,
     // while the column keeps two thirds of its own; extra width is the working's.
     int spaltenBreite(int panel) const;

@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QStyle>
 #include <QTest>
 #include <QTextDocument>
@@ -263,6 +264,31 @@ class SmallScreenTest : public QObject {
         QTest::keyClick(list, Qt::Key_H, Qt::ControlModifier);
         QCOMPARE(form->size(), chosen);
         QCOMPARE(form->ErgebnisEdit->geometry().topLeft(), designed.topLeft());
+    }
+
+    // Below the bases there is room for one more text of the column: it shows whole too, the
+    // bases above it as well, and the list keeps its three entries.
+    void aTextBelowTheBasesFits() {
+        QVERIFY(fixture.start());
+        TQuadrivelmontaxierForm* form = fixture.form.get();
+        TVerlaufPanel* panel = form->VerlaufPanel;
+        auto* below = new ZeilenMemo;
+        QList<MemoZeile> lines;
+        for (int i = 0; i < 12; ++i) {
+            lines.append(ZeilenBau().gleich(QStringLiteral("Zeile %1").arg(i)).zeile());
+        }
+        below->zeigen(lines);
+        panel->Texte->addWidget(below);
+        multiply(10, QString(20, u'9'), QString(20, u'9'));
+        QTest::keyClick(form->Zahl1Edit, Qt::Key_H, Qt::ControlModifier);
+
+        QVERIFY(screenArea.contains(form->frameGeometry()));
+        QTRY_COMPARE(below->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(below->document()->blockCount(), 12);
+        QTRY_COMPARE(panel->BasenMemo->verticalScrollBar()->maximum(), 0);
+        QVERIFY(below->geometry().top() > panel->BasenMemo->geometry().bottom());
+        QListWidget* list = panel->VerlaufListBox;
+        QVERIFY(list->viewport()->height() >= 3 * list->sizeHintForRow(0));
     }
 
     // The desktop's font changing while the program runs: fitted when it grows too large, and
