@@ -152,7 +152,11 @@ QSize ZeilenMemo::ganzSichtbar(int breite) const {
     const int rahmen = 2 * frameWidth();
     const int rand = static_cast<int>(std::ceil(document()->documentMargin()));
     const bool umbrechen = lineWrapMode() != QPlainTextEdit::NoWrap;
-    const int aussen = umbrechen ? breite : rahmen + randBreite() + textBreite();
+    // Without lines, the placeholder that says so is the text.
+    const int platzhalter =
+        angezeigt.isEmpty() ? fontMetrics().horizontalAdvance(placeholderText()) + 2 * rand : 0;
+    const int aussen =
+        umbrechen ? breite : rahmen + randBreite() + std::max(textBreite(), platzhalter);
     const Mass mass = gemessen(aussen - rahmen - randBreite() - 2 * rand - cursorWidth());
     // The memo counts a last line as shown only with a pixel to spare below it.
     return {aussen, rahmen + 2 * rand + 1 + mass.hoehe};

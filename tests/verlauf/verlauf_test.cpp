@@ -4,6 +4,7 @@
 #include "Beep.h"
 #include "Edit.h"
 #include "QuadrivelmontaxierUnit.h"
+#include "RechenwegMemo.h"
 #include "Refusal.h"
 #include "VerlaufPanel.h"
 #include "VerlaufPlatz.h"
@@ -477,7 +478,12 @@ class VerlaufTest : public QObject {
         openPanel();
         QVERIFY(fixture.form->width() > closed.width());
         QCOMPARE(fixture.form->height(), closed.height());
-        QCOMPARE(fixture.form->minimumSize(), fixture.form->size());
+        // Wide enough for the empty working's placeholder; no smaller than the designed panel.
+        QCOMPARE_LE(fixture.form->minimumWidth(), fixture.form->width());
+        QVERIFY(fixture.form->minimumWidth() > closed.width());
+        QVERIFY(panel()->RechenwegMemo->width() >=
+                panel()->RechenwegMemo->fontMetrics().horizontalAdvance(
+                    panel()->RechenwegMemo->placeholderText()));
         QVERIFY(panel()->geometry().left() >= closed.width());
         QVERIFY(fixture.form->rect().contains(panel()->geometry()));
         // As much air on its right as above and below it, as the designed controls keep.
