@@ -168,20 +168,41 @@ void TQuadrivelmontaxierForm::skalieren(qreal fitted) {
     skalieren();
 }
 
-void TQuadrivelmontaxierForm::skalieren() {
+void TQuadrivelmontaxierForm::skalieren(Anlass anlass) {
     const QSize designed = scaled(designOuterSize, factor);
-    const QRect room = screenRoom(this).available;
+    const ScreenRoom screen = screenRoom(this);
+    const QRect room = screen.available;
     verlaufPlatz = verlaufOrt(verlaufOffen, designed, room.size(), factor);
-    QSize outer = designed + verlaufZuwachs(verlaufPlatz, factor);
+    QSize smallest = designed + verlaufZuwachs(verlaufPlatz, factor);
+    QSize outer = smallest;
+    if (verlaufPlatz != VerlaufOrt::zu) {
+        // The room the selected entry needs; a smaller one keeps what the window has.
+        const int spalte = scaled(verlaufSpalte, factor);
+        VerlaufPanel->setSpalte(spalte);
+        const int breitestens =
+            room.isEmpty()
+                ? QWIDGETSIZE_MAX
+                : verlaufRaum(verlaufPlatz, designed, screen.frame, room.size(), factor).width();
+        outer = verlaufAussen(verlaufPlatz, designed, screen.frame,
+                              VerlaufPanel->bedarf(breitestens), factor);
+        if (anlass == Anlass::wachsen) {
+            outer = outer.expandedTo(frameGeometry().size());
+        }
+    } else if (anlass == Anlass::geschlossen) {
+        outer = outer.expandedTo(vorVerlauf.size());
+    }
     if (room.isEmpty()) {
-        outerSize->setOuter(outer);
+        outerSize->setOuter(smallest, outer);
     } else {
         // The designed area fits already; an open Verlauf gets what room is left, and the window
-        // moves as far as it takes to show all of it.
+        // moves as far as it takes to show all of it. Where the window cannot place itself
+        // (Wayland), the size alone keeps it within the screen.
         outer = outer.boundedTo(room.size());
-        outerSize->setOuter(outer);
+        smallest = smallest.boundedTo(outer);
+        outerSize->setOuter(smallest, outer);
         if (windowPlacesItself()) {
-            move(fittingPosition(pos(), outer, room));
+            const QPoint wanted = anlass == Anlass::geschlossen ? vorVerlauf.topLeft() : pos();
+            move(fittingPosition(wanted, outer, room));
         }
     }
     platzieren();

@@ -5,6 +5,7 @@
 
 #include "VerlaufPlatz.h"
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -78,10 +79,13 @@ class TQuadrivelmontaxierForm : public QWidget {
     // Each operand field the failed check found wrong gets its mark and reason.
     void fehlerZeigen();
     void markierungenEntfernen();
+    // Why the window is sized again: anew, for an entry of the open Verlauf that may need more
+    // room (never less), or with the Verlauf just closed (back to the size before it opened).
+    enum class Anlass { neu, wachsen, geschlossen };
     // Everything in the window at the factor that the font asks for and the screen allows.
     void skalieren(qreal fitted);
     // Again at the same factor, with the Verlauf opened or closed.
-    void skalieren();
+    void skalieren(Anlass anlass = Anlass::neu);
     void platzieren();
 
     // The Verlauf's key, its entry in the result's menu, and its place in the window.
@@ -96,6 +100,8 @@ class TQuadrivelmontaxierForm : public QWidget {
     QString verlaufHinweis;
     bool verlaufOffen = false;
     VerlaufOrt verlaufPlatz = VerlaufOrt::zu;
+    // The window's outer place and size before the Verlauf opened.
+    QRect vorVerlauf;
     qreal factor = 1;
     OuterSize* outerSize = nullptr;
 };

@@ -40,6 +40,12 @@ void TQuadrivelmontaxierForm::verlaufEinrichten() {
     setTabOrder(VerlaufPanel->BasenMemo, VerlaufPanel->RechenwegMemo);
 
     connect(VerlaufPanel, &TVerlaufPanel::alsZahl, this, &TQuadrivelmontaxierForm::alsZahl);
+    // Another entry may need more room than the window has, never less.
+    connect(VerlaufPanel, &TVerlaufPanel::bedarfGeaendert, this, [this] {
+        if (verlaufOffen) {
+            skalieren(Anlass::wachsen);
+        }
+    });
     ergebnisBeschreiben();
 }
 
@@ -49,8 +55,15 @@ void TQuadrivelmontaxierForm::verlaufUmschalten(bool offen) {
     }
     verlaufOffen = offen;
     const bool focusInPanel = VerlaufPanel->isAncestorOf(QApplication::focusWidget());
-    skalieren();
-    VerlaufPanel->setVisible(offen);
+    if (offen) {
+        vorVerlauf = QRect(pos(), frameGeometry().size());
+        // Shown first, so that the selected entry's texts are there to be measured.
+        VerlaufPanel->setVisible(true);
+        skalieren();
+    } else {
+        VerlaufPanel->setVisible(false);
+        skalieren(Anlass::geschlossen);
+    }
     if (offen) {
         // Straight to the entries, where their keys work.
         VerlaufPanel->VerlaufListBox->setFocus();
