@@ -260,9 +260,18 @@ void TQuadrivelmontaxierForm::ergebnisBeschreiben() {
 }
 
 void TQuadrivelmontaxierForm::keyPressEvent(QKeyEvent* event) {
-    // Return, Enter and F1 come here from the focused control, which passes them on, and not as
-    // shortcuts: Qt matches a shortcut before a screen reader is offered the key, and the screen
-    // reader's own keys are Return and Enter with its modifier or on the keypad.
+    // The command keys, Return, Enter and F1 come here from the focused control, which passes
+    // them on, and not as shortcuts: Qt matches a shortcut as soon as its key is pressed, while
+    // a screen reader that listens for keys holds the keys typed before it, which would reach
+    // the fields only after the command. The screen reader's own keys are Return and Enter with
+    // its modifier or on the keypad.
+    for (SpeedButton* button :
+         {PlusSpeedButton, MinusSpeedButton, MalSpeedButton, DurchSpeedButton}) {
+        if (button->isOwnKey(*event)) {
+            button->clickByKey();
+            return;
+        }
+    }
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         wiederholen();

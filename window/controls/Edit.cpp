@@ -3,6 +3,7 @@
 
 #include "OverflowSigns.h"
 #include "Refusal.h"
+#include "TypedKey.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -125,6 +126,10 @@ void Edit::pasteFrom(QClipboard::Mode mode) {
 }
 
 void Edit::keyPressEvent(QKeyEvent* event) {
+    if (isCtrlKeypadCharacter(*event)) {
+        event->ignore();
+        return;
+    }
     if (!isReadOnly()) {
         if (event->matches(QKeySequence::Paste)) {
             pasteFrom(QClipboard::Clipboard);

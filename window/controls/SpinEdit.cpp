@@ -2,6 +2,7 @@
 #include "SpinEdit.h"
 
 #include "Refusal.h"
+#include "TypedKey.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -80,8 +81,9 @@ QValidator::State SpinEdit::validate(QString& text, int& position) const {
 
 void SpinEdit::keyPressEvent(QKeyEvent* event) {
     // Return repeats the window's last command, which puts the text back itself; the spin box
-    // would first take the key for its own check.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // would first take the key for its own check. A Ctrl key on the keypad is the window's too.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+        isCtrlKeypadCharacter(*event)) {
         event->ignore();
         return;
     }

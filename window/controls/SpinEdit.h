@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The base field: a spin box that reports only values within its bounds, takes digits, signs and
 // decimal separators as they are typed, refuses every other character with a beep and its
-// reason, passes Return and Enter on to the window, turns with the mouse wheel only while it has
-// the keyboard focus and repeats a held arrow after 400 ms, then every 100 ms.
+// reason, passes Return, Enter and the Ctrl keys on to the window, turns with the mouse wheel only
+// while it has the keyboard focus and repeats a held arrow after 400 ms, then every 100 ms.
 #pragma once
 
 #include <QSpinBox>
