@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fields at their edges: what comes in by paste or drop past the 20-character limit, why a
-// failed check failed and where it shows, the arrows of a result wider than its field, the Ctrl
-// keys' command at once, and Qt's own words in German.
+// The fields at their edges: what comes in by paste or drop past the 20-character limit or past
+// the base field's rule, why a failed check failed and where it shows, the arrows of a result
+// wider than its field, the Ctrl keys' command at once, and Qt's own words in German.
 #include "Edit.h"
 #include "QuadrivelmontaxierUnit.h"
 #include "Refusal.h"
@@ -45,14 +45,37 @@ QStringList menuTexts(QMenu& menu) {
 }
 
 // The field's context menu as the right mouse button opens it.
-QMenu* openContextMenu(Edit* field) {
+QMenu* openContextMenu(QWidget* field) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, field->rect().center(),
                             field->mapToGlobal(field->rect().center()));
     QApplication::sendEvent(field, &event);
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
-void drop(Edit* field, const QString& text) {
+// The text through the clipboard, pasted by the key or menu entry named as the user knows it;
+// false when the menu did not open.
+bool paste(QWidget* field, const QString& how, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    if (how == "Strg+V") {
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    } else if (how == "Umschalt+Einfg") {
+        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+    } else {
+        QMenu* menu = openContextMenu(field);
+        if (menu == nullptr) {
+            return false;
+        }
+        for (QAction* action : menu->actions()) {
+            if (action->text().startsWith(QStringLiteral("Einf&ügen"))) {
+                action->trigger();
+            }
+        }
+        menu->close();
+    }
+    return true;
+}
+
+void drop(QWidget* field, const QString& text) {
     QMimeData data;
     data.setText(text);
     const QPoint end(field->width() - 3, field->height() / 2);
@@ -186,22 +209,10 @@ class FieldEdgesTest : public QObject {
         typeInto(field, start);
         QSignalSpy refusals(&Refusals::all(), &Refusals::refused);
         BeepCounter counter;
-        QGuiApplication::clipboard()->setText(input);
-        if (how == "Strg+V") {
-            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-        } else if (how == "Umschalt+Einfg") {
-            QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
-        } else if (how == "Kontextmenü") {
-            QMenu* menu = openContextMenu(field);
-            QVERIFY(menu != nullptr);
-            for (QAction* action : menu->actions()) {
-                if (action->text().startsWith(QStringLiteral("Einf&ügen"))) {
-                    action->trigger();
-                }
-            }
-            menu->close();
-        } else {
+        if (how == "Ablegen") {
             drop(field, input);
+        } else {
+            QVERIFY(paste(field, how, input));
         }
         QCOMPARE(field->text(), expected);
         QCOMPARE(BeepCounter::count, beeps);
@@ -215,6 +226,80 @@ class FieldEdgesTest : public QObject {
             QTest::keyClick(field, Qt::Key_1);
             QVERIFY(field->toolTip().startsWith(QStringLiteral("Zahl 2, bis zu 20 Stellen")));
         }
+    }
+
+    // A text pasted into the base field goes by the rule of typing, whole: what the field would
+    // not take typed is refused, with a beep and the field's reason, and the text stays as it
+    // was. Also a sign text longer than the field's editor holds. Each paste replaces the "8"
+    // that Tab into the field selects.
+    void baseFieldPastes_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("base");
+
+        // clang-format off
+        const struct { const char* name; QString input; const char* expected; int base; } rows[] = {
+            {"a base",                "10",                                  "10",  10},
+            {"blanks around",         " 9\n",                                "9",   9},
+            {"a sign text",           "-3",                                  "-3",  8},
+            {"a decimal separator",   "8,5",                                 "8,5", 8},
+            {"letters",               "abc",                                 "8",   8},
+            {"past ten",              "99",                                  "8",   8},
+            {"a blank inside",        "1 0",                                 "8",   8},
+            {"signs past the editor", QStringLiteral("+-").repeated(20000),  "8",   8},
+        };
+        // clang-format on
+        for (const char* how : {"Strg+V", "Umschalt+Einfg", "Kontextmenü"}) {
+            for (const auto& row : rows) {
+                QTest::addRow("%s, %s", how, row.name)
+                    << QString::fromUtf8(how) << row.input << QString::fromUtf8(row.expected)
+                    << row.base;
+            }
+        }
+    }
+
+    void baseFieldPastes() {
+        QFETCH(QString, how);
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        QFETCH(int, base);
+
+        SpinEdit* field = form().StellenwertSpinEdit;
+        field->setFocus(Qt::TabFocusReason);
+        QCOMPARE(field->lineEdit()->selectedText(), QStringLiteral("8"));
+        QSignalSpy refusals(&Refusals::all(), &Refusals::refused);
+        BeepCounter counter;
+        QVERIFY(paste(field, how, input));
+        const bool taken = expected != QStringLiteral("8");
+        QCOMPARE(field->text(), expected);
+        QCOMPARE(stellenwert, base);
+        QCOMPARE(BeepCounter::count, taken ? 0 : 1);
+        QCOMPARE(refusals.count(), taken ? 0 : 1);
+        if (!taken) {
+            QCOMPARE(refusals.first().at(0).value<QWidget*>(), field);
+            QCOMPARE(refusals.first().at(1).toString(),
+                     QStringLiteral("Stellenwert: nur 2 bis 10"));
+        }
+    }
+
+    // Its menu is Qt's own for a spin box, in German, and steps the base.
+    void baseFieldMenu() {
+        SpinEdit* field = form().StellenwertSpinEdit;
+        field->setFocus();
+        QMenu* menu = openContextMenu(field);
+        QVERIFY(menu != nullptr);
+        QCOMPARE(menuTexts(*menu),
+                 (QStringList{"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren",
+                              "Einf&ügen", "Löschen", "Alles auswählen", "&Inkrementieren",
+                              "&Dekrementieren"}));
+        for (QAction* action : menu->actions()) {
+            if (action->text() == QStringLiteral("&Inkrementieren")) {
+                action->trigger();
+            }
+        }
+        menu->close();
+        QCOMPARE(stellenwert, 9);
     }
 
     // What a command does after a paste is what the user pasted: never the first 20 digits of a

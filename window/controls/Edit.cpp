@@ -2,6 +2,7 @@
 #include "Edit.h"
 
 #include "OverflowSigns.h"
+#include "Pasting.h"
 #include "Refusal.h"
 #include "TypedKey.h"
 
@@ -117,7 +118,7 @@ void Edit::showReason(const QString& reason) {
 }
 
 void Edit::pasteFrom(QClipboard::Mode mode) {
-    const QString pasted = QGuiApplication::clipboard()->text(mode).trimmed();
+    const QString pasted = pastedText(mode);
     if (pasted.isEmpty() && !hasSelectedText()) {
         return;
     }
@@ -201,16 +202,7 @@ void Edit::dropEvent(QDropEvent* event) {
 void Edit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // Qt's paste entry would cut what is too long; the entry is only found by its text, with
-    // the key after a tab.
-    const QString paste = QLineEdit::tr("&Paste");
-    for (QAction* action : menu->actions()) {
-        if (action->text().section(u'\t', 0, 0) == paste) {
-            action->disconnect(this);
-            connect(action, &QAction::triggered, this,
-                    [this] { pasteFrom(QClipboard::Clipboard); });
-        }
-    }
+    pasteThrough(menu, this, [this] { pasteFrom(QClipboard::Clipboard); });
     menu->popup(event->globalPos());
 }
 
