@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProxyStyle>
@@ -58,6 +59,9 @@ SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
     // A wheel turn over the field neither takes the focus nor, without it, changes the base.
     setFocusPolicy(Qt::StrongFocus);
     lineEdit()->installEventFilter(this);
+    // Digits as every other number in the window has them, whatever the desktop's language:
+    // an Arabic or Persian locale would write the base "٨".
+    setLocale(QLocale::c());
 }
 
 QString SpinEdit::reason() const {
