@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built program on its own Xvfb display and its own D-Bus session with the AT-SPI
 # accessibility bus, with a listener there that registers for every key as a screen reader does,
-# and lets keys_in_order.py type digits and command keys 10 ms apart: each command must count
-# with every digit typed before its key.
+# and lets the given AT-SPI client use the window: keys_in_order.py types digits and command keys
+# 10 ms apart, edit_answers.py edits the fields and checks what each edit answers.
 # Needs: xvfb xdotool dbus at-spi2-core python3-gi gir1.2-atspi-2.0.
-# Usage: keys_in_order_test.sh path/to/quadrivelmontaxier
+# Usage: atspi_client_test.sh path/to/quadrivelmontaxier client.py
 set -uo pipefail
 
 # How long the listener takes to answer for each key: longer than the 5 ms from a key's press to
@@ -13,7 +13,9 @@ set -uo pipefail
 # each key; short enough that Qt's bridge, which gives up after 100 ms, still gets its answers.
 answer_ms=8
 
-program=${1:?usage: keys_in_order_test.sh path/to/quadrivelmontaxier}
+usage="usage: atspi_client_test.sh path/to/quadrivelmontaxier client.py"
+program=${1:?$usage}
+client=${2:?$usage}
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=scripts/accessibility_bus.sh
 . "$here/../../scripts/accessibility_bus.sh"
@@ -43,7 +45,7 @@ for _ in $(seq 20); do
 done
 grep -qsx Tab "$work/heard" || fail "the listener hears no key: the program does not offer its keys"
 
-timeout 60 "$python" "$here/keys_in_order.py" "$here/../screen_reader" "$work/heard"
+timeout 60 "$python" "$here/$client" "$here/../screen_reader" "$work/heard"
 status=$?
 kill -0 "$program_pid" 2>/dev/null || { cat "$work/program.log" >&2; fail "program ended by itself"; }
 if [[ $status -ne 0 ]]; then
