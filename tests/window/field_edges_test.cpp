@@ -302,6 +302,45 @@ class FieldEdgesTest : public QObject {
         QCOMPARE(stellenwert, 9);
     }
 
+    // The limit counts what Qt counts, in which an emoji is two: ten of them fit, eleven are
+    // refused, and the reason says that one counts as two; a text that passes with digits alone
+    // gets the plain reason.
+    void lengthReasonNamesWhatCountsTwice_data() {
+        const QString rabbit = QString::fromUtf8("\xF0\x9F\x90\xB0");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("ten emoji") << rabbit.repeated(10) << true << QString();
+        QTest::newRow("eleven emoji")
+            << rabbit.repeated(11) << false
+            << QStringLiteral("Höchstens 20 Stellen; »%1« zählt als 2").arg(rabbit);
+        QTest::newRow("digits, then an emoji")
+            << QStringLiteral("1234567890123456789") + rabbit << false
+            << QStringLiteral("Höchstens 20 Stellen; »%1« zählt als 2").arg(rabbit);
+        QTest::newRow("a digit with an accent")
+            << QStringLiteral("1234567890123456789") + QStringLiteral("9\u0301") << false
+            << QStringLiteral("Höchstens 20 Stellen; »9\u0301« zählt als 2");
+        QTest::newRow("21 digits")
+            << digits40.left(21) << false << QStringLiteral("Höchstens 20 Stellen");
+    }
+
+    void lengthReasonNamesWhatCountsTwice() {
+        QFETCH(QString, input);
+        QFETCH(bool, taken);
+        QFETCH(QString, reason);
+
+        Edit* field = edit("Zahl1Edit");
+        typeInto(field, "");
+        QSignalSpy refusals(&Refusals::all(), &Refusals::refused);
+        QVERIFY(paste(field, "Strg+V", input));
+        QCOMPARE(field->text(), taken ? input : QString());
+        QCOMPARE(refusals.count(), taken ? 0 : 1);
+        if (!taken) {
+            QCOMPARE(refusals.first().at(1).toString(), reason);
+            QCOMPARE(field->toolTip(), reason);
+        }
+    }
+
     // What a command does after a paste is what the user pasted: never the first 20 digits of a
     // longer number.
     void aRefusedPasteComputesNothingElse() {
@@ -331,6 +370,8 @@ class FieldEdgesTest : public QObject {
         };
         const QString rabbit = QString::fromUtf8("\xF0\x9F\x90\xB0");
         const QString thumbDark = QString::fromUtf8("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD");
+        // Woman, joiner, girl: one family, the joiner unseen between them.
+        const QString family = QString::fromUtf8("\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
         // clang-format off
         QTest::newRow("line break after digits") << 10 << "12\n" << "1" << reason(3, "Zeilenumbruch") << "";
         QTest::newRow("a terminal's line break") << 10 << "12\r\n" << "1" << reason(3, "Zeilenumbruch") << "";
@@ -345,6 +386,7 @@ class FieldEdgesTest : public QObject {
         QTest::newRow("minus sign")              << 10 << "-5" << "1" << reason(1, "»-«") << "";
         QTest::newRow("emoji, one character")    << 10 << "1" + rabbit + "x" << "1" << reason(2, "»" + rabbit + "«") << "";
         QTest::newRow("emoji with skin tone")    << 10 << "12" + thumbDark << "1" << reason(3, "»" + thumbDark + "«") << "";
+        QTest::newRow("emoji joined to one")     << 10 << "3" + family << "1" << reason(2, "»" + family + "«") << "";
         QTest::newRow("digit with an accent")    << 10 << "71\u0301" << "1" << reason(2, "»1\u0301«") << "";
         QTest::newRow("half a surrogate pair")   << 10 << QString(QChar(0xD83D)) << "1" << reason(1, "unsichtbares Zeichen U+D83D") << "";
         QTest::newRow("second field only")       << 2 << "101" << "1012" << "" << reason(4, "»2«", 2);

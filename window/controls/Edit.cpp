@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Edit.h"
 
+#include "CheckReason.h"
 #include "OverflowSigns.h"
 #include "Pasting.h"
 #include "Refusal.h"
@@ -70,7 +71,7 @@ bool Edit::takeText(int position, int length, const QString& text) {
     position = std::clamp(position, 0, size);
     length = std::clamp(length, 0, size - position);
     if (size - length + text.size() > maxLength()) {
-        refuseLength();
+        refuseLength(text);
         return false;
     }
     if (length > 0) {
@@ -98,15 +99,12 @@ void Edit::clearMark() {
     update();
 }
 
-QString Edit::lengthReason() const {
-    return QStringLiteral("Höchstens %1 Stellen").arg(maxLength());
-}
-
-void Edit::refuseLength() {
-    refuse(this, lengthReason());
-    showReason(lengthReason());
+void Edit::refuseLength(const QString& incoming) {
+    const QString reason = lengthReason(text() + incoming, maxLength());
+    refuse(this, reason);
+    showReason(reason);
     // Shown at once: whoever pastes is looking at the field, not hovering over it.
-    QToolTip::showText(mapToGlobal(QPoint(0, height())), lengthReason(), this);
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), reason, this);
 }
 
 void Edit::showReason(const QString& reason) {
@@ -139,7 +137,7 @@ void Edit::keyPressEvent(QKeyEvent* event) {
         }
         if (insertsText(*event) &&
             text().size() - selectedText().size() + event->text().size() > maxLength()) {
-            refuseLength();
+            refuseLength(event->text());
             event->accept();
             return;
         }
@@ -152,7 +150,7 @@ void Edit::inputMethodEvent(QInputMethodEvent* event) {
     if (!isReadOnly() && !committed.isEmpty() &&
         text().size() - selectedText().size() - event->replacementLength() + committed.size() >
             maxLength()) {
-        refuseLength();
+        refuseLength(committed);
         // The composition ends without its text.
         QInputMethodEvent ended;
         QLineEdit::inputMethodEvent(&ended);
@@ -182,7 +180,7 @@ void Edit::dropEvent(QDropEvent* event) {
     const QString dropped = event->mimeData()->text().trimmed();
     // A drop goes in beside the selection and never replaces it.
     if (text().size() + dropped.size() > maxLength()) {
-        refuseLength();
+        refuseLength(dropped);
         event->ignore();
         // Takes the drop's caret away again.
         QDragLeaveEvent left;

@@ -66,8 +66,8 @@ class Edit : public QLineEdit {
   private:
     // A pasted or dropped text goes in without the blanks and line breaks around it.
     void pasteFrom(QClipboard::Mode mode);
-    QString lengthReason() const;
-    void refuseLength();
+    // Refuses what would pass the limit, naming the field's text and incoming in the reason.
+    void refuseLength(const QString& incoming);
     void showReason(const QString& reason);
     // Where the line edit draws its text, margins included.
     QRect textArea() const;
