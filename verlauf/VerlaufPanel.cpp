@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "VerlaufPanel.h"
 
+#include "ActionKeys.h"
 #include "RechenwegMemo.h"
-
 #include "RememberedSizes.h"
 #include "ZeilenMemo.h"
 
@@ -80,6 +80,7 @@ TVerlaufPanel::TVerlaufPanel(QWidget* parent) : QWidget(parent) {
     VerlaufListBox->addAction(trenner);
     befehl(QStringLiteral("Verlauf leeren …"), {}, {}, [this] { leeren(); });
     VerlaufListBox->setToolTip(tastenHilfe.join(u'\n'));
+    runActionsAsKeys(VerlaufListBox);
 
     connect(VerlaufListBox, &QListWidget::currentRowChanged, this,
             &TVerlaufPanel::auswahlGeaendert);
