@@ -4,7 +4,8 @@
 
 Each row is typed in one go with real X input, 10 ms from key to key: back to Zahl 1, its digits,
 Tab, the digits of Zahl 2 and a command key, on the main keyboard or the keypad. The command must
-count with every digit typed before its key. The fields are then read through the accessibility
+count with every digit typed before its key. Then the same for the keys that move the focus:
+the digits typed before them stay where they were typed. The fields are then read through the accessibility
 interface, as the screen reader would read them to its user.
 
 Arguments: the folder of the screen reader tests' shared AT-SPI helpers and the listener's output.
@@ -29,6 +30,18 @@ CASES = [
     ("123456", "7", "ctrl+KP_Multiply", "1111102"),
     ("7654320", "7", "ctrl+KP_Divide", "1075146  Rest 6"),
 ]
+# The window's other keys, after the rows above: the keys in one go, and what the fields then
+# say. Alt+S takes the focus to the base field, Ctrl+H opens the Verlauf and, again, brings the
+# focus back to Zahl 1; the digits typed before each are Zahl 1's all the same, and Alt+1 takes
+# the entry that the keys before it chose.
+FOCUS_CASES = [
+    (["shift+Tab", "1", "2", "3", "4", "alt+s", "8"], {"Zahl 1": "1234", "Stellenwert": "8"}),
+    (["shift+Tab"] * 3 + ["5", "6", "7", "ctrl+h", "ctrl+h"], {"Zahl 1": "567"}),
+    # In the open Verlauf, newest first: five entries down, the third row's product, into
+    # Zahl 1.
+    (["ctrl+h"], {"Zahl 1": "567"}),
+    (["Down"] * 5 + ["alt+1", "ctrl+h"], {"Zahl 1": "1111102"}),
+]
 # A result that came too early stays wrong; a right one comes once the listener has answered.
 RESULT_WAIT = 5.0
 
@@ -41,7 +54,7 @@ def keys_heard():
 def main():
     window = wait_for_window()
     names = ["Zahl 1", "Zahl 2", "Ergebnis"]
-    controls = controls_by_name(window, names)
+    controls = controls_by_name(window, names + ["Stellenwert"])
     fields = {name: controls[name] for name in names}
 
     for zahl1, zahl2, command, expected in CASES:
@@ -61,6 +74,16 @@ def main():
             fail(f"{label}: the listener was asked about {keys_heard() - before} key events of "
                  f"{typed}")
         print(f"ok: {label} gives '{expected}'")
+
+    for keys, expected in FOCUS_CASES:
+        label = " ".join(keys)
+        subprocess.run(["xdotool", "key", "--delay", DELAY_MS, *keys], check=True, timeout=20)
+        seen = {}
+        pump_until(lambda: seen.update({n: text_of(controls[n]) for n in expected}) or
+                   seen == expected, RESULT_WAIT)
+        if seen != expected:
+            fail(f"{label}: expected {expected}; the fields say {seen}")
+        print(f"ok: {label} gives {expected}")
 
 
 if __name__ == "__main__":

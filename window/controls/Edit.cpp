@@ -132,7 +132,7 @@ void Edit::pasteFrom(QClipboard::Mode mode) {
 }
 
 void Edit::keyPressEvent(QKeyEvent* event) {
-    if (isCtrlKeypadCharacter(*event)) {
+    if (isWindowCharacter(*event)) {
         event->ignore();
         return;
     }

@@ -157,9 +157,9 @@ QValidator::State SpinEdit::validate(QString& text, int& position) const {
 
 void SpinEdit::keyPressEvent(QKeyEvent* event) {
     // Return repeats the window's last command, which puts the text back itself; the spin box
-    // would first take the key for its own check. A Ctrl key on the keypad is the window's too.
+    // would first take the key for its own check. So is a key with Alt or a Ctrl key on the keypad.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-        isCtrlKeypadCharacter(*event)) {
+        isWindowCharacter(*event)) {
         event->ignore();
         return;
     }

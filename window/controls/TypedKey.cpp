@@ -4,9 +4,13 @@
 #include <QKeyEvent>
 #include <QString>
 
-bool isCtrlKeypadCharacter(const QKeyEvent& event) {
+bool isWindowCharacter(const QKeyEvent& event) {
     const QString typed = event.text();
+    if (typed.isEmpty() || typed.front().category() == QChar::Other_Control) {
+        return false;
+    }
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::ShiftModifier;
-    return !typed.isEmpty() && typed.front().category() != QChar::Other_Control &&
-           modifiers == (Qt::ControlModifier | Qt::KeypadModifier);
+    // AltGr, where it is Ctrl and Alt at once, types its character.
+    return modifiers == (Qt::ControlModifier | Qt::KeypadModifier) ||
+           (modifiers & ~Qt::KeypadModifier) == Qt::AltModifier;
 }
