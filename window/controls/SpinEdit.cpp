@@ -5,6 +5,7 @@
 #include "Refusal.h"
 #include "TypedKey.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -156,8 +157,9 @@ QValidator::State SpinEdit::validate(QString& text, int& position) const {
 }
 
 void SpinEdit::keyPressEvent(QKeyEvent* event) {
-    // Return repeats the window's last command, which puts the text back itself; the spin box
-    // would first take the key for its own check. So is a key with Alt or a Ctrl key on the keypad.
+    // Return and Enter repeat the window's last command, which puts the text back itself; the
+    // spin box would first take them for its own check. A key with Alt and a Ctrl key of the
+    // keypad are the window's too.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
         isWindowCharacter(*event)) {
         event->ignore();
