@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "VerlaufPanel.h"
 
+#include "ActionKeys.h"
 #include "RechenwegMemo.h"
-
 #include "RememberedSizes.h"
 #include "ZeilenMemo.h"
 
@@ -25,6 +25,8 @@
 namespace {
 
 const QString leerHinweis = QStringLiteral("Der Verlauf ist leer.");
+// Where an item keeps which entry of the run it shows.
+constexpr int nummerRolle = Qt::UserRole;
 
 QString latin1(const std::string& bytes) {
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
@@ -90,6 +92,7 @@ TVerlaufPanel::TVerlaufPanel(QWidget* parent) : QWidget(parent) {
     VerlaufListBox->addAction(trenner);
     befehl(QStringLiteral("Verlauf leeren …"), {}, {}, [this] { leeren(); });
     VerlaufListBox->setToolTip(tastenHilfe.join(u'\n'));
+    runActionsAsKeys(VerlaufListBox);
 
     connect(VerlaufListBox, &QListWidget::currentRowChanged, this,
             &TVerlaufPanel::auswahlGeaendert);
@@ -124,6 +127,7 @@ void TVerlaufPanel::hinzufuegen(const Eintrag& eintrag) {
         liste.push_front(eintrag);
         auto* item = new QListWidgetItem(eintragText(eintrag));
         item->setData(Qt::AccessibleTextRole, eintragGesprochen(eintrag));
+        item->setData(nummerRolle, ++hinzugefuegt);
         VerlaufListBox->insertItem(0, item);
         if (liste.size() > hoechstens) {
             liste.pop_back();
@@ -176,6 +180,9 @@ void TVerlaufPanel::leeren() {
     if (liste.empty()) {
         return;
     }
+    // While the question is open, commands still come, from a screen reader's press of a button
+    // for one, which no dialog holds back; their entries were not named.
+    const qulonglong genannt = hinzugefuegt;
     QMessageBox frage(QMessageBox::Question, QStringLiteral("Verlauf leeren"),
                       QStringLiteral("Alle %1 Einträge des Verlaufs löschen?").arg(liste.size()),
                       QMessageBox::NoButton, this);
@@ -184,9 +191,20 @@ void TVerlaufPanel::leeren() {
     frage.setDefaultButton(nein);
     frage.setEscapeButton(nein);
     frage.exec();
-    if (frage.clickedButton() == ja) {
-        alleEntfernen();
+    if (frage.clickedButton() != ja) {
+        return;
     }
+    for (int zeile = VerlaufListBox->count() - 1; zeile >= 0; --zeile) {
+        if (VerlaufListBox->item(zeile)->data(nummerRolle).toULongLong() <= genannt) {
+            liste.erase(liste.begin() + zeile);
+            delete VerlaufListBox->takeItem(zeile);
+        }
+    }
+    // What stays came since, the newest first, selected as a new entry is.
+    if (!liste.empty()) {
+        VerlaufListBox->setCurrentRow(0);
+    }
+    auswahlGeaendert();
 }
 
 void TVerlaufPanel::alleEntfernen() {

@@ -77,6 +77,7 @@ class TVerlaufPanel : public QWidget {
   private:
     void kopieren();
     void loeschen();
+    // Asks, and deletes the entries it named: those that commands add while it asks stay.
     void leeren();
     void auswahlGeaendert();
     // The selected entry in every base, and its working.
@@ -97,7 +98,9 @@ class TVerlaufPanel : public QWidget {
                     const std::function<void()>& ausfuehren);
 
     std::deque<Eintrag> liste; // in the order of the list: newest first
-    QStringList tastenHilfe;   // "Alt+1: Als Zahl 1", one for each key of the list
+    // Entries added in the run so far; each item keeps its own count from this.
+    qulonglong hinzugefuegt = 0;
+    QStringList tastenHilfe; // "Alt+1: Als Zahl 1", one for each key of the list
     bool auswahlVeraltet = true;
     int spalte = 0;
     // Wrapped entries' heights by text width and text, for one font of the list.

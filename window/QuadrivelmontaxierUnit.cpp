@@ -280,10 +280,48 @@ void TQuadrivelmontaxierForm::ergebnisBeschreiben() {
     ErgebnisEdit->setAccessibleDescription(ergebnisBeschreibung(text, stellenwert));
 }
 
+std::function<void()> TQuadrivelmontaxierForm::fensterTaste(const QKeyEvent& event) {
+    const QKeySequence keys(event.keyCombination());
+    if (keys == QKeySequence(Qt::CTRL | Qt::Key_H)) {
+        return [this] { verlaufAction->trigger(); };
+    }
+    if (keys == QKeySequence(Qt::CTRL | Qt::Key_Q)) {
+        return [this] { close(); };
+    }
+    if (keys == QKeySequence(Qt::ALT | Qt::Key_S)) {
+        return [this] { StellenwertSpinEdit->setFocus(Qt::ShortcutFocusReason); };
+    }
+    return {};
+}
+
+bool TQuadrivelmontaxierForm::event(QEvent* event) {
+    // Taken as keys, so that Qt's shortcut map, which acts as soon as a key is pressed, leaves
+    // them to arrive after the keys typed before them.
+    if (event->type() == QEvent::ShortcutOverride &&
+        fensterTaste(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void TQuadrivelmontaxierForm::keyPressEvent(QKeyEvent* event) {
-    // Return, Enter and F1 come here from the focused control, which passes them on, and not as
-    // shortcuts: Qt matches a shortcut before a screen reader is offered the key, and the screen
-    // reader's own keys are Return and Enter with its modifier or on the keypad.
+    if (const std::function<void()> taste = fensterTaste(*event)) {
+        taste();
+        return;
+    }
+    // The window's keys, Return, Enter and F1 come here from the focused control, which passes
+    // them on, and not as shortcuts: Qt matches a shortcut as soon as its key is pressed, while
+    // a screen reader that listens for keys holds the keys typed before it, which would reach
+    // the fields only after the command. The screen reader's own keys are Return and Enter with
+    // its modifier or on the keypad.
+    for (SpeedButton* button :
+         {PlusSpeedButton, MinusSpeedButton, MalSpeedButton, DurchSpeedButton}) {
+        if (button->isOwnKey(*event)) {
+            button->clickByKey();
+            return;
+        }
+    }
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         wiederholen();

@@ -10,10 +10,12 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 
 class Edit;
 class QAction;
+class QEvent;
 class TVerlaufPanel;
 struct Eintrag;
 enum class Rechenart;
@@ -66,6 +68,8 @@ class TQuadrivelmontaxierForm : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The window's own keys come as keys, not as shortcuts: see keyPressEvent.
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
@@ -87,6 +91,9 @@ class TQuadrivelmontaxierForm : public QWidget {
     // Again at the same factor, with the Verlauf opened or closed.
     void skalieren(Anlass anlass = Anlass::neu);
     void platzieren();
+    // Ctrl+H, Alt+S and Ctrl+Q, which are registered as shortcuts, so that menus and Qt's
+    // accessibility name them: the action each stands for, or nothing for another key.
+    std::function<void()> fensterTaste(const QKeyEvent& event);
 
     // The Verlauf's key, its entry in the result's menu, and its place in the window.
     void verlaufEinrichten();

@@ -3,6 +3,7 @@
 // it, and an entry's value taken back into an operand field.
 #include "QuadrivelmontaxierUnit.h"
 
+#include "CheckReason.h"
 #include "Edit.h"
 #include "RechenwegMemo.h"
 #include "Refusal.h"
@@ -86,7 +87,7 @@ void TQuadrivelmontaxierForm::alsZahl(int nummer, const Eintrag& eintrag) {
     StellenwertSpinEdit->showBase(stellenwert);
     const std::string wert = wertInBasis(eintrag, stellenwert);
     if (static_cast<int>(wert.size()) > field->maxLength()) {
-        const QString grund = QStringLiteral("Höchstens %1 Stellen").arg(field->maxLength());
+        const QString grund = lengthReason(QString::fromStdString(wert), field->maxLength());
         refuse(VerlaufPanel->VerlaufListBox, grund);
         VerlaufPanel->hinweisZeigen(grund);
         return;

@@ -89,6 +89,15 @@ class VerlaufTest : public QObject {
                           Qt::LeftButton);
     }
 
+    QAction* clearAction() const {
+        for (QAction* action : list()->actions()) {
+            if (action->text().startsWith(QStringLiteral("Verlauf leeren"))) {
+                return action;
+            }
+        }
+        qFatal("no entry \"Verlauf leeren\" in the list's menu");
+    }
+
     void openPanel() {
         QTest::keyClick(fixture.form.get(), Qt::Key_H, Qt::ControlModifier);
         QVERIFY(panel()->isVisible());
@@ -360,13 +369,7 @@ class VerlaufTest : public QObject {
         QVERIFY(memoText().endsWith(QStringLiteral("14  Rest 2")));
 
         // It asks first; "Abbrechen" keeps everything.
-        QAction* clear = nullptr;
-        for (QAction* action : list()->actions()) {
-            if (action->text().startsWith(QStringLiteral("Verlauf leeren"))) {
-                clear = action;
-            }
-        }
-        QVERIFY(clear != nullptr);
+        QAction* clear = clearAction();
         QString question;
         whenModalOpens([&question](QWidget* box) {
             question = static_cast<QMessageBox*>(box)->text();
@@ -392,6 +395,35 @@ class VerlaufTest : public QObject {
         QCOMPARE(memoText(), QString());
         QCOMPARE(panel()->HinweisLabel->text(), QStringLiteral("Der Verlauf ist leer."));
         QVERIFY(panel()->HinweisLabel->isVisible());
+    }
+
+    // Commands that come while the question is open, from a screen reader's press of a button,
+    // which no dialog holds back, add entries that the question did not name: they stay.
+    void clearingDeletesWhatItNamed() {
+        run("10:1+1");
+        run("10:2+2");
+        run("10:3+3");
+        openPanel();
+        QString question;
+        whenModalOpens([this, &question](QWidget* box) {
+            question = static_cast<QMessageBox*>(box)->text();
+            edit("Zahl1Edit")->setText("4");
+            fixture.control<QAbstractButton>("PlusSpeedButton")->click();
+            fixture.control<QAbstractButton>("MalSpeedButton")->click();
+            for (QPushButton* button : box->findChildren<QPushButton*>()) {
+                if (button->text() == QStringLiteral("Leeren")) {
+                    button->click();
+                }
+            }
+        });
+        clearAction()->trigger();
+        QCOMPARE(question, QStringLiteral("Alle 3 Einträge des Verlaufs löschen?"));
+        QCOMPARE(shownEntries(),
+                 (QStringList{"4 \u00b7 3 = 12 (Basis 10)", "4 + 3 = 7 (Basis 10)"}));
+        QCOMPARE(panel()->eintraege().size(), std::size_t{2});
+        QCOMPARE(list()->currentRow(), 0);
+        QVERIFY(memoText().endsWith(QStringLiteral("12")));
+        QVERIFY(!panel()->HinweisLabel->isVisible());
     }
 
     // Delete where there is nothing to delete does nothing; deleting the oldest entry selects the
