@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Verlauf's costs in the real window on Qt's offscreen platform: an entry added after a
-// command, the panel opened with a full list, and an entry with a 40-digit result selected.
+// command, the panel opened with a full list, and an entry with a 40-digit result selected, each
+// with the bound it has printed beside its median, whether it holds; and the longest working
+// there is selected.
 #include "QuadrivelmontaxierUnit.h"
 #include "VerlaufPanel.h"
 
+#include "base_guard.h"
 #include "counting.h"
+#include "operations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,8 +16,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -33,12 +41,6 @@ QAction* panelKey(TQuadrivelmontaxierForm& form) {
     return nullptr;
 }
 
-// What a benchmark must stay under, in milliseconds, as HACKING.md states it; scripts/bench.sh
-// prints whether the median holds it.
-void bound(benchmark::State& state, double milliseconds) {
-    state.counters["bound_ms"] = milliseconds;
-}
-
 std::unique_ptr<TQuadrivelmontaxierForm> filledWindow() {
     auto form = std::make_unique<TQuadrivelmontaxierForm>();
     form->show();
@@ -51,9 +53,6 @@ std::unique_ptr<TQuadrivelmontaxierForm> filledWindow() {
 
 void addEntry(benchmark::State& state) {
     const bool open = state.range(0) != 0;
-    if (!open) {
-        bound(state, 0.1);
-    }
     const auto form = filledWindow();
     panelKey(*form)->setChecked(open);
     QApplication::processEvents();
@@ -65,7 +64,6 @@ void addEntry(benchmark::State& state) {
 }
 
 void openFullPanel(benchmark::State& state) {
-    bound(state, 50);
     const auto form = filledWindow();
     QAction* key = panelKey(*form);
     for (auto _ : state) {
@@ -80,31 +78,93 @@ void openFullPanel(benchmark::State& state) {
     }
 }
 
-void selectFortyDigits(benchmark::State& state) {
-    bound(state, 2);
-    const auto form = filledWindow();
-    panelKey(*form)->setChecked(true);
+// Twenty-digit products of 40 digits in base 10, whose workings have 20 partial products: the
+// longest there are.
+Eintrag longestWorking(const std::string& zahl2) {
+    const std::string nines(20, '9');
+    const BaseGuard base(10);
+    return {nines, zahl2, Rechenart::Produkt, 10, produkt(nines, zahl2)};
+}
+
+// Selecting, in turn, two entries of the full list that the panel shows.
+void selectInTurn(benchmark::State& state, TQuadrivelmontaxierForm& form) {
+    panelKey(form)->setChecked(true);
     QApplication::processEvents();
-    QListWidget* list = form->VerlaufPanel->VerlaufListBox;
+    QListWidget* list = form.VerlaufPanel->VerlaufListBox;
     int row = 0;
     for (auto _ : state) {
         list->setCurrentRow(row ^= 1);
-        form->VerlaufPanel->repaint();
+        form.VerlaufPanel->repaint();
         QApplication::processEvents();
     }
 }
+
+void selectFortyDigits(benchmark::State& state) {
+    const auto form = filledWindow();
+    selectInTurn(state, *form);
+}
+
+void selectLongestWorking(benchmark::State& state) {
+    const auto form = filledWindow();
+    form->VerlaufPanel->hinzufuegen(longestWorking(std::string(20, '9')));
+    form->VerlaufPanel->hinzufuegen(longestWorking(std::string(19, '9') + "8"));
+    selectInTurn(state, *form);
+}
+
+// What a benchmark must stay under, as HACKING.md states it: the run's name and milliseconds.
+struct Bound {
+    const char* run;
+    const char* what;
+    double ms;
+};
+constexpr Bound bounds[] = {
+    {"addEntry/open:0", "an entry added, panel closed", 0.1},
+    {"openFullPanel", "opening the full panel", 50},
+    {"selectFortyDigits", "selecting a 40-digit entry", 2},
+};
+
+// The console's report, and after the median of each benchmark with a bound (or its one run,
+// without repetitions) whether it keeps that bound.
+class BoundReporter : public benchmark::ConsoleReporter {
+  public:
+    // Colours only for a terminal, as Google Benchmark's own report has them.
+    BoundReporter() : ConsoleReporter(isatty(fileno(stdout)) != 0 ? OO_Defaults : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            if (!(median || single)) {
+                continue;
+            }
+            for (const Bound& bound : bounds) {
+                if (run.run_name.str() != bound.run) {
+                    continue;
+                }
+                const double ms = run.GetAdjustedRealTime() /
+                                  benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+                GetOutputStream() << "bound: " << bound.what << " " << ms << " ms, at most "
+                                  << bound.ms << " ms: " << (ms <= bound.ms ? "holds" : "EXCEEDED")
+                                  << "\n";
+            }
+        }
+    }
+};
 
 } // namespace
 
 BENCHMARK(addEntry)->Arg(0)->Arg(1)->ArgName("open")->Unit(benchmark::kMicrosecond);
 BENCHMARK(openFullPanel)->Unit(benchmark::kMillisecond);
 BENCHMARK(selectFortyDigits)->Unit(benchmark::kMicrosecond);
+BENCHMARK(selectLongestWorking)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    BoundReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

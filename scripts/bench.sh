@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in a release build and runs them on two cores, ten times each, medians
-# only, each median against its bound where it has one; then times the start of the calculator
-# against a bare Qt window on a private X server, and key to result on screen.
+# only, each median with a bound followed by whether it holds; then times the start of the
+# calculator against a bare Qt window on a private X server, and key to result on screen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/packages.sh
 . scripts/packages.sh
-install_missing cmake g++ make pkg-config libbenchmark-dev libgmp-dev qt6-base-dev xvfb xdotool x11-utils python3
+install_missing cmake g++ make pkg-config libbenchmark-dev libgmp-dev qt6-base-dev xvfb xdotool x11-utils
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DQUADRIVELMONTAXIER_BENCHMARKS=ON
@@ -18,23 +18,8 @@ begin_session
 # Two cores, 0 and 1 unless BENCH_CPUS names others (while something else runs on those).
 for bench in arithmetic_bench verlauf_bench rechenweg_memo_bench; do
     taskset -c "${BENCH_CPUS:-0,1}" "build-bench/bench/$bench" --benchmark_repetitions=10 \
-        --benchmark_report_aggregates_only=true --benchmark_out="$work/$bench.json" \
-        --benchmark_out_format=json "$@" 2> >(grep -v propagateSizeHints >&2)
+        --benchmark_report_aggregates_only=true "$@" 2> >(grep -v propagateSizeHints >&2)
 done
-# Each median against the bound its benchmark states (the counter bound_ms).
-python3 - "$work"/*.json <<'PYTHON'
-import json, sys
-scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
-for path in sys.argv[1:]:
-    for run in json.load(open(path))["benchmarks"]:
-        if run.get("aggregate_name") != "median" or "bound_ms" not in run:
-            continue
-        median = run["real_time"] * scale[run["time_unit"]]
-        verdict = "holds" if median <= run["bound_ms"] else "EXCEEDED"
-        print("bound %s: median %.3g ms, bound %g ms: %s"
-              % (run["run_name"], median, run["bound_ms"], verdict))
-PYTHON
-
 # Start-up: from the launch until the window is mapped, the calculator and a bare Qt window with
 # a label and a field taking turns, so that a slower moment of the machine costs both alike.
 start_xvfb
@@ -64,7 +49,7 @@ startup_bound=1.25
 ratio=$(awk -v c="$calculator" -v b="$bare" 'BEGIN{printf "%.2f", c / b}')
 echo "start-up until mapped, median of $runs interleaved runs: bare Qt window $bare ms," \
     "calculator $calculator ms, ratio $ratio"
-echo "bound start-up: ratio $ratio, bound $startup_bound:" \
+echo "bound: start-up $ratio × a bare Qt window, at most $startup_bound ×:" \
     "$(awk -v r="$ratio" -v b="$startup_bound" 'BEGIN{print (r <= b ? "holds" : "EXCEEDED")}')"
 
 # Key to result on screen, in the same release build.
