@@ -43,7 +43,7 @@ class EditAccessibility : public QAccessibleWidget, public LineEditText {
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value) {
-            return edit()->text();
+            return spoken().gesprochen;
         }
         // Only what the field's description says, never its tooltip in its place: the result's
         // tooltip lists every other base, a message's repeats the message.
@@ -55,7 +55,7 @@ class EditAccessibility : public QAccessibleWidget, public LineEditText {
 
     void setText(QAccessible::Text kind, const QString& text) override {
         if (kind == QAccessible::Value && !edit()->isReadOnly()) {
-            edit()->takeText(0, characterCount(), text);
+            edit()->takeText(0, static_cast<int>(edit()->text().size()), text);
         } else {
             QAccessibleWidget::setText(kind, text);
         }
@@ -64,13 +64,23 @@ class EditAccessibility : public QAccessibleWidget, public LineEditText {
     // Editable text: through the field's own editing, which refuses what would pass its length
     // limit as it refuses a user's typing, and edits no read-only field.
     void replaceText(int startOffset, int endOffset, const QString& text) override {
-        const int start = std::clamp(startOffset, 0, characterCount());
-        const int end = std::clamp(endOffset, 0, characterCount());
+        const MemoZeile zeile = spoken();
+        const auto length = static_cast<int>(zeile.gesprochen.size());
+        const int start = gezeigtNach(zeile, std::clamp(startOffset, 0, length));
+        const int end = gezeigtNach(zeile, std::clamp(endOffset, 0, length));
         edit()->takeText(start, std::max(0, end - start), text);
     }
 
   protected:
     QLineEdit* line() const override { return edit(); }
+
+    MemoZeile spoken() const override {
+        const int base = spokenBase(*edit());
+        if (base == 0 || base == 10) {
+            return LineEditText::spoken();
+        }
+        return ZeilenBau().ziffernEinzeln(edit()->text()).zeile();
+    }
 
   private:
     Edit* edit() const { return static_cast<Edit*>(widget()); }
@@ -139,10 +149,25 @@ bool focusChangeCanBeQuiet(const Edit& edit) {
     return lineControl(edit) != nullptr;
 }
 
+namespace {
+
+const char* const spokenBaseProperty = "spokenBase";
+
+} // namespace
+
+void setSpokenBase(Edit* field, int base) {
+    field->setProperty(spokenBaseProperty, base);
+}
+
+int spokenBase(const Edit& field) {
+    return field.property(spokenBaseProperty).toInt();
+}
+
 void describeBaseInForce(const QList<Edit*>& fields, const QSpinBox* base) {
     auto describe = [fields](int value) {
         for (Edit* field : fields) {
             field->setAccessibleDescription(basisName(value));
+            setSpokenBase(field, value);
         }
     };
     describe(base->value());

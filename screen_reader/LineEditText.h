@@ -5,8 +5,12 @@
 // character ("21" is heard as "2"); it also loops for ever when asked for the word at the end.
 #pragma once
 
+#include "MemoZeile.h"
+
 #include <QAccessible>
 #include <QAccessibleInterface>
+
+#include "TextBoundary.h"
 
 class QLineEdit;
 
@@ -41,7 +45,16 @@ class LineEditText : public QAccessibleTextInterface, public QAccessibleEditable
 
   protected:
     virtual QLineEdit* line() const = 0;
+    // The field's text as a screen reader gets it, with every shown place in it: the shown text
+    // itself, unless a field says its digits one by one. Offsets of the interface are places in
+    // these words; the field's caret, selection and editing stay the shown ones, carried over.
+    virtual MemoZeile spoken() const;
 
   private:
     int clamped(int offset) const;
+    // The shown place between characters that a spoken one stands for.
+    int shownAt(int offset) const;
+    int spokenAt(int shown) const;
+    QString piece(int offset, QAccessible::TextBoundaryType boundaryType, Relative where,
+                  int* startOffset, int* endOffset) const;
 };

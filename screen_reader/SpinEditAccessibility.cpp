@@ -48,6 +48,19 @@ class SpinEditAccessibility : public QAccessibleWidget,
         return QAccessibleWidget::text(kind);
     }
 
+    // The caption before the field says its name with a colon, which a screen reader would read
+    // before the name, and out loud; the name says it already.
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> kept;
+        for (const auto& relation : QAccessibleWidget::relations(match)) {
+            if (relation.second != QAccessible::Label) {
+                kept.append(relation);
+            }
+        }
+        return kept;
+    }
+
     // Value interface.
     QVariant currentValue() const override { return spinEdit()->value(); }
     void setCurrentValue(const QVariant& value) override { spinEdit()->setValue(value.toInt()); }

@@ -130,7 +130,7 @@ class RechenwegMemoTest : public QObject {
                            u"Teilprodukt      −4 2"_s,
                            u"Strich           ----"_s,
                            u"Rest                2"_s}
-            << QStringList{u"Ergebnis 1 2 3 4 geteilt durch 7 = 1 7 6 Rest 2"_s,
+            << QStringList{u"Ergebnis 1 2 3 4 geteilt durch 7 ist 1 7 6 Rest 2"_s,
                            u"Schritt 1 2"_s,
                            u"Teilprodukt minus 7"_s,
                            u"Strich"_s,

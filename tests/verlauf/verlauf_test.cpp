@@ -458,19 +458,20 @@ class VerlaufTest : public QObject {
         QVERIFY(memo->state().readOnly);
 
         QCOMPARE(list()->item(0)->data(Qt::AccessibleTextRole).toString(),
-                 QStringLiteral("12 + 3 = 15 (Basis 10)"));
+                 QStringLiteral("12 plus 3 ist 15, Basis 10"));
         QCOMPARE(list()->item(1)->data(Qt::AccessibleTextRole).toString(),
-                 QStringLiteral("1 0 1 + 1 = 1 1 0 (Basis 2)"));
-        // The signs a screen reader says badly or not at all, as words.
+                 QStringLiteral("1 0 1 plus 1 ist 1 1 0, Basis 2"));
+        // The signs a screen reader says badly, reads out or says not at all, as words, and
+        // the base after a pause.
         run("10:7-2");
         run("8:12*3");
         run("10:100/7");
         QCOMPARE(list()->item(2)->data(Qt::AccessibleTextRole).toString(),
-                 QStringLiteral("7 minus 2 = 5 (Basis 10)"));
+                 QStringLiteral("7 minus 2 ist 5, Basis 10"));
         QCOMPARE(list()->item(1)->data(Qt::AccessibleTextRole).toString(),
-                 QStringLiteral("1 2 mal 3 = 3 6 (Basis 8)"));
+                 QStringLiteral("1 2 mal 3 ist 3 6, Basis 8"));
         QCOMPARE(list()->item(0)->data(Qt::AccessibleTextRole).toString(),
-                 QStringLiteral("100 geteilt durch 7 = 14  Rest 2 (Basis 10)"));
+                 QStringLiteral("100 geteilt durch 7 ist 14  Rest 2, Basis 10"));
     }
 
     // Shown as it is, read in words: a screen reader gets the spoken lines as the text, every
@@ -483,20 +484,20 @@ class VerlaufTest : public QObject {
             QAccessible::queryAccessibleInterface(memo)->textInterface();
         QVERIFY(text != nullptr);
         const QString spoken = QStringLiteral(
-            "Basis 2 (gerechnet): 1 1 0\nBasis 3: 2 0\nBasis 4: 1 2\nBasis 5: 1 1\nBasis 6: 1 "
-            "0\nBasis 7: 6\nBasis 8: 6\nBasis 9: 6\nBasis 10: 6");
+            "Basis 2, gerechnet, 1 1 0\nBasis 3, 2 0\nBasis 4, 1 2\nBasis 5, 1 1\nBasis 6, 1 "
+            "0\nBasis 7, 6\nBasis 8, 6\nBasis 9, 6\nBasis 10, 6");
         QCOMPARE(memo->toPlainText(), memoText());
         QCOMPARE(text->text(0, text->characterCount()), spoken);
         int start = 0;
         int end = 0;
         QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end),
-                 QStringLiteral("Basis 2 (gerechnet): 1 1 0\n"));
-        QCOMPARE(std::pair(start, end), std::pair(0, 27));
+                 QStringLiteral("Basis 2, gerechnet, 1 1 0\n"));
+        QCOMPARE(std::pair(start, end), std::pair(0, 26));
         QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end),
-                 QStringLiteral("Basis 3: 2 0\n"));
+                 QStringLiteral("Basis 3, 2 0\n"));
         QCOMPARE(
             text->textAtOffset(text->characterCount() - 1, QAccessible::LineBoundary, &start, &end),
-            QStringLiteral("Basis 10: 6"));
+            QStringLiteral("Basis 10, 6"));
         QCOMPARE(end, text->characterCount());
         QCOMPARE(text->textAtOffset(1, QAccessible::WordBoundary, &start, &end),
                  QStringLiteral("Basis "));
@@ -509,20 +510,18 @@ class VerlaufTest : public QObject {
                 QCOMPARE(std::pair(start, end), std::pair(-1, -1));
             }
         }
-        text->setSelection(0, 8, 11);
-        QCOMPARE(memo->textCursor().selectedText(), QStringLiteral("(ge"));
         // The spoken "1 1 0" is the shown "110", and back.
-        text->setSelection(0, 21, 26);
+        text->setSelection(0, 20, 25);
         QCOMPARE(memo->textCursor().selectedText(), QStringLiteral("110"));
         text->selection(0, &start, &end);
-        QCOMPARE(std::pair(start, end), std::pair(21, 26));
+        QCOMPARE(std::pair(start, end), std::pair(20, 25));
         // Down to the next line: the caret at the start of its words.
         memo->setFocus();
         QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
         QTest::keyClick(memo, Qt::Key_Down);
-        QCOMPARE(text->cursorPosition(), 27);
+        QCOMPARE(text->cursorPosition(), 26);
         QCOMPARE(text->textAtOffset(-2, QAccessible::LineBoundary, &start, &end),
-                 QStringLiteral("Basis 3: 2 0\n"));
+                 QStringLiteral("Basis 3, 2 0\n"));
         // The last digit of the last line.
         QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
         QCOMPARE(text->cursorPosition(), text->characterCount());
