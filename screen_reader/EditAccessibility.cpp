@@ -48,7 +48,13 @@ class EditAccessibility : public QAccessibleWidget, public LineEditText {
         // Only what the field's description says, never its tooltip in its place: the result's
         // tooltip lists every other base, a message's repeats the message.
         if (kind == QAccessible::Description) {
-            return edit()->accessibleDescription();
+            const QString described = edit()->accessibleDescription();
+            // A result heard digit by digit tells its number of digits itself; its base is what
+            // the words must add, and a shorter focus is heard sooner.
+            if (edit()->isReadOnly() && !described.isEmpty() && digitsOneByOne()) {
+                return basisName(spokenBase(*edit()));
+            }
+            return described;
         }
         return QAccessibleWidget::text(kind);
     }
@@ -75,11 +81,15 @@ class EditAccessibility : public QAccessibleWidget, public LineEditText {
     QLineEdit* line() const override { return edit(); }
 
     MemoZeile spoken() const override {
-        const int base = spokenBase(*edit());
-        if (base == 0 || base == 10) {
+        if (!digitsOneByOne()) {
             return LineEditText::spoken();
         }
         return ZeilenBau().ziffernEinzeln(edit()->text()).zeile();
+    }
+
+    bool digitsOneByOne() const {
+        const int base = spokenBase(*edit());
+        return base != 0 && base != 10;
     }
 
   private:

@@ -57,13 +57,9 @@ void attachScreenReader(TQuadrivelmontaxierForm& form) {
         keepFocusChangeQuiet(field);
     }
     describeBaseInForce({form.Zahl1Edit, form.Zahl2Edit}, form.StellenwertSpinEdit);
-    // The bounds and the key, once each; the tooltip names the field as well, which a screen
-    // reader says already.
-    form.StellenwertSpinEdit->setAccessibleDescription(
-        sprechbar(QStringLiteral("%1 bis %2 (%3)")
-                      .arg(form.StellenwertSpinEdit->minimum())
-                      .arg(form.StellenwertSpinEdit->maximum())
-                      .arg(tasten::stellenwert().tasten)));
+    // Its key; the tooltip names the field as well, which a screen reader says already, and
+    // its bounds, which would make its focus twice as long to hear and which a refusal tells.
+    form.StellenwertSpinEdit->setAccessibleDescription(tasten::stellenwert().tasten);
     reportCurrentEntryOnFocus(&form);
 
     auto* announcement = new Announcement(&form);

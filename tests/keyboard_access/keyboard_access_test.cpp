@@ -339,13 +339,13 @@ class KeyboardAccessTest : public QObject {
     }
 
     // The caption "Stellenwert:" as the field's label would be read before its name, its colon
-    // out loud; the name alone says it, and the description the bounds and the key, once each.
+    // out loud; the name alone says it, and the description its key.
     void baseFieldSaysItsNameOnce() {
         QAccessibleInterface* base =
             QAccessible::queryAccessibleInterface(control("StellenwertSpinEdit"));
         QVERIFY(base->relations(QAccessible::Label).isEmpty());
         QCOMPARE(base->text(QAccessible::Name), QStringLiteral("Stellenwert"));
-        QCOMPARE(base->text(QAccessible::Description), QStringLiteral("2 bis 10, Alt+S"));
+        QCOMPARE(base->text(QAccessible::Description), QStringLiteral("Alt+S"));
     }
 
     void buttonsTellTheirShortcut_data() {

@@ -219,7 +219,8 @@ class SpokenOutcomeTest : public QObject {
         // clang-format off
         QTest::newRow("40 digits") << 10 << nines << nines << "MalSpeedButton" << "40 Stellen, Basis 10";
         QTest::newRow("one digit") << 10 << "4" << "3" << "MinusSpeedButton" << "1 Stelle, Basis 10";
-        QTest::newRow("base 2")    << 2 << "101" << "101" << "PlusSpeedButton" << "4 Stellen, Basis 2";
+        // Outside base 10 each digit is heard, and with them their number.
+        QTest::newRow("base 2")    << 2 << "101" << "101" << "PlusSpeedButton" << "Basis 2";
         QTest::newRow("remainder") << 8 << "100" << "7" << "DurchSpeedButton" << "Basis 8";
         QTest::newRow("message")   << 8 << "9" << "1" << "PlusSpeedButton" << "";
         QTest::newRow("by zero")   << 10 << "1" << "0" << "DurchSpeedButton" << "";

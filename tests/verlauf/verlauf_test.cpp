@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Verlauf in the real window: the entries that commands make, the selected entry in every
 // base, results taken back into the operand fields, and the panel's place, keys and names.
+#include "Announcement.h"
 #include "Beep.h"
 #include "Edit.h"
 #include "QuadrivelmontaxierUnit.h"
@@ -41,6 +42,18 @@ void whenModalOpens(const std::function<void(QWidget*)>& action) {
                              ? QApplication::activePopupWidget()
                              : QApplication::activeModalWidget();
         action(modal);
+    });
+}
+
+// The question that opens next is answered with the named button; what it asked goes to asked.
+void answerNextQuestion(const QString& answer, QString* asked) {
+    whenModalOpens([answer, asked](QWidget* box) {
+        *asked = static_cast<QMessageBox*>(box)->text();
+        for (QPushButton* button : box->findChildren<QPushButton*>()) {
+            if (button->text() == answer) {
+                button->click();
+            }
+        }
     });
 }
 
@@ -301,14 +314,7 @@ class VerlaufTest : public QObject {
         }
         QVERIFY(clear != nullptr);
         QString question;
-        whenModalOpens([&question](QWidget* box) {
-            question = static_cast<QMessageBox*>(box)->text();
-            for (QPushButton* button : box->findChildren<QPushButton*>()) {
-                if (button->text() == QStringLiteral("Abbrechen")) {
-                    button->click();
-                }
-            }
-        });
+        answerNextQuestion(QStringLiteral("Abbrechen"), &question);
         clear->trigger();
         QCOMPARE(question, QStringLiteral("Alle 2 Einträge des Verlaufs löschen?"));
         QCOMPARE(list()->count(), 2);
@@ -325,6 +331,47 @@ class VerlaufTest : public QObject {
         QCOMPARE(memoText(), QString());
         QCOMPARE(panel()->HinweisLabel->text(), QStringLiteral("Der Verlauf ist leer."));
         QVERIFY(panel()->HinweisLabel->isVisible());
+    }
+
+    // Each key of the list changes nothing where the focus is, or only the selected entry, so a
+    // screen reader is told once what it did: the value taken, the result copied, the entry
+    // deleted and the one now selected, the list emptied.
+    void everyKeyIsConfirmed() {
+        run("8:12+7");
+        run("8:100/7");
+        openPanel();
+        QSignalSpy announced(fixture.form->findChild<Announcement*>(QStringLiteral("Announcement")),
+                             &Announcement::announced);
+        auto last = [&announced] {
+            return announced.isEmpty() ? QString() : announced.takeLast().at(0).toString();
+        };
+        QTest::keyClick(list(), Qt::Key_1, Qt::AltModifier);
+        QCOMPARE(last(), QStringLiteral("Zahl 1, 1 1"));
+        QTest::keyClick(list(), Qt::Key_2, Qt::AltModifier);
+        QCOMPARE(last(), QStringLiteral("Zahl 2, 1 1"));
+        QTest::keyClick(list(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(last(), QStringLiteral("Kopiert, 1 1  Rest 1"));
+        QTest::keyClick(list(), Qt::Key_Down);
+        QTest::keyClick(list(), Qt::Key_Delete);
+        QCOMPARE(last(), QStringLiteral("Gelöscht, 1 2 plus 7 ist 2 1, Basis 8. 1 0 0 geteilt "
+                                        "durch 7 ist 1 1  Rest 1, Basis 8"));
+        QTest::keyClick(list(), Qt::Key_Delete);
+        QCOMPARE(last(), QStringLiteral("Gelöscht, 1 0 0 geteilt durch 7 ist 1 1  Rest 1, Basis "
+                                        "8. Der Verlauf ist leer."));
+        QVERIFY(announced.isEmpty());
+
+        // One entry: the question counts it right, and the emptied list is told.
+        run("10:2+2");
+        QString question;
+        answerNextQuestion(QStringLiteral("Leeren"), &question);
+        for (QAction* action : list()->actions()) {
+            if (action->text().startsWith(QStringLiteral("Verlauf leeren"))) {
+                announced.clear();
+                action->trigger();
+            }
+        }
+        QCOMPARE(question, QStringLiteral("Den einen Eintrag des Verlaufs löschen?"));
+        QCOMPARE(last(), QStringLiteral("Verlauf geleert"));
     }
 
     // The list's keys are named where a user looks for them: its tooltip and its menu.
