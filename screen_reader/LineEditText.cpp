@@ -154,9 +154,6 @@ void LineEditText::insertText(int offset, const QString& text) {
 }
 
 void LineEditText::replaceText(int startOffset, int endOffset, const QString& text) {
-    if (line()->isReadOnly()) {
-        return;
-    }
     const int start = shownAt(startOffset);
     line()->setSelection(start, std::max(0, shownAt(endOffset) - start));
     line()->insert(text);

@@ -15,6 +15,10 @@ program=${1:?usage: orca_test.sh path/to/quadrivelmontaxier}
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=scripts/accessibility_bus.sh
 . "$here/../../scripts/accessibility_bus.sh"
+# Every step is bounded by itself: the starts below, and each utterance orca_speech.py waits
+# for. The whole run's bound is only a backstop against a hang, far above what a loaded machine
+# takes.
+bound_time 600 "$@"
 require_tools "xvfb xdotool xclip" Xvfb xdotool xclip
 require_tools "speech-dispatcher" speech-dispatcher
 [[ -x /usr/bin/orca ]] || fail "orca missing (Debian package: orca)"
