@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EditAccessibility.h"
 
+#include "AnsweredEdit.h"
 #include "LineEditText.h"
 
 #include "Edit.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-class EditAccessibility : public QAccessibleWidget, public LineEditText {
+class EditAccessibility : public QAccessibleWidget, public LineEditText, public AnsweredEdit {
   public:
     explicit EditAccessibility(Edit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
 
@@ -61,7 +62,7 @@ class EditAccessibility : public QAccessibleWidget, public LineEditText {
 
     void setText(QAccessible::Text kind, const QString& text) override {
         if (kind == QAccessible::Value && !edit()->isReadOnly()) {
-            edit()->takeText(0, static_cast<int>(edit()->text().size()), text);
+            takeEdit(0, characterCount(), text);
         } else {
             QAccessibleWidget::setText(kind, text);
         }
@@ -70,11 +71,17 @@ class EditAccessibility : public QAccessibleWidget, public LineEditText {
     // Editable text: through the field's own editing, which refuses what would pass its length
     // limit as it refuses a user's typing, and edits no read-only field.
     void replaceText(int startOffset, int endOffset, const QString& text) override {
-        const MemoZeile zeile = spoken();
-        const auto length = static_cast<int>(zeile.gesprochen.size());
-        const int start = gezeigtNach(zeile, std::clamp(startOffset, 0, length));
-        const int end = gezeigtNach(zeile, std::clamp(endOffset, 0, length));
-        edit()->takeText(start, std::max(0, end - start), text);
+        takeEdit(startOffset, endOffset, text);
+    }
+
+    QString copiedText(int startOffset, int endOffset) const override {
+        return shownText(startOffset, endOffset);
+    }
+
+    bool takeEdit(int startOffset, int endOffset, const QString& text) override {
+        // Offsets in the spoken words, each end at the shown place between characters.
+        const int start = shownAt(startOffset);
+        return edit()->takeText(start, std::max(0, shownAt(endOffset) - start), text);
     }
 
   protected:

@@ -61,6 +61,11 @@ QString LineEditText::text(int startOffset, int endOffset) const {
     return words.mid(start, std::max(0, std::clamp(endOffset, 0, length) - start));
 }
 
+QString LineEditText::shownText(int startOffset, int endOffset) const {
+    const int start = shownAt(startOffset);
+    return line()->text().mid(start, std::max(0, shownAt(endOffset) - start));
+}
+
 int LineEditText::characterCount() const {
     return static_cast<int>(spoken().gesprochen.size());
 }

@@ -350,9 +350,10 @@ def verlauf():
          ["Rechenweg nur lesbar Text.", "Entbündeln 0 7 1 0."])
     for line in ["Zahl 1 0 0", "Zahl minus 7", "Strich", "Ergebnis 7 1"]:
         hear(f"the Rechenweg, Down to '{line}'", lambda: keys("Down"), [line])
-    # By character, every press says something: the blanks between the columns are passed.
+    # By character, every press says something: the blanks between the columns are passed, and
+    # before the result's first digit is the end of the rule's line, which has no text.
     quietly(lambda: keys("End"))
-    for character in ["1", "7", "s"]:
+    for character in ["1", "7", "leer"]:
         hear(f"the Rechenweg, Left to '{character}'", lambda: keys("Left"), [character])
     # Back in the list: each of its keys is confirmed.
     quietly(lambda: keys("shift+Tab"))
