@@ -8,6 +8,7 @@ the field as it was.
 Arguments: the folder of the screen reader tests' shared AT-SPI helpers, and a second one that is
 not read. Needs DISPLAY and DBUS_SESSION_BUS_ADDRESS of a session whose a11y bus already reports
 a screen reader, and the calculator started there, base 8, both operands 0. Exit 0 on success."""
+import subprocess
 import sys
 
 sys.path.insert(0, sys.argv[1])
@@ -38,6 +39,9 @@ CASES = [
      "10"),
 ]
 
+# What a copy and a cut leave on the clipboard.
+CLIPBOARD = {"copy both digits": "27", "cut its last digit": "0"}
+
 
 def main():
     window = wait_for_window()
@@ -49,6 +53,12 @@ def main():
         if (answered, shown) != (answer, expected):
             fail(f"{label}: answered {answered} and reads '{shown}', expected {answer} and "
                  f"'{expected}'")
+        if what.startswith(("copy", "cut")):
+            # The shown digits, not the blanks a screen reader hears between them.
+            copied = subprocess.run(["xclip", "-o", "-selection", "clipboard"], check=True,
+                                    timeout=20, capture_output=True, text=True).stdout
+            if copied != CLIPBOARD[what]:
+                fail(f"{label}: the clipboard holds '{copied}', expected '{CLIPBOARD[what]}'")
         print(f"ok: {label} answers {answered}, reads '{shown}'")
 
 
