@@ -143,9 +143,20 @@ void Edit::keyPressEvent(QKeyEvent* event) {
 
 void Edit::inputMethodEvent(QInputMethodEvent* event) {
     const QString committed = event->commitString();
-    if (!isReadOnly() && !committed.isEmpty() &&
-        text().size() - selectedText().size() - event->replacementLength() + committed.size() >
-            maxLength()) {
+    if (isReadOnly() || (committed.isEmpty() && event->replacementLength() == 0)) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    // The text goes in at the caret, in place of the selection, and in place of what the input
+    // method names around the caret. Qt takes a replacement that reaches past either end of the
+    // text as if it lay within (it pads the text with blanks past its end, and removes what
+    // follows its start), so only the part that lies within the text is handed on.
+    const auto caret = static_cast<int>(hasSelectedText() ? selectionStart() : cursorPosition());
+    const auto size = static_cast<int>(text().size() - selectedText().size());
+    const int from = std::clamp(caret + event->replacementStart(), 0, size);
+    const int to =
+        std::clamp(caret + event->replacementStart() + event->replacementLength(), from, size);
+    if (size - (to - from) + committed.size() > maxLength()) {
         refuseLength();
         // The composition ends without its text.
         QInputMethodEvent ended;
@@ -153,7 +164,10 @@ void Edit::inputMethodEvent(QInputMethodEvent* event) {
         event->accept();
         return;
     }
-    QLineEdit::inputMethodEvent(event);
+    QInputMethodEvent within(event->preeditString(), event->attributes());
+    within.setCommitString(committed, from - caret, to - from);
+    QLineEdit::inputMethodEvent(&within);
+    event->setAccepted(within.isAccepted());
 }
 
 void Edit::mouseReleaseEvent(QMouseEvent* event) {
