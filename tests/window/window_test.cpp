@@ -19,6 +19,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QMap>
 #include <QPalette>
@@ -1035,6 +1036,29 @@ class WindowTest : public QObject {
         QTest::keyClick(field, Qt::Key_End);
         QTest::keyClick(field, Qt::Key_Backspace);
         QCOMPARE(BeepCounter::count, beeps);
+    }
+
+    // A key the base field refuses leaves it as it stood, also where an input method's text it
+    // did not take left a selection that the spin box then handles on its own: the "0" typed
+    // there once gave "08", with the beep and the reason of a refusal all the same.
+    void baseFieldRefusalLeavesItAsItWas() {
+        QSpinBox* field = baseField();
+        auto* line = field->findChild<QLineEdit*>();
+        field->setFocus();
+        line->setCursorPosition(0);
+        QInputMethodEvent composition;
+        composition.setCommitString(QStringLiteral("\u0663\u0663"), 0, 2);
+        QApplication::sendEvent(line, &composition);
+        const QString before = line->text();
+        BeepCounter counter;
+        QSignalSpy refusals(&Refusals::all(), &Refusals::refused);
+        QTest::keyClick(field, Qt::Key_0);
+        if (refusals.count() > 0) {
+            QCOMPARE(line->text(), before);
+        } else {
+            QCOMPARE(line->text(), QStringLiteral("0"));
+        }
+        QCOMPARE(BeepCounter::count, refusals.count());
     }
 
     void wheelOnlyWithFocus_data() {

@@ -89,10 +89,26 @@ void SpinEdit::keyPressEvent(QKeyEvent* event) {
     const bool isShortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
     const bool isCharacter = !isShortcut && typed.size() == 1 && typed.front().isPrint();
     const QString expected = isCharacter ? withTyped(*lineEdit(), typed) : QString();
+    const QString before = lineEdit()->text();
+    const int cursor = lineEdit()->cursorPosition();
+    const int selectionStart = lineEdit()->selectionStart();
+    const auto selectionLength = static_cast<int>(lineEdit()->selectedText().size());
     QSpinBox::keyPressEvent(event);
     // Whatever the spin box's check refused, a letter, a sign or a digit past 10, left the text
-    // unlike what the character would have made of it.
+    // unlike what the character would have made of it. Refused is refused whole: where the spin
+    // box made something else of the text (after an input method's text it did not take, "0"
+    // typed over a selected "8" gave "08"), the text is put back as it was.
     if (isCharacter && lineEdit()->text() != expected) {
+        if (lineEdit()->text() != before) {
+            lineEdit()->setText(before);
+            if (selectionLength > 0) {
+                lineEdit()->setSelection(
+                    selectionStart == cursor ? selectionStart + selectionLength : selectionStart,
+                    selectionStart == cursor ? -selectionLength : selectionLength);
+            } else {
+                lineEdit()->setCursorPosition(cursor);
+            }
+        }
         refuse(this, QStringLiteral("Stellenwert: nur %1 bis %2").arg(minimum()).arg(maximum()));
     }
 }
