@@ -1038,6 +1038,42 @@ class WindowTest : public QObject {
         QCOMPARE(BeepCounter::count, beeps);
     }
 
+    // An input method's text in the base field goes where the input method names it, and of a
+    // replacement past the end of the text nothing is made up: Qt padded the text with a blank
+    // there, and the field showed "8 ".
+    void baseFieldInputMethod_data() {
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<int>("replaceFrom");
+        QTest::addColumn<int>("replaceLength");
+        QTest::addColumn<QString>("expected");
+
+        // clang-format off
+        QTest::newRow("in place of the 8")           << 1 << "5" << -1 << 1 << "5";
+        QTest::newRow("1 before the 8, past 10")     << 0 << "1" << 0 << 0 << "8";
+        QTest::newRow("past the end")                << 1 << "" << 1 << 1 << "8";
+        QTest::newRow("a sign one past the end")     << 1 << "-" << 1 << 0 << "8-";
+        // clang-format on
+    }
+
+    void baseFieldInputMethod() {
+        QFETCH(int, caret);
+        QFETCH(QString, committed);
+        QFETCH(int, replaceFrom);
+        QFETCH(int, replaceLength);
+        QFETCH(QString, expected);
+
+        QSpinBox* field = baseField();
+        auto* line = field->findChild<QLineEdit*>();
+        field->setFocus();
+        line->deselect();
+        line->setCursorPosition(caret);
+        QInputMethodEvent composition;
+        composition.setCommitString(committed, replaceFrom, replaceLength);
+        QApplication::sendEvent(field, &composition);
+        QCOMPARE(line->text(), expected);
+    }
+
     // A key the base field refuses leaves it as it stood, also where an input method's text it
     // did not take left a selection that the spin box then handles on its own: the "0" typed
     // there once gave "08", with the beep and the reason of a refusal all the same.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Edit.h"
 
+#include "InputMethodRange.h"
 #include "OverflowSigns.h"
 #include "Refusal.h"
 
@@ -142,21 +143,12 @@ void Edit::keyPressEvent(QKeyEvent* event) {
 }
 
 void Edit::inputMethodEvent(QInputMethodEvent* event) {
-    const QString committed = event->commitString();
-    if (isReadOnly() || (committed.isEmpty() && event->replacementLength() == 0)) {
+    if (isReadOnly() || !changesText(*event)) {
         QLineEdit::inputMethodEvent(event);
         return;
     }
-    // The text goes in at the caret, in place of the selection, and in place of what the input
-    // method names around the caret. Qt takes a replacement that reaches past either end of the
-    // text as if it lay within (it pads the text with blanks past its end, and removes what
-    // follows its start), so only the part that lies within the text is handed on.
-    const auto caret = static_cast<int>(hasSelectedText() ? selectionStart() : cursorPosition());
-    const auto size = static_cast<int>(text().size() - selectedText().size());
-    const int from = std::clamp(caret + event->replacementStart(), 0, size);
-    const int to =
-        std::clamp(caret + event->replacementStart() + event->replacementLength(), from, size);
-    if (size - (to - from) + committed.size() > maxLength()) {
+    const InputMethodRange range = inputMethodRange(*this, *event);
+    if (range.sizeAfter > maxLength()) {
         refuseLength();
         // The composition ends without its text.
         QInputMethodEvent ended;
@@ -165,7 +157,7 @@ void Edit::inputMethodEvent(QInputMethodEvent* event) {
         return;
     }
     QInputMethodEvent within(event->preeditString(), event->attributes());
-    within.setCommitString(committed, from - caret, to - from);
+    commitWithinText(within, *event, range);
     QLineEdit::inputMethodEvent(&within);
     event->setAccepted(within.isAccepted());
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SpinEdit.h"
 
+#include "InputMethodRange.h"
 #include "Refusal.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProxyStyle>
@@ -111,6 +113,21 @@ void SpinEdit::keyPressEvent(QKeyEvent* event) {
         }
         refuse(this, QStringLiteral("Stellenwert: nur %1 bis %2").arg(minimum()).arg(maximum()));
     }
+}
+
+bool SpinEdit::event(QEvent* event) {
+    // The spin box hands an input method's text straight to its line edit.
+    if (event->type() == QEvent::InputMethod) {
+        auto* composition = static_cast<QInputMethodEvent*>(event);
+        if (changesText(*composition)) {
+            QInputMethodEvent within(composition->preeditString(), composition->attributes());
+            commitWithinText(within, *composition, inputMethodRange(*lineEdit(), *composition));
+            const bool handled = QSpinBox::event(&within);
+            event->setAccepted(within.isAccepted());
+            return handled;
+        }
+    }
+    return QSpinBox::event(event);
 }
 
 void SpinEdit::wheelEvent(QWheelEvent* event) {

@@ -7,6 +7,7 @@
 
 #include <QSpinBox>
 
+class QEvent;
 class QKeyEvent;
 class QWheelEvent;
 
@@ -34,6 +35,8 @@ class SpinEdit : public QSpinBox {
     void basePutBack(int base);
 
   protected:
+    // An input method's text replaces only what of its range lies within the text.
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 };
