@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "user_input.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
 #include <QApplication>
@@ -9,12 +10,15 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QInputMethodEvent>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 
 void pressKey(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
     QTest::sendKeyEvent(QTest::Click, window, key, text, modifiers);
@@ -110,4 +114,59 @@ void click(QWindow* window, QWidget* widget, int x) {
     const QPoint inWindow = widget->mapTo(widget->window(), inWidget);
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, inWindow);
     QApplication::processEvents();
+}
+
+// A modal box (F1's list of keys) closes by its Escape, so that the window takes keys again.
+bool closeBoxes() {
+    for (int tries = 0; tries < 3; ++tries) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) {
+            return true;
+        }
+        QTest::keyClick(modal, Qt::Key_Escape);
+        QApplication::processEvents();
+    }
+    return QApplication::activeModalWidget() == nullptr;
+}
+
+namespace {
+
+// Acts on a menu or box once its own loop shows it; tries again for a while, since a loop may
+// start after the timer that waits for it.
+void once(QObject* context, const std::function<QWidget*()>& find,
+          const std::function<void(QWidget*)>& act, int tries = 50) {
+    QTimer::singleShot(tries == 50 ? 0 : 1, context, [context, find, act, tries] {
+        if (QWidget* shown = find()) {
+            act(shown);
+        } else if (tries > 0) {
+            once(context, find, act, tries - 1);
+        }
+    });
+}
+
+} // namespace
+
+// A context menu by the menu key: the fields' own menus stay open while the window goes on, the
+// others run their own loop, so the entry is chosen from within, by Down and Return; the
+// Verlauf's "Verlauf leeren" asks its question in a loop of its own, answered by a click.
+void chooseFromMenu(QWidget* focus, int entry, bool yes) {
+    once(focus->window(), QApplication::activePopupWidget, [entry](QWidget* menu) {
+        for (int i = 0; i <= entry; ++i) {
+            QTest::keyClick(menu, Qt::Key_Down);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    once(focus->window(), QApplication::activeModalWidget, [yes](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box == nullptr) {
+            return;
+        }
+        for (QAbstractButton* button : box->buttons()) {
+            if ((box->buttonRole(button) == QMessageBox::AcceptRole) == yes) {
+                button->click();
+                return;
+            }
+        }
+    });
+    pressMenuKey(focus);
 }

@@ -33,3 +33,13 @@ bool screenReaderEdit(QWidget* control, ScreenReaderEdit kind, int start, int en
 
 // A click with the left button x pixels from the widget's left edge, halfway down.
 void click(QWindow* window, QWidget* widget, int x);
+
+// A modal box (F1's list of keys) closed by its Escape, so that the window takes keys again;
+// whether none is left open.
+bool closeBoxes();
+
+// A context menu by the menu key: the fields' own menus stay open while the window goes on, the
+// others run their own loop, so entry (counted from 0) is chosen from within, by Down and
+// Return; the Verlauf's "Verlauf leeren" asks its question in a loop of its own, answered by a
+// click on "Leeren" if yes, else on "Abbrechen".
+void chooseFromMenu(QWidget* focus, int entry, bool yes);

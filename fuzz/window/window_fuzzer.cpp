@@ -12,6 +12,7 @@
 #include "command_outcome.h"
 #include "fuzz_bytes.h"
 #include "user_input.h"
+#include "user_keys.h"
 
 #include "CommandLine.h"
 #include "DisplayCheck.h"
@@ -34,11 +35,6 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 #include <array>
@@ -46,7 +42,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -217,133 +212,6 @@ QWidget* control(int choice) {
     default:
         return form->VerlaufPanel->VerlaufListBox;
     }
-}
-
-// The keys a user presses beside the characters: editing, moving, the window's own keys.
-struct Key {
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-    const char* name;
-};
-
-constexpr std::array<Key, 40> keys = {{
-    {Qt::Key_Return, Qt::NoModifier, "Return"},
-    {Qt::Key_Enter, Qt::KeypadModifier, "Enter"},
-    {Qt::Key_Tab, Qt::NoModifier, "Tab"},
-    {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
-    {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
-    {Qt::Key_Delete, Qt::NoModifier, "Delete"},
-    {Qt::Key_Left, Qt::NoModifier, "Left"},
-    {Qt::Key_Right, Qt::NoModifier, "Right"},
-    {Qt::Key_Home, Qt::NoModifier, "Home"},
-    {Qt::Key_End, Qt::NoModifier, "End"},
-    {Qt::Key_Left, Qt::ShiftModifier, "Shift+Left"},
-    {Qt::Key_Home, Qt::ShiftModifier, "Shift+Home"},
-    {Qt::Key_End, Qt::ShiftModifier, "Shift+End"},
-    {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
-    {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
-    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
-    {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
-    {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
-    {Qt::Key_Up, Qt::NoModifier, "Up"},
-    {Qt::Key_Down, Qt::NoModifier, "Down"},
-    {Qt::Key_PageUp, Qt::NoModifier, "PageUp"},
-    {Qt::Key_PageDown, Qt::NoModifier, "PageDown"},
-    {Qt::Key_Escape, Qt::NoModifier, "Escape"},
-    {Qt::Key_S, Qt::AltModifier, "Alt+S"},
-    {Qt::Key_H, Qt::ControlModifier, "Ctrl+H"},
-    {Qt::Key_1, Qt::AltModifier, "Alt+1"},
-    {Qt::Key_2, Qt::AltModifier, "Alt+2"},
-    {Qt::Key_Plus, Qt::ControlModifier, "Ctrl+Plus"},
-    {Qt::Key_Minus, Qt::ControlModifier, "Ctrl+Minus"},
-    {Qt::Key_Asterisk, Qt::ControlModifier, "Ctrl+*"},
-    {Qt::Key_Slash, Qt::ControlModifier, "Ctrl+/"},
-    {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, "Ctrl+keypad Plus"},
-    {Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, "Ctrl+keypad Minus"},
-    {Qt::Key_Asterisk, Qt::ControlModifier | Qt::KeypadModifier, "Ctrl+keypad *"},
-    {Qt::Key_Slash, Qt::ControlModifier | Qt::KeypadModifier, "Ctrl+keypad /"},
-    {Qt::Key_F1, Qt::NoModifier, "F1"},
-    {Qt::Key_Left, Qt::ControlModifier, "Ctrl+Left"},
-    {Qt::Key_Backspace, Qt::ControlModifier, "Ctrl+Backspace"},
-    {Qt::Key_Plus, Qt::NoModifier, "Plus"},
-    {Qt::Key_Asterisk, Qt::KeypadModifier, "keypad *"},
-}};
-
-// The text a key brings along, as a keyboard gives it.
-QString keyText(const Key& key) {
-    if (key.modifiers & (Qt::ControlModifier | Qt::AltModifier)) {
-        return {};
-    }
-    switch (key.key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return QStringLiteral("\r");
-    case Qt::Key_Tab:
-        return QStringLiteral("\t");
-    case Qt::Key_Backspace:
-        return QStringLiteral("\b");
-    case Qt::Key_Delete:
-        return QStringLiteral("\x7f");
-    case Qt::Key_Escape:
-        return QStringLiteral("\x1b");
-    case Qt::Key_Plus:
-        return QStringLiteral("+");
-    case Qt::Key_Asterisk:
-        return QStringLiteral("*");
-    default:
-        return {};
-    }
-}
-
-// A modal box (F1's list of keys) closes by its Escape, so that the window takes keys again.
-void closeBoxes() {
-    for (int tries = 0; tries < 3; ++tries) {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr) {
-            return;
-        }
-        QTest::keyClick(modal, Qt::Key_Escape);
-        QApplication::processEvents();
-    }
-    require(QApplication::activeModalWidget() == nullptr, "a box does not close by Escape");
-}
-
-// Acts on a menu or box once its own loop shows it; tries again for a while, since a loop may
-// start after the timer that waits for it.
-void once(const std::function<QWidget*()>& find, const std::function<void(QWidget*)>& act,
-          int tries = 50) {
-    QTimer::singleShot(tries == 50 ? 0 : 1, form.get(), [find, act, tries] {
-        if (QWidget* shown = find()) {
-            act(shown);
-        } else if (tries > 0) {
-            once(find, act, tries - 1);
-        }
-    });
-}
-
-// A context menu by the menu key: the fields' own menus stay open while the window goes on, the
-// others run their own loop, so the entry is chosen from within, by Down and Return; the
-// Verlauf's "Verlauf leeren" asks its question in a loop of its own, answered by a click.
-void chooseFromMenu(QWidget* focus, int entry, bool yes) {
-    once(QApplication::activePopupWidget, [entry](QWidget* menu) {
-        for (int i = 0; i <= entry; ++i) {
-            QTest::keyClick(menu, Qt::Key_Down);
-        }
-        QTest::keyClick(menu, Qt::Key_Return);
-    });
-    once(QApplication::activeModalWidget, [yes](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        if (box == nullptr) {
-            return;
-        }
-        for (QAbstractButton* button : box->buttons()) {
-            if ((box->buttonRole(button) == QMessageBox::AcceptRole) == yes) {
-                button->click();
-                return;
-            }
-        }
-    });
-    pressMenuKey(focus);
 }
 
 // A field that was given text took it whole at one place, or stayed as it was.
@@ -532,20 +400,30 @@ void step(FuzzBytes& bytes) {
     case 2: {
         const QString text = bytes.text();
         stepName = QStringLiteral("typing \"%1\"").arg(text);
-        // Key by key, each checked: a field at its limit refuses the next character.
-        for (const QChar c : text) {
+        // Key by key, each checked: a field at its limit refuses the next character. An emoji
+        // of two units is one key.
+        for (qsizetype i = 0; i < text.size();) {
+            const qsizetype units = text.at(i).isHighSurrogate() && i + 1 < text.size() &&
+                                            text.at(i + 1).isLowSurrogate()
+                                        ? 2
+                                        : 1;
+            const QString character = text.mid(i, units);
+            // A lone surrogate stays itself here, no replacement character.
+            const char32_t code = units == 2 ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1))
+                                             : text.at(i).unicode();
+            i += units;
             const Before key = before();
             resetStep();
             focus = QApplication::focusWidget();
             focusedField = keysReach(focus);
             stepName = QStringLiteral("typing U+%1 of \"%2\"")
-                           .arg(c.unicode(), 4, 16, QChar(u'0'))
+                           .arg(static_cast<uint>(code), 4, 16, QChar(u'0'))
                            .arg(text);
-            typeCharacter(window(), QString(c));
+            typeCharacter(window(), character);
             checkAlways(key);
-            if (focusedField != nullptr && c.isPrint()) {
-                checkTaken(key, focusedField, replacedAtCaret(stateBefore(key, focusedField), c),
-                           false);
+            if (focusedField != nullptr && QChar::isPrint(code)) {
+                checkTaken(key, focusedField,
+                           replacedAtCaret(stateBefore(key, focusedField), character), false);
             }
         }
         return;
@@ -615,10 +493,10 @@ void step(FuzzBytes& bytes) {
     case 7:
     case 8:
     case 9: {
-        const Key& key = keys[bytes.below(keys.size())];
+        const Key& key = keys[bytes.below(static_cast<int>(keys.size()))];
         stepName = QString::fromLatin1(key.name);
         pressKey(window(), key.key, key.modifiers, keyText(key));
-        closeBoxes();
+        require(closeBoxes(), "a box does not close by Escape");
         checkListKey(was, key);
         break;
     }
@@ -642,7 +520,7 @@ void step(FuzzBytes& bytes) {
         const bool clears = focus == form->VerlaufPanel->VerlaufListBox && entry == 4 &&
                             QApplication::activePopupWidget() == nullptr && was.entries > 0;
         chooseFromMenu(focus, entry, yes);
-        closeBoxes();
+        require(closeBoxes(), "a box does not close by Escape");
         if (clears) {
             require(form->VerlaufPanel->eintraege().empty() == yes,
                     "Verlauf leeren did other than answered");
