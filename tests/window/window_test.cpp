@@ -350,6 +350,7 @@ class WindowTest : public QObject {
         QTest::newRow("letters refused") << "x5" << QList<int>{8, 5};
         QTest::newRow("minus sign taken, no base") << "-3" << QList<int>{8, 8};
         QTest::newRow("decimal point taken, no base") << "9.5" << QList<int>{9, 9, 9};
+        QTest::newRow("comma taken, no base") << ",7" << QList<int>{8, 8};
     }
 
     void baseFieldTyping() {
@@ -364,9 +365,11 @@ class WindowTest : public QObject {
             QTest::keyClicks(field, typed.mid(i, 1));
             QCOMPARE(stellenwert, bases[i]);
         }
-        // Leaving the field brings its text back to the value the arithmetic has.
+        // Leaving the field brings its text back to the value the arithmetic has, and reads no
+        // base from a text with a sign or separator in it.
         edit("Zahl1Edit")->setFocus();
         QCOMPARE(field->text(), QString::number(stellenwert));
+        QCOMPARE(stellenwert, bases.last());
     }
 
     void baseArrowButtonTakesFocus() {

@@ -80,6 +80,15 @@ QValidator::State SpinEdit::validate(QString& text, int& position) const {
     return hasSign && onlyTyped ? QValidator::Intermediate : QValidator::Invalid;
 }
 
+void SpinEdit::fixup(QString& text) const {
+    // Qt's own drops a separator and reads 7 from ",7" when the field loses the focus.
+    if (std::any_of(text.cbegin(), text.cend(), isSignOrSeparator)) {
+        text = textFromValue(value());
+        return;
+    }
+    QSpinBox::fixup(text);
+}
+
 void SpinEdit::keyPressEvent(QKeyEvent* event) {
     // Return repeats the window's last command, which puts the text back itself; the spin box
     // would first take the key for its own check.

@@ -26,6 +26,8 @@ class SpinEdit : public QSpinBox {
     // A sign or a decimal separator is taken like a digit, and stands until the next command or
     // the field's loss of focus puts the base back; no base is read from such a text.
     QValidator::State validate(QString& text, int& position) const override;
+    // Such a text is put back to the base in force, never read as a base.
+    void fixup(QString& text) const override;
 
     // The editor, for a screen reader to read.
     using QSpinBox::lineEdit;
