@@ -95,7 +95,7 @@ const char* workingDisagreement(const std::string& a, const std::string& b, int 
     }
     const int before = stellenwert;
     const std::vector<Zeile> zeilen = rechenweg(a, b, Rechenart::Quotient, base);
-    if (zeilen.size() < 5 || zeilen.front().art != Art::Ergebnis || zeilen.front().text != head ||
+    if (zeilen.size() < 4 || zeilen.front().art != Art::Aufgabe || zeilen.front().text != head ||
         zeilen.back().art != Art::Rest || digitsIn(zeilen.back().text) != gmpText(n.r, base) ||
         stellenwert != before) {
         return "quotient's working";

@@ -10,6 +10,7 @@
 
 #include "Edit.h"
 #include "Eintrag.h"
+#include "MemoZeile.h"
 #include "RechenwegMemo.h"
 #include "ScreenReader.h"
 #include "SpokenNumber.h"
@@ -155,6 +156,28 @@ void checkSpokenLine(const MemoZeile& zeile) {
     }
 }
 
+// Each run of more than four digits in groups from the right, of four digits in base 2 and of
+// three in the others, as printed tables set long numbers.
+QString grouped(const QString& value, int base) {
+    const qsizetype size = base == 2 ? 4 : 3;
+    QString shown;
+    for (qsizetype i = 0; i < value.size();) {
+        qsizetype end = i;
+        while (end < value.size() && value.at(end).isDigit() == value.at(i).isDigit()) {
+            ++end;
+        }
+        const QString run = value.mid(i, end - i);
+        for (qsizetype k = 0; k < run.size(); ++k) {
+            if (run.front().isDigit() && run.size() > 4 && k > 0 && (run.size() - k) % size == 0) {
+                shown += QChar(gruppenTrenner);
+            }
+            shown += run.at(k);
+        }
+        i = end;
+    }
+    return shown;
+}
+
 void checkVerlaufLines(const std::string& text, int base,
                        const std::optional<std::vector<std::string>>& teile) {
     const Eintrag eintrag{"1", "1", Rechenart::Summe, base, text};
@@ -174,11 +197,12 @@ void checkVerlaufLines(const std::string& text, int base,
         const QString head = QStringLiteral("Basis %1%2: ")
                                  .arg(other)
                                  .arg(other == base ? QStringLiteral(" (gerechnet)") : QString());
-        require(zeile.text == head + latin1(joined(*teile, base, other)),
-                "a Verlauf line is not GMP's");
+        require(zeile.text == head + grouped(latin1(joined(*teile, base, other)), other),
+                "a Verlauf line is not GMP's, or not grouped for the eye");
         checkSpokenLine(zeile);
         QString shown = zeile.text;
         QString spoken = zeile.gesprochen;
+        shown.remove(QChar(gruppenTrenner));
         require(spoken.remove(u' ') == shown.remove(u' '), "spoken otherwise than shown");
     }
     basesMemo->zeigen(zeilen);

@@ -17,6 +17,7 @@
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "Edit.h"
+#include "MemoZeile.h"
 #include "QtTranslation.h"
 #include "QuadrivelmontaxierUnit.h"
 #include "RechenwegMemo.h"
@@ -303,7 +304,8 @@ void checkVerlauf() {
         return;
     }
     const std::optional<Eintrag> selected = panel->gewaehlt();
-    const QString shown = panel->BasenMemo->toPlainText();
+    // The digits as converted; their groups for the eye are the result fuzzer's to check.
+    const QString shown = panel->BasenMemo->toPlainText().remove(QChar(gruppenTrenner));
     const QStringList workingLines =
         panel->RechenwegMemo->toPlainText().split(u'\n', Qt::SkipEmptyParts);
     if (!selected) {

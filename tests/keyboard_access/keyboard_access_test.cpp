@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The calculator without a mouse: the Ctrl shortcuts of the four commands, and what a screen
+// The calculator without a mouse: the Ctrl keys of the four commands, and what a screen
 // reader learns of each control through Qt's accessibility interface.
 #include "QuadrivelmontaxierUnit.h"
 #include "form_fixture.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QList>
 #include <QMessageBox>
 #include <QShortcut>
 #include <QSpinBox>
@@ -46,6 +49,12 @@ class KeyboardAccessTest : public QObject {
         QTest::newRow("Ctrl+keypad *")      << int(Qt::Key_Asterisk) << true  << "StellenwertSpinEdit" << "36";
         QTest::newRow("Ctrl+Slash")         << int(Qt::Key_Slash)    << false << "Zahl1Edit" << "3  Rest 1";
         QTest::newRow("Ctrl+keypad /")      << int(Qt::Key_Slash)    << true  << "Zahl2Edit" << "3  Rest 1";
+        QTest::newRow("Ctrl+Plus in the Verlauf")         << int(Qt::Key_Plus)  << false << "VerlaufListBox" << "15";
+        QTest::newRow("Ctrl+keypad Plus in the Verlauf")  << int(Qt::Key_Plus)  << true  << "VerlaufListBox" << "15";
+        QTest::newRow("Ctrl+Minus in the bases")          << int(Qt::Key_Minus) << false << "BasenMemo" << "7";
+        QTest::newRow("Ctrl+keypad Minus in the bases")   << int(Qt::Key_Minus) << true  << "BasenMemo" << "7";
+        QTest::newRow("Ctrl+Slash in the Rechenweg")      << int(Qt::Key_Slash) << false << "RechenwegMemo" << "3  Rest 1";
+        QTest::newRow("Ctrl+keypad / in the Rechenweg")   << int(Qt::Key_Slash) << true  << "RechenwegMemo" << "3  Rest 1";
         // clang-format on
     }
 
@@ -59,6 +68,10 @@ class KeyboardAccessTest : public QObject {
         field("Zahl1Edit")->setText("0012");
         field("Zahl2Edit")->setText("3");
         QWidget* focus = control(focused);
+        if (!focus->isVisible()) {
+            QTest::keyClick(field("Zahl1Edit"), Qt::Key_H, Qt::ControlModifier);
+            QVERIFY(focus->isVisible());
+        }
         focus->setFocus();
         const Qt::KeyboardModifiers modifiers =
             Qt::ControlModifier | (keypad ? Qt::KeypadModifier : Qt::NoModifier);
@@ -125,13 +138,34 @@ class KeyboardAccessTest : public QObject {
         QCOMPARE(field("ErgebnisEdit")->text(), QStringLiteral("15"));
     }
 
-    // Return and Enter reach the window through the focused control, so that a screen reader
-    // is offered them first: no shortcut may take them before.
-    void returnAndEnterAreNoShortcuts() {
+    // Return, Enter and the command keys reach the window through the focused control, so that
+    // a screen reader is offered them, and every key typed before them, first: no shortcut may
+    // take them before.
+    void windowKeysAreNoShortcuts() {
+        QList<QKeySequence> shortcuts;
         for (const QShortcut* shortcut : fixture.form->findChildren<QShortcut*>()) {
-            for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
-                QVERIFY(shortcut->key() != QKeySequence(key));
-                QVERIFY(shortcut->key() != QKeySequence(Qt::KeypadModifier | key));
+            shortcuts << shortcut->keys();
+        }
+        // The window's and the Verlauf's actions, the hidden panel's too, and the buttons'.
+        for (const QAction* action : fixture.form->findChildren<QAction*>()) {
+            shortcuts << action->shortcuts();
+        }
+        for (const QAbstractButton* button : fixture.form->findChildren<QAbstractButton*>()) {
+            shortcuts << button->shortcut();
+        }
+        QVERIFY(shortcuts.contains(QKeySequence(Qt::CTRL | Qt::Key_H)));
+        QVERIFY(shortcuts.contains(QKeySequence(Qt::Key_Delete)));
+        for (const QKeySequence& keys : shortcuts) {
+            for (const Qt::KeyboardModifiers modifiers :
+                 {Qt::KeyboardModifiers(Qt::NoModifier),
+                  Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
+                for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+                    QVERIFY2(keys != QKeySequence(modifiers | key), qPrintable(keys.toString()));
+                }
+                for (int key : {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Asterisk, Qt::Key_Slash}) {
+                    QVERIFY2(keys != QKeySequence(Qt::ControlModifier | modifiers | key),
+                             qPrintable(keys.toString()));
+                }
             }
         }
     }
@@ -286,6 +320,49 @@ class KeyboardAccessTest : public QObject {
         QFETCH(QString, description);
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(control(name));
         QCOMPARE(button->text(QAccessible::Description), description);
+    }
+
+    // A screen reader sets the base as a user does: by the field's text or by its value, within
+    // the field's bounds; the next command works in that base.
+    void aScreenReaderSetsTheBase_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<int>("base");
+        QTest::addColumn<QString>("sum"); // of 4 and 4
+        // clang-format off
+        QTest::newRow("text 5")           << "text"  << "5"  << 5  << "13";
+        QTest::newRow("text 10")          << "text"  << "10" << 10 << "8";
+        QTest::newRow("text past 10")     << "text"  << "12" << 8  << "10";
+        QTest::newRow("text, a letter")   << "text"  << "x"  << 8  << "10";
+        QTest::newRow("value 3")          << "value" << "3"  << 3  << "Eingabe unkorrekt";
+        QTest::newRow("value 10")         << "value" << "10" << 10 << "8";
+        QTest::newRow("value past 10")    << "value" << "12" << 10 << "8";
+        QTest::newRow("value below 2")    << "value" << "0"  << 2  << "Eingabe unkorrekt";
+        // clang-format on
+    }
+
+    void aScreenReaderSetsTheBase() {
+        QFETCH(QString, how);
+        QFETCH(QString, given);
+        QFETCH(int, base);
+        QFETCH(QString, sum);
+
+        auto* spinBox = fixture.control<QSpinBox>("StellenwertSpinEdit");
+        spinBox->setFocus();
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(spinBox);
+        if (how == "text") {
+            accessible->editableTextInterface()->replaceText(
+                0, accessible->textInterface()->characterCount(), given);
+        } else {
+            accessible->valueInterface()->setCurrentValue(given.toInt());
+        }
+        QCOMPARE(stellenwert, base);
+        QCOMPARE(accessible->valueInterface()->currentValue().toInt(), base);
+        field("Zahl1Edit")->setText("4");
+        field("Zahl2Edit")->setText("4");
+        QTest::keyClick(spinBox, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(field("ErgebnisEdit")->text(), sum);
+        QCOMPARE(spinBox->text(), QString::number(base));
     }
 
     void resultTextReachesTheScreenReader() {

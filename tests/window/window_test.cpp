@@ -5,6 +5,7 @@
 #include "Edit.h"
 #include "QuadrivelmontaxierUnit.h"
 #include "Refusal.h"
+#include "SpinEdit.h"
 #include "beep_counter.h"
 #include "form_fixture.h"
 #include "picture_pixels.h"
@@ -21,8 +22,10 @@
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMap>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStyle>
@@ -372,6 +375,32 @@ class WindowTest : public QObject {
         QCOMPARE(stellenwert, bases.last());
     }
 
+    // The base in the digits every other number of the window has, whatever the desktop's
+    // language.
+    void baseFieldDigitsInEveryLocale_data() {
+        QTest::addColumn<QString>("locale");
+        for (const char* name : {"ar_EG", "fa_IR", "de_DE", "C"}) {
+            QTest::newRow(name) << name;
+        }
+    }
+
+    void baseFieldDigitsInEveryLocale() {
+        QFETCH(QString, locale);
+        fixture.stop();
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        QVERIFY(fixture.start());
+        QLocale::setDefault(before);
+
+        QSpinBox* field = baseField();
+        QCOMPARE(field->text(), QStringLiteral("8"));
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Up);
+        QTest::keyClick(field, Qt::Key_Up);
+        QCOMPARE(field->text(), QStringLiteral("10"));
+        QCOMPARE(stellenwert, 10);
+    }
+
     void baseArrowButtonTakesFocus() {
         QSpinBox* field = baseField();
         QStyleOptionSpinBox option;
@@ -389,10 +418,13 @@ class WindowTest : public QObject {
         QSpinBox* field = baseField();
         QCOMPARE(
             field->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, field),
-            400);
+            SpinEdit::repeatDelayMs);
         QCOMPARE(field->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, field),
-                 100);
-        QVERIFY(field->style() != QApplication::style());
+                 SpinEdit::repeatIntervalMs);
+        // Only the timing is the field's own: it looks as the application's style draws it.
+        auto* proxy = qobject_cast<QProxyStyle*>(field->style());
+        QVERIFY(proxy != nullptr);
+        QCOMPARE(proxy->baseStyle()->name(), QApplication::style()->name());
     }
 
     // The new base counts from the next click on; what is shown stays until then.
@@ -1098,6 +1130,27 @@ class WindowTest : public QObject {
             QCOMPARE(line->text(), QStringLiteral("0"));
         }
         QCOMPARE(BeepCounter::count, refusals.count());
+    }
+
+    // Alt with a letter is a key for a menu or a label, never a character typed into the field.
+    void altKeysInTheBaseFieldDoNotBeep_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Alt+X") << int(Qt::Key_X) << int(Qt::AltModifier);
+        QTest::newRow("Alt+Umschalt+X")
+            << int(Qt::Key_X) << int(Qt::AltModifier | Qt::ShiftModifier);
+        QTest::newRow("Alt+D") << int(Qt::Key_D) << int(Qt::AltModifier);
+    }
+
+    void altKeysInTheBaseFieldDoNotBeep() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QSpinBox* field = baseField();
+        field->setFocus();
+        BeepCounter counter;
+        QTest::keyClick(field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(BeepCounter::count, 0);
+        QCOMPARE(field->text(), QStringLiteral("8"));
     }
 
     void wheelOnlyWithFocus_data() {

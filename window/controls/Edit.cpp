@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Edit.h"
 
+#include "CheckReason.h"
 #include "InputMethodRange.h"
 #include "OverflowSigns.h"
+#include "Pasting.h"
 #include "Refusal.h"
+#include "TypedKey.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -59,6 +62,7 @@ void Edit::setText8(const std::string& bytes) {
     }
     setText(text);
     setCursorPosition(isReadOnly() ? 0 : static_cast<int>(text.size()));
+    clearMark();
 }
 
 bool Edit::takeText(int position, int length, const QString& text) {
@@ -69,7 +73,7 @@ bool Edit::takeText(int position, int length, const QString& text) {
     position = std::clamp(position, 0, size);
     length = std::clamp(length, 0, size - position);
     if (size - length + text.size() > maxLength()) {
-        refuseLength();
+        refuseLength(text);
         return false;
     }
     if (length > 0) {
@@ -83,41 +87,44 @@ bool Edit::takeText(int position, int length, const QString& text) {
 }
 
 void Edit::mark(const QString& reason) {
-    marked = true;
-    showReason(reason);
+    checkFailure = reason;
+    showReasons();
     update();
 }
 
 void Edit::clearMark() {
-    marked = false;
-    if (!reasonShown.isNull()) {
-        setToolTip(ownToolTip);
-        reasonShown.clear();
-    }
+    checkFailure.clear();
+    refusalReason.clear();
+    showReasons();
     update();
 }
 
-QString Edit::lengthReason() const {
-    return QStringLiteral("Höchstens %1 Stellen").arg(maxLength());
-}
-
-void Edit::refuseLength() {
-    refuse(this, lengthReason());
-    showReason(lengthReason());
+void Edit::refuseLength(const QString& incoming) {
+    const QString reason = lengthReason(text() + incoming, maxLength());
+    refuse(this, reason);
+    refusalReason = reason;
+    showReasons();
     // Shown at once: whoever pastes is looking at the field, not hovering over it.
-    QToolTip::showText(mapToGlobal(QPoint(0, height())), lengthReason(), this);
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), reason, this);
 }
 
-void Edit::showReason(const QString& reason) {
-    if (reasonShown.isNull()) {
+void Edit::showReasons() {
+    const QString& reason = isMarked() ? checkFailure : refusalReason;
+    if (reason.isEmpty()) {
+        if (ownToolTip) {
+            setToolTip(*ownToolTip);
+            ownToolTip.reset();
+        }
+        return;
+    }
+    if (!ownToolTip) {
         ownToolTip = toolTip();
     }
-    reasonShown = reason;
     setToolTip(reason);
 }
 
 void Edit::pasteFrom(QClipboard::Mode mode) {
-    const QString pasted = QGuiApplication::clipboard()->text(mode).trimmed();
+    const QString pasted = pastedText(mode);
     if (pasted.isEmpty() && !hasSelectedText()) {
         return;
     }
@@ -126,6 +133,10 @@ void Edit::pasteFrom(QClipboard::Mode mode) {
 }
 
 void Edit::keyPressEvent(QKeyEvent* event) {
+    if (isWindowCharacter(*event)) {
+        event->ignore();
+        return;
+    }
     if (!isReadOnly()) {
         if (event->matches(QKeySequence::Paste)) {
             pasteFrom(QClipboard::Clipboard);
@@ -134,7 +145,7 @@ void Edit::keyPressEvent(QKeyEvent* event) {
         }
         if (insertsText(*event) &&
             text().size() - selectedText().size() + event->text().size() > maxLength()) {
-            refuseLength();
+            refuseLength(event->text());
             event->accept();
             return;
         }
@@ -149,7 +160,7 @@ void Edit::inputMethodEvent(QInputMethodEvent* event) {
     }
     const InputMethodRange range = inputMethodRange(*this, *event);
     if (range.sizeAfter > maxLength()) {
-        refuseLength();
+        refuseLength(event->commitString());
         // The composition ends without its text.
         QInputMethodEvent ended;
         QLineEdit::inputMethodEvent(&ended);
@@ -182,7 +193,7 @@ void Edit::dropEvent(QDropEvent* event) {
     const QString dropped = event->mimeData()->text().trimmed();
     // A drop goes in beside the selection and never replaces it.
     if (text().size() + dropped.size() > maxLength()) {
-        refuseLength();
+        refuseLength(dropped);
         event->ignore();
         // Takes the drop's caret away again.
         QDragLeaveEvent left;
@@ -202,16 +213,7 @@ void Edit::dropEvent(QDropEvent* event) {
 void Edit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // Qt's paste entry would cut what is too long; the entry is only found by its text, with
-    // the key after a tab.
-    const QString paste = QLineEdit::tr("&Paste");
-    for (QAction* action : menu->actions()) {
-        if (action->text().section(u'\t', 0, 0) == paste) {
-            action->disconnect(this);
-            connect(action, &QAction::triggered, this,
-                    [this] { pasteFrom(QClipboard::Clipboard); });
-        }
-    }
+    pasteThrough(menu, this, [this] { pasteFrom(QClipboard::Clipboard); });
     menu->popup(event->globalPos());
 }
 
@@ -265,7 +267,7 @@ void Edit::paintEvent(QPaintEvent* event) {
     }
     paintSigns(painter, {.before = hidden.before && margins.left() > 0, .after = hidden.after},
                view, margins.right(), palette().color(QPalette::Text));
-    if (marked) {
+    if (isMarked()) {
         // Over the field's own frame, whole pixels, whatever the style draws there.
         const QRect all = rect();
         painter.fillRect(all.left(), all.top(), all.width(), markWidth, markColour);
