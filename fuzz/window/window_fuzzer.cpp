@@ -34,6 +34,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QWindow>
@@ -135,6 +136,22 @@ Before before() {
 
 // The controls refused during the current step.
 std::vector<QWidget*> refusedControls;
+// Whether the base field lost the focus during the current step, and with it the text the user
+// left: it then shows the base in force again, as it promises.
+bool baseLeft = false;
+
+class FocusLoss : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut) {
+            baseLeft = true;
+        }
+        return false;
+    }
+};
 
 // The fields and the base as a command found them when its button went down.
 struct Given {
@@ -196,6 +213,7 @@ void startWindow() {
     form->activateWindow();
     QApplication::processEvents();
     watchCommands();
+    form->StellenwertSpinEdit->installEventFilter(new FocusLoss(form->StellenwertSpinEdit));
 }
 
 // The controls a step can aim at; the result field is there for the refusals of a read-only
@@ -284,7 +302,10 @@ void checkRefusals(const Before& was) {
             require(form->Zahl2Edit->text() == was.zahl2.text, "a refusal changed Zahl 2");
         }
         if (refused == form->StellenwertSpinEdit) {
-            require(baseLine()->text() == was.base.text, "a refusal changed the base field");
+            require(baseLine()->text() == was.base.text ||
+                        (baseLeft && form->StellenwertSpinEdit->text() ==
+                                         QString::number(form->StellenwertSpinEdit->value())),
+                    "a refusal changed the base field");
         }
         require(refused == form->Zahl1Edit || refused == form->Zahl2Edit ||
                     refused == form->StellenwertSpinEdit ||
@@ -387,6 +408,7 @@ void checkListKey(const Before& was, const Key& key) {
 
 void resetStep() {
     refusedControls.clear();
+    baseLeft = false;
 }
 
 // One step of the script, with its checks.
