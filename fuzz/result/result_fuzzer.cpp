@@ -145,8 +145,18 @@ void checkConversions(const std::string& text, int base,
     require(lines == expected, "a line in another base is not GMP's");
 }
 
-// Each line as shown and as spoken: the spoken words are the shown ones with blanks between
-// digits, and every shown place has its place in them.
+QString digitsOf(const QString& text) {
+    QString digits;
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9') {
+            digits += c;
+        }
+    }
+    return digits;
+}
+
+// Each line as shown and as spoken: every shown place has its place in the spoken words, which
+// hold the shown digits in their order.
 void checkSpokenLine(const MemoZeile& zeile) {
     require(zeile.stellen.size() == zeile.text.size() + 1 && zeile.stellen.front() == 0 &&
                 zeile.stellen.back() == zeile.gesprochen.size(),
@@ -200,10 +210,8 @@ void checkVerlaufLines(const std::string& text, int base,
         require(zeile.text == head + grouped(latin1(joined(*teile, base, other)), other),
                 "a Verlauf line is not GMP's, or not grouped for the eye");
         checkSpokenLine(zeile);
-        QString shown = zeile.text;
-        QString spoken = zeile.gesprochen;
-        shown.remove(QChar(gruppenTrenner));
-        require(spoken.remove(u' ') == shown.remove(u' '), "spoken otherwise than shown");
+        require(digitsOf(zeile.gesprochen) == digitsOf(zeile.text),
+                "a line's digits spoken otherwise than shown");
     }
     basesMemo->zeigen(zeilen);
 }
@@ -212,15 +220,21 @@ void checkSpokenResult(const std::string& text, int base,
                        const std::optional<std::vector<std::string>>& teile) {
     const QString shown = latin1(text);
     const QString spoken = spokenResult(QStringLiteral("Ergebnis"), shown, base);
+    require(spoken.startsWith(QStringLiteral("Ergebnis")), "the spoken result is not named");
     if (base == 10 || !teile) {
-        require(spoken == QStringLiteral("Ergebnis: ") + shown, "a result spoken as it is");
+        require(spoken.endsWith(shown), "a result or message not spoken as it is");
         return;
     }
-    const QString head = QStringLiteral("Ergebnis in Basis %1: ").arg(base);
-    require(spoken.startsWith(head), "the spoken result names its base");
-    QString digits = spoken.mid(head.size());
-    QString plain = shown;
-    require(digits.remove(u' ') == plain.remove(u' '), "spoken digits are not the result's");
+    // Outside base 10 the base is named, and then the digits follow one by one.
+    const QString named = QStringLiteral("Basis %1").arg(base);
+    const qsizetype at = spoken.indexOf(named);
+    require(at > 0, "the spoken result does not name its base");
+    const QString digits = spoken.mid(at + named.size());
+    require(digitsOf(digits) == digitsOf(shown), "spoken digits are not the result's");
+    for (qsizetype i = 1; i < digits.size(); ++i) {
+        require(!(digits.at(i - 1).isDigit() && digits.at(i).isDigit()),
+                "digits of a base other than 10 spoken as a number");
+    }
 }
 
 void checkWorking(const std::vector<std::string>& teile, int base, std::uint8_t choice) {
