@@ -246,6 +246,19 @@ bool tookWhole(const QString& before, const QString& after, const QString& text)
     return false;
 }
 
+// The text in place of one run of the field, empty for an insertion; or the field as it was.
+bool replacedWhole(const QString& before, const QString& after, const QString& text,
+                   bool insertion) {
+    for (qsizetype from = 0; from <= before.size(); ++from) {
+        for (qsizetype to = from; to <= (insertion ? from : before.size()); ++to) {
+            if (after == before.left(from) + text + before.mid(to)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 Edit* operandField(QWidget* widget) {
     return widget == form->Zahl1Edit || widget == form->Zahl2Edit ? static_cast<Edit*>(widget)
                                                                   : nullptr;
@@ -501,16 +514,17 @@ void step(FuzzBytes& bytes) {
                        .arg(end)
                        .arg(text, target->objectName());
         screenReaderEdit(target, kind, start, end, text);
-        if (Edit* field = operandField(target)) {
+        if (Edit* field = operandField(target); field != nullptr && !wasRefused(field)) {
+            // The offsets count the field's spoken words, its digits one by one outside base
+            // 10: wherever they lead, the text goes in whole, in place of one run of the field.
             const QString old = stateBefore(was, field).text;
-            const auto size = static_cast<int>(old.size());
-            const int from = kind == ScreenReaderEdit::setValue ? 0 : std::clamp(start, 0, size);
-            const int to = kind == ScreenReaderEdit::setValue ? size
-                           : kind == ScreenReaderEdit::insert
-                               ? from
-                               : std::max(from, std::clamp(end, 0, size));
             const QString put = kind == ScreenReaderEdit::remove ? QString() : text;
-            checkTaken(was, field, old.left(from) + put + old.mid(to), false);
+            require(field->text() == old ||
+                        replacedWhole(old, field->text(), put, kind == ScreenReaderEdit::insert),
+                    "a screen reader's edit taken otherwise than it was given");
+            if (kind == ScreenReaderEdit::setValue) {
+                require(field->text() == text, "a screen reader's value taken otherwise");
+            }
         }
         break;
     }
