@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RechenwegMemo.h"
 
-#include <QFont>
-#include <QFontDatabase>
-#include <QStringList>
+#include "FesteSchrift.h"
 
 #include <algorithm>
 #include <string>
@@ -64,16 +62,6 @@ QList<MemoZeile> rechenwegZeilen(const std::vector<Zeile>& zeilen) {
     return memo;
 }
 
-// Only the family is set, so the size stays the window's and follows its changes.
-QFont fixedFamily() {
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    QFont family;
-    family.setFamilies(fixed.families().isEmpty() ? QStringList{fixed.family()} : fixed.families());
-    family.setStyleHint(QFont::TypeWriter);
-    family.setFixedPitch(true);
-    return family;
-}
-
 } // namespace
 
 // A working wrapped at the edge would break its columns, and a screen reader's line would no
@@ -82,7 +70,7 @@ TRechenwegMemo::TRechenwegMemo(QWidget* parent) : ZeilenMemo(parent, Umbruch::ke
     setObjectName(QStringLiteral("RechenwegMemo"));
     setAccessibleName(QStringLiteral("Rechenweg"));
     setPlaceholderText(QStringLiteral("Kein Rechenweg"));
-    setFont(fixedFamily());
+    setFont(festeSchrift());
 }
 
 void TRechenwegMemo::zeigen(const std::string& zahl1, const std::string& zahl2, Rechenart rechenart,
