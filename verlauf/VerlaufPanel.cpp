@@ -2,9 +2,12 @@
 #include "VerlaufPanel.h"
 
 #include "RechenwegMemo.h"
+#include "UmrechnungswegMemo.h"
 
 #include "RememberedSizes.h"
 #include "ZeilenMemo.h"
+
+#include "counting.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -16,11 +19,16 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
+
+// The base everyone reads: the way goes there unless chosen otherwise.
+constexpr int zehnerBasis = 10;
 
 const QString leerHinweis = QStringLiteral("Der Verlauf ist leer.");
 
@@ -59,6 +67,10 @@ TVerlaufPanel::TVerlaufPanel(QWidget* parent) : QWidget(parent) {
 
     RechenwegMemo = new TRechenwegMemo(this);
     Texte->addWidget(RechenwegMemo);
+
+    UmrechnungswegMemo = new TUmrechnungswegMemo(this);
+    Texte->insertWidget(Texte->indexOf(BasenMemo) + 1, UmrechnungswegMemo);
+    connect(BasenMemo, &QPlainTextEdit::cursorPositionChanged, this, &TVerlaufPanel::zielGeaendert);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -206,10 +218,60 @@ void TVerlaufPanel::showEvent(QShowEvent* event) {
 void TVerlaufPanel::auswahlZeigen() {
     auswahlVeraltet = false;
     const std::optional<Eintrag> eintrag = gewaehlt();
+    zielWirdGesetzt = true;
     BasenMemo->zeigen(eintrag ? basenZeilen(*eintrag) : QList<MemoZeile>{});
+    zielWirdGesetzt = false;
+    zielSetzen();
     if (eintrag) {
         RechenwegMemo->zeigen(eintrag->zahl1, eintrag->zahl2, eintrag->rechenart, eintrag->basis);
     } else {
         RechenwegMemo->leeren();
     }
+}
+
+// The bases' lines go from the lowest base up, one each.
+int TVerlaufPanel::basisAmCaret() const {
+    return kleinsteBasis + BasenMemo->textCursor().blockNumber();
+}
+
+void TVerlaufPanel::zielSetzen() {
+    gezeigtesZiel = 0;
+    const std::optional<Eintrag> eintrag = gewaehlt();
+    if (!eintrag) {
+        umrechnungZeigen();
+        return;
+    }
+    const int ziel = gewaehltesZiel.value_or(eintrag->basis) != eintrag->basis
+                         ? *gewaehltesZiel
+                         : (eintrag->basis == zehnerBasis ? kleinsteBasis : zehnerBasis);
+    const QTextBlock zeile = BasenMemo->document()->findBlockByNumber(ziel - kleinsteBasis);
+    if (zeile.isValid()) {
+        zielWirdGesetzt = true;
+        BasenMemo->setTextCursor(QTextCursor(zeile));
+        zielWirdGesetzt = false;
+    }
+    umrechnungZeigen();
+}
+
+void TVerlaufPanel::zielGeaendert() {
+    // Only the user's choice is kept; the panel moves the caret when it writes the lines too.
+    if (!zielWirdGesetzt && !BasenMemo->document()->isEmpty()) {
+        gewaehltesZiel = basisAmCaret();
+        umrechnungZeigen();
+    }
+}
+
+void TVerlaufPanel::umrechnungZeigen() {
+    const std::optional<Eintrag> eintrag = gewaehlt();
+    if (!eintrag || BasenMemo->document()->isEmpty()) {
+        UmrechnungswegMemo->leeren();
+        gezeigtesZiel = 0;
+        return;
+    }
+    const int ziel = basisAmCaret();
+    if (ziel == gezeigtesZiel) {
+        return; // the caret moved within the line
+    }
+    UmrechnungswegMemo->zeigen(eintrag->ergebnis, eintrag->basis, ziel);
+    gezeigtesZiel = ziel;
 }

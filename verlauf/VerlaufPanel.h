@@ -19,6 +19,7 @@ class QListWidget;
 class QShowEvent;
 class QSplitter;
 class TRechenwegMemo;
+class TUmrechnungswegMemo;
 class ZeilenMemo;
 
 class TVerlaufPanel : public QWidget {
@@ -45,6 +46,8 @@ class TVerlaufPanel : public QWidget {
     QListWidget* VerlaufListBox;
     ZeilenMemo* BasenMemo;
     TRechenwegMemo* RechenwegMemo;
+    // The way of the selected result into the base of the line of BasenMemo with the caret.
+    TUmrechnungswegMemo* UmrechnungswegMemo;
     QLabel* HinweisLabel;
     // The list, the bases and the working, one above the other, sharing the panel's height.
     QSplitter* Texte;
@@ -64,6 +67,12 @@ class TVerlaufPanel : public QWidget {
     // The selected entry in every base, and its working.
     void auswahlZeigen();
     void hinweisZeigen(const QString& text);
+    // The caret on the line of the base the way goes into: the one chosen last, unless that is
+    // the entry's own, else base 10, or base 2 for an entry of base 10.
+    void zielSetzen();
+    void zielGeaendert();
+    void umrechnungZeigen();
+    int basisAmCaret() const;
     void uebernehmen(int nummer);
     // An entry of the list's context menu, with its key while the list has the focus.
     QAction* befehl(const QString& text, const QKeySequence& keys, const QString& keyName,
@@ -72,4 +81,7 @@ class TVerlaufPanel : public QWidget {
     std::deque<Eintrag> liste; // in the order of the list: newest first
     QStringList tastenHilfe;   // "Alt+1: Als Zahl 1", one for each key of the list
     bool auswahlVeraltet = true;
+    std::optional<int> gewaehltesZiel; // the base whose line the user put the caret on last
+    int gezeigtesZiel = 0;             // the base the way shows, 0 when it shows none
+    bool zielWirdGesetzt = false;
 };

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Verlauf in the built program under a real window manager on its own Xvfb display, driven
 # by real keys: Ctrl+H opens it beside the window, an entry is chosen with the arrow keys, its
-# result and its bases are read through the X clipboard, Alt+1 takes it back, and once closed
-# the window is exactly as large as at its start.
+# result, its bases and the way of a conversion chosen by the bases' caret are read through the
+# X clipboard, Alt+1 takes it back, and once closed the window is exactly as large as at its
+# start.
 # Needs: xvfb, openbox, xdotool, xclip, x11-utils, imagemagick.
 # Usage: verlauf_x11_test.sh path/to/quadrivelmontaxier
 set -uo pipefail
@@ -65,6 +66,24 @@ done
 expect "nine lines of bases" 9 "$(grep -c "" <<<"$bases")"
 echo "ok: the sum's bases through the clipboard"
 
+# The way into base 10, the next text down: the entry is of base 8, and selecting all the bases
+# left the caret on their last line, base 10's.
+xdotool key --delay 100 Tab ctrl+a ctrl+c
+way=$(clipboard)
+for line in "Stelle +8¹ = 8 · 1 =  8" "Summe +13" "Ergebnis +Basis 10: 13"; do
+    grep -qxE "$line" <<<"$way" || fail "no line '$line' in the way into base 10: $way"
+done
+echo "ok: the way into base 10 through the clipboard"
+
+# The caret put on the first line of the bases chooses base 2.
+xdotool key --delay 100 shift+Tab ctrl+Home Tab ctrl+a ctrl+c
+way=$(clipboard)
+for line in "Teilen +13 : 2 = 6 Rest 1" "Ablesen +Reste von unten nach oben gelesen: 1 1 0 1" \
+    "Ergebnis +Basis 2: 1101"; do
+    grep -qxE "$line" <<<"$way" || fail "no line '$line' in the way into base 2: $way"
+done
+echo "ok: the way into base 2, chosen by the caret, through the clipboard"
+
 # The working of the same entry, the next text down.
 xdotool key --delay 100 Tab ctrl+a ctrl+c
 working=$(clipboard)
@@ -72,7 +91,7 @@ grep -qxE "Ergebnis +1 5" <<<"$working" || fail "no result line in the working: 
 echo "ok: the sum's working through the clipboard"
 
 # Back to the list, Alt+1 puts 15 into the first field; Tab goes round to it past the texts.
-xdotool key --delay 100 shift+Tab shift+Tab alt+1 Tab Tab Tab ctrl+a ctrl+c
+xdotool key --delay 100 shift+Tab shift+Tab shift+Tab alt+1 Tab Tab Tab Tab ctrl+a ctrl+c
 expect "Alt+1 writes the entry into Zahl 1" 15 "$(clipboard)"
 
 xdotool key ctrl+h
