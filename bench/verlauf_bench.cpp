@@ -70,8 +70,17 @@ void openFullPanel(benchmark::State& state) {
     }
 }
 
+// With differ set, the two entries selected in turn have different results, so that nothing
+// shown for one is still right for the other: the bases, the way into base 2 and the working are
+// all worked out again.
 void selectFortyDigits(benchmark::State& state) {
+    const bool differ = state.range(0) != 0;
     const auto form = filledWindow();
+    if (differ) {
+        Eintrag other = entry(1);
+        other.ergebnis = std::string(39, '9') + "8";
+        form->VerlaufPanel->hinzufuegen(other);
+    }
     panelKey(*form)->setChecked(true);
     QApplication::processEvents();
     QListWidget* list = form->VerlaufPanel->VerlaufListBox;
@@ -87,7 +96,7 @@ void selectFortyDigits(benchmark::State& state) {
 
 BENCHMARK(addEntry)->Arg(0)->Arg(1)->ArgName("open")->Unit(benchmark::kMicrosecond);
 BENCHMARK(openFullPanel)->Unit(benchmark::kMillisecond);
-BENCHMARK(selectFortyDigits)->Unit(benchmark::kMicrosecond);
+BENCHMARK(selectFortyDigits)->Arg(0)->Arg(1)->ArgName("differ")->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

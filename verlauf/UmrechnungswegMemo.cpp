@@ -100,9 +100,15 @@ TUmrechnungswegMemo::TUmrechnungswegMemo(QWidget* parent) : ZeilenMemo(parent, U
 }
 
 void TUmrechnungswegMemo::zeigen(const std::string& ergebnis, int von, int nach) {
+    const Aufgabe aufgabe{ergebnis, von, nach};
+    if (gezeigt == aufgabe) {
+        return;
+    }
     ZeilenMemo::zeigen(wegZeilen(umrechnungsweg(ergebnis, von, nach)));
+    gezeigt = aufgabe;
 }
 
 void TUmrechnungswegMemo::leeren() {
     ZeilenMemo::zeigen({});
+    gezeigt.reset();
 }

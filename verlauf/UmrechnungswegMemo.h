@@ -9,6 +9,7 @@
 
 #include "ZeilenMemo.h"
 
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -21,6 +22,16 @@ class TUmrechnungswegMemo : public ZeilenMemo {
 
     // The result text of base von, as the command wrote it, on its way into base nach; a message
     // (no way) shows as leeren() does.
+    // Worked out only when one of the three differs from the way shown.
     void zeigen(const std::string& ergebnis, int von, int nach);
     void leeren();
+
+  private:
+    struct Aufgabe {
+        std::string ergebnis;
+        int von;
+        int nach;
+        bool operator==(const Aufgabe&) const = default;
+    };
+    std::optional<Aufgabe> gezeigt;
 };
