@@ -251,17 +251,28 @@ def desktop():
 
 def verlauf():
     """The Verlauf of the base 8 commands above, newest first: the list with its selected entry,
-    the bases and the working line by line, each in its spoken words, and back to Zahl 1."""
+    the bases, the way of a conversion and the working line by line, each in its spoken words,
+    and back to Zahl 1."""
     hear("Ctrl+H into the Verlauf", lambda: keys("ctrl+h"),
          ["Verlauf.", "List with 4 items.", "1 0 0 minus 7 = 7 1 (Basis 8)"])
     hear("Down to the quotient", lambda: keys("Down"),
          ["1 0 0 geteilt durch 7 = 1 1  Rest 1 (Basis 8)"])
     hear("Up to the difference", lambda: keys("Up"), ["1 0 0 minus 7 = 7 1 (Basis 8)"])
+    # The bases' caret stands on the line of base 10, the way's first target for base 8.
     hear("Tab into the bases", lambda: keys("Tab"),
-         ["Alle Basen read only text.", "Basis 2: 1 1 1 0 0 1."])
-    hear("the bases, Down", lambda: keys("Down"), ["Basis 3: 2 0 1 0"])
-    hear("the bases, Down again", lambda: keys("Down"), ["Basis 4: 3 2 1"])
-    hear("the bases, Up", lambda: keys("Up"), ["Basis 3: 2 0 1 0"])
+         ["Alle Basen read only text.", "Basis 10: 57."])
+    hear("the bases, Up", lambda: keys("Up"), ["Basis 9: 6 3"])
+    hear("the bases, Up again", lambda: keys("Up"), ["Basis 8 (gerechnet): 7 1"])
+    hear("the bases, Down", lambda: keys("Down"), ["Basis 9: 6 3"])
+    # The caret on base 9's line: the way of 71 from base 8 into base 9, through base 10.
+    hear("Tab into the Umrechnung", lambda: keys("Tab"),
+         ["Umrechnung read only text.", "Aufgabe 7 1 aus Basis 8 in Basis 9, über Basis 10."])
+    for line in ["Stelle 8 hoch 1 ist 8, mal 7, gibt 56", "Stelle 8 hoch 0 ist 1, mal 1, gibt 1",
+                 "Strich", "Summe 57", "Teilen 57 geteilt durch 9 ist 6, Rest 3"]:
+        hear(f"the Umrechnung, Down to '{line}'", lambda: keys("Down"), [line])
+    quietly(lambda: keys("ctrl+End"))
+    hear("the Umrechnung, Up from its end", lambda: keys("Up"),
+         ["Ablesen Reste von unten nach oben gelesen, 6 3"])
     hear("Tab into the Rechenweg", lambda: keys("Tab"),
          ["Rechenweg read only text.", "Entbündeln 0 7 1 0."])
     for line in ["Zahl 1 0 0", "Zahl minus 7", "Strich", "Ergebnis 7 1"]:
