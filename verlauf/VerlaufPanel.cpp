@@ -255,7 +255,9 @@ void TVerlaufPanel::zielSetzen() {
 
 void TVerlaufPanel::zielGeaendert() {
     // Only the user's choice is kept; the panel moves the caret when it writes the lines too.
-    if (!zielWirdGesetzt && !BasenMemo->document()->isEmpty()) {
+    // Selecting, to copy, chooses nothing, though the caret ends on the selection's last line.
+    if (!zielWirdGesetzt && !BasenMemo->document()->isEmpty() &&
+        !BasenMemo->textCursor().hasSelection()) {
         gewaehltesZiel = basisAmCaret();
         umrechnungZeigen();
     }

@@ -445,6 +445,14 @@ class VerlaufTest : public QObject {
         QCOMPARE(way(), QStringLiteral("Ergebnis Basis 2: 1101"));
         key(Qt::Key_Down);
         QCOMPARE(way(), QStringLiteral("Ergebnis Basis 3: 111"));
+        // Selecting to copy chooses nothing, though the caret ends on another line.
+        key(Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(panel()->BasenMemo->textCursor().block().text(), QStringLiteral("Basis 4: 31"));
+        QCOMPARE(way(), QStringLiteral("Ergebnis Basis 3: 111"));
+        key(Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(way(), QStringLiteral("Ergebnis Basis 3: 111"));
+        key(Qt::Key_Home, Qt::ControlModifier);
+        key(Qt::Key_Down);
         for (int i = 0; i < 5; ++i) {
             key(Qt::Key_Down);
         }

@@ -67,7 +67,7 @@ expect "nine lines of bases" 9 "$(grep -c "" <<<"$bases")"
 echo "ok: the sum's bases through the clipboard"
 
 # The way into base 10, the next text down: the entry is of base 8, and selecting all the bases
-# left the caret on their last line, base 10's.
+# to copy them chose nothing.
 xdotool key --delay 100 Tab ctrl+a ctrl+c
 way=$(clipboard)
 for line in "Stelle +8¹ = 8 · 1 =  8" "Summe +13" "Ergebnis +Basis 10: 13"; do
