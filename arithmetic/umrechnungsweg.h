@@ -8,7 +8,7 @@
 //   then the rule and the sum. The values stand right-aligned, so that they add up as a written
 //   sum:
 //       123 of base 8:   "8² = 64 · 1 = 64" / "8¹ =  8 · 2 = 16" / "8⁰ =  1 · 3 =  3" /
-//                        "                ──" / "                83"
+//                        "              ──" / "              83"
 // - Out of base 10, continued division (fortlaufende Division) by the target base down to the
 //   quotient 0, one line each, then the remainders read from the last to the first:
 //       83 into base 2:  "83 : 2 = 41 Rest 1" / "41 : 2 = 20 Rest 1" / … / " 1 : 2 =  0 Rest 1" /
