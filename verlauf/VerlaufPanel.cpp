@@ -149,10 +149,6 @@ std::optional<Eintrag> TVerlaufPanel::gewaehlt() const {
     return liste[static_cast<std::size_t>(zeile)];
 }
 
-void TVerlaufPanel::zeigeGrund(const QString& grund) {
-    hinweisZeigen(grund);
-}
-
 void TVerlaufPanel::hinweisZeigen(const QString& text) {
     HinweisLabel->setText(text);
     HinweisLabel->setVisible(!text.isEmpty());
@@ -218,10 +214,13 @@ void TVerlaufPanel::showEvent(QShowEvent* event) {
 void TVerlaufPanel::auswahlZeigen() {
     auswahlVeraltet = false;
     const std::optional<Eintrag> eintrag = gewaehlt();
+    const QString basenVorher = BasenMemo->toPlainText();
     zielWirdGesetzt = true;
     BasenMemo->zeigen(eintrag ? basenZeilen(*eintrag) : QList<MemoZeile>{});
     zielWirdGesetzt = false;
-    zielSetzen();
+    // Bases written anew put their caret on the target's line; unchanged, they keep the caret and
+    // selection the user left there, and the way follows that line.
+    zielSetzen(BasenMemo->toPlainText() != basenVorher);
     if (eintrag) {
         RechenwegMemo->zeigen(eintrag->zahl1, eintrag->zahl2, eintrag->rechenart, eintrag->basis);
     } else {
@@ -234,10 +233,10 @@ int TVerlaufPanel::basisAmCaret() const {
     return kleinsteBasis + BasenMemo->textCursor().blockNumber();
 }
 
-void TVerlaufPanel::zielSetzen() {
+void TVerlaufPanel::zielSetzen(bool neu) {
     gezeigtesZiel = 0;
     const std::optional<Eintrag> eintrag = gewaehlt();
-    if (!eintrag) {
+    if (!eintrag || !neu) {
         umrechnungZeigen();
         return;
     }

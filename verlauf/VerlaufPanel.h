@@ -36,8 +36,9 @@ class TVerlaufPanel : public QWidget {
     void hinzufuegen(const Eintrag& eintrag);
     // Every entry gone, without the question that "Verlauf leeren" asks first.
     void alleEntfernen();
-    // Why taking an entry back did nothing, shown until the selection changes.
-    void zeigeGrund(const QString& grund);
+    // A line above the list until the selection changes: why taking an entry back did nothing,
+    // or that the Verlauf is empty.
+    void hinweisZeigen(const QString& text);
 
     const std::deque<Eintrag>& eintraege() const { return liste; }
     std::optional<Eintrag> gewaehlt() const;
@@ -66,10 +67,10 @@ class TVerlaufPanel : public QWidget {
     void auswahlGeaendert();
     // The selected entry in every base, and its working.
     void auswahlZeigen();
-    void hinweisZeigen(const QString& text);
-    // The caret on the line of the base the way goes into: the one chosen last, unless that is
-    // the entry's own, else base 10, or base 2 for an entry of base 10.
-    void zielSetzen();
+    // The caret on the line of the base the way goes into, where the bases are neu: the one
+    // chosen last, unless that is the entry's own, else base 10, or base 2 for an entry of base
+    // 10. The way into the base of the caret's line.
+    void zielSetzen(bool neu);
     void zielGeaendert();
     void umrechnungZeigen();
     int basisAmCaret() const;

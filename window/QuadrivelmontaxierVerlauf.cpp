@@ -77,7 +77,7 @@ void TQuadrivelmontaxierForm::alsZahl(int nummer, const Eintrag& eintrag) {
     if (static_cast<int>(wert.size()) > field->maxLength()) {
         const QString grund = QStringLiteral("Höchstens %1 Stellen").arg(field->maxLength());
         refuse(VerlaufPanel->VerlaufListBox, grund);
-        VerlaufPanel->zeigeGrund(grund);
+        VerlaufPanel->hinweisZeigen(grund);
         return;
     }
     field->setText8(wert);
