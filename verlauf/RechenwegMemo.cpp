@@ -3,7 +3,6 @@
 
 #include "FesteSchrift.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,24 +37,21 @@ void arbeitSprechen(ZeilenBau& zeile, const QString& text) {
     }
 }
 
-// Each line after its kind's word, the words padded to the longest of them and two blanks.
+// Each line after its kind's word, which stands in the margin.
 QList<MemoZeile> rechenwegZeilen(const std::vector<Zeile>& zeilen) {
-    qsizetype breite = 0;
-    for (const Zeile& zeile : zeilen) {
-        breite = std::max(breite, fromUtf8(zeilenart(zeile.art)).size());
-    }
     QList<MemoZeile> memo;
     for (const Zeile& zeile : zeilen) {
-        const QString wort = fromUtf8(zeilenart(zeile.art));
         const QString text = fromUtf8(zeile.text);
-        const QString rest = QString(breite + 2 - wort.size(), u' ') + text;
         ZeilenBau bau;
-        bau.gleich(wort);
+        bau.wort(fromUtf8(zeilenart(zeile.art)));
         if (zeile.art == Art::Strich) {
-            // A rule is heard as "six dash characters"; its word says all there is.
-            bau.gesprochenAls(rest, {});
+            // A rule is heard as "six box drawing characters"; its word says all there is.
+            bau.gesprochenAls(text, {});
         } else {
-            arbeitSprechen(bau, rest);
+            if (!text.startsWith(u' ')) {
+                bau.gesprochenAls({}, QStringLiteral(" "));
+            }
+            arbeitSprechen(bau, text);
         }
         memo.append(bau.zeile());
     }

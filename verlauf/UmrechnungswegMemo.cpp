@@ -5,7 +5,6 @@
 
 #include "umrechnungsweg.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -65,21 +64,13 @@ class Sprecher {
     bool zuletztBlank_ = false; // after the line's word there is none yet
 };
 
-// Each line after its kind's word, the words padded to the longest of them and two blanks.
+// Each line after its kind's word, which stands in the margin.
 QList<MemoZeile> wegZeilen(const std::vector<Wegzeile>& zeilen) {
-    qsizetype breite = 0;
-    for (const Wegzeile& zeile : zeilen) {
-        breite = std::max(breite, fromUtf8(wegart(zeile.art)).size());
-    }
     QList<MemoZeile> memo;
     for (const Wegzeile& zeile : zeilen) {
-        const QString wort = fromUtf8(wegart(zeile.art));
         ZeilenBau bau;
-        bau.gleich(wort);
+        bau.wort(fromUtf8(wegart(zeile.art)));
         Sprecher sprecher(bau);
-        sprecher.stueck({std::string(static_cast<std::size_t>(breite + 2 - wort.size()), ' '),
-                         Lesart::Abstand,
-                         {}});
         for (const Stueck& stueck : zeile.stuecke) {
             sprecher.stueck(stueck);
         }

@@ -20,6 +20,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -47,6 +48,20 @@ QStringList gehoert(TUmrechnungswegMemo& memo) {
         QTest::keyClick(&memo, Qt::Key_Down);
     }
     return zeilen;
+}
+
+// The lines as shown, their words in the margin: each copied line without its word and the blanks
+// that pad the words to the longest and two more.
+QStringList ohneWorte(const QStringList& kopie) {
+    qsizetype breite = 0;
+    for (const QString& zeile : kopie) {
+        breite = std::max(breite, zeile.indexOf(u' '));
+    }
+    QStringList gezeigt;
+    for (const QString& zeile : kopie) {
+        gezeigt.append(zeile.mid(breite + 2));
+    }
+    return gezeigt;
 }
 
 // What a screen reader would read out as punctuation rather than as part of the sentence.
@@ -138,8 +153,8 @@ class UmrechnungswegMemoTest : public QObject {
             << QStringList{u"Hinweis In Basis 8 gerechnet, nichts umzurechnen"_s};
     }
 
-    // What the learner sees and copies, each line after its word; what a screen reader reads,
-    // each line's word and then the line in words, digits one by one outside base 10.
+    // What the learner sees, and copies with each line's word before it; what a screen reader
+    // reads, each line's word and then the line in words, digits one by one outside base 10.
     void zeigtUndSprichtDenWeg() {
         QFETCH(QString, ergebnis);
         QFETCH(int, von);
@@ -152,7 +167,7 @@ class UmrechnungswegMemoTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&memo));
         memo.zeigen(ergebnis.toStdString(), von, nach);
 
-        QCOMPARE(memo.toPlainText(), text.join(u'\n'));
+        QCOMPARE(memo.toPlainText(), ohneWorte(text).join(u'\n'));
         QCOMPARE(gehoert(memo), gesprochen);
         QTest::keyClick(&memo, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(&memo, Qt::Key_C, Qt::ControlModifier);
@@ -228,7 +243,7 @@ class UmrechnungswegMemoTest : public QObject {
         for (int i = 0; i < memo.document()->blockCount(); ++i) {
             const Wegzeile& zeile = zeilen[static_cast<std::size_t>(i)];
             const QTextBlock block = memo.document()->findBlockByNumber(i);
-            QVERIFY(block.text().endsWith(QString::fromStdString(zeile.text())));
+            QCOMPARE(block.text(), QString::fromStdString(zeile.text()));
             geteilt += zeile.art == Wegart::Teilen ? 1 : 0;
         }
         QCOMPARE(geteilt, 133);
