@@ -58,7 +58,7 @@ std::string produkt(const std::string& zahl1, const std::string& zahl2) {
 
 // The divisor is taken away place by place, shifted as far left as it goes first, and the quotient
 // counts up at the matching place; each place fits the divisor at most base - 1 times.
-std::string quotient(const std::string& zahl1, const std::string& zahl2) {
+Ergebnis teilen(const std::string& zahl1, const std::string& zahl2) {
     assert(normalised(zahl1) && normalised(zahl2) && zahl2 != "0");
     const std::size_t l1 = zahl1.size();
     const std::size_t l2 = zahl2.size();
@@ -74,7 +74,14 @@ std::string quotient(const std::string& zahl1, const std::string& zahl2) {
             rest = subtrahieren(std::move(rest), shifted);
         }
     }
-    q = nullenweg(std::move(q));
     rest = nullenweg(std::move(rest));
-    return rest == "0" ? q : q + restTrenner + rest;
+    return {nullenweg(std::move(q)), rest == "0" ? std::string() : std::move(rest)};
+}
+
+std::string quotient(const std::string& zahl1, const std::string& zahl2) {
+    return ergebnistext(teilen(zahl1, zahl2));
+}
+
+std::string ergebnistext(const Ergebnis& ergebnis) {
+    return ergebnis.rest.empty() ? ergebnis.zahl : ergebnis.zahl + restTrenner + ergebnis.rest;
 }

@@ -318,12 +318,11 @@ std::vector<Zeile> produktweg(const std::string& zahl1, const std::string& zahl2
 }
 
 std::vector<Zeile> quotientenweg(const std::string& zahl1, const std::string& zahl2) {
-    const std::string ergebnis = quotient(zahl1, zahl2);
-    const std::size_t trenner = ergebnis.find(restTrenner);
-    std::string aufgabe = " " + gesperrt(zahl1) + " : " + gesperrt(zahl2) + " = " +
-                          gesperrt(ergebnis.substr(0, trenner));
-    if (trenner != std::string::npos) {
-        aufgabe += restTrenner + gesperrt(ergebnis.substr(trenner + restTrenner.size()));
+    const Ergebnis ergebnis = teilen(zahl1, zahl2);
+    std::string aufgabe =
+        " " + gesperrt(zahl1) + " : " + gesperrt(zahl2) + " = " + gesperrt(ergebnis.zahl);
+    if (!ergebnis.rest.empty()) {
+        aufgabe += restTrenner + gesperrt(ergebnis.rest);
     }
     Arbeit arbeit(zahl1.size(), 2);
     arbeit.zeile(Art::Ergebnis, aufgabe);

@@ -25,9 +25,7 @@ QString checkReason(const TQuadrivelmontaxierForm& form) {
 }
 
 QString outcome(const TQuadrivelmontaxierForm& form) {
-    const QString spoken =
-        spokenResult(form.ErgebnisEdit->accessibleName(), form.ErgebnisEdit->text(),
-                     form.StellenwertSpinEdit->value());
+    const QString spoken = spokenResult(form.ErgebnisEdit->accessibleName(), form.ausgang());
     const QString reason = checkReason(form);
     return reason.isEmpty() ? spoken : spoken + QStringLiteral(". ") + reason;
 }

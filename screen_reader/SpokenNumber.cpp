@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SpokenNumber.h"
 
-#include "EightBit.h"
-#include "Eintrag.h"
-#include "ResultToolTip.h"
+#include "Wortlaut.h"
 
-#include "conversion.h"
-
-QString spokenResult(const QString& name, const QString& ergebnis, int basis) {
-    // The arithmetic tells a result from a message; the Verlauf's entries are spoken the same way.
-    if (basis == 10 || ergebnisteile(toEightBit(ergebnis), basis).empty()) {
-        return name + QStringLiteral(": ") + ergebnis;
+QString spokenResult(const QString& name, const Ausgang& ausgang) {
+    const QString text = ziffernText(ausgangText(ausgang));
+    if (ausgang.ergebnis() == nullptr || !einzelnGesprochen(ausgang.basis)) {
+        return name + QStringLiteral(": ") + text;
     }
-    return QStringLiteral("%1 in %2: %3").arg(name, basisName(basis), ziffernEinzeln(ergebnis));
+    return QStringLiteral("%1 in %2: %3")
+        .arg(name, basisName(ausgang.basis), inBasisGesprochen(text, ausgang.basis));
 }

@@ -1,18 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Eintrag.h"
 
+#include "Wortlaut.h"
+
 #include "conversion.h"
+#include "counting.h"
 
 namespace {
-
-constexpr int kleinsteBasis = 2;
-constexpr int groessteBasis = 10;
-// The base whose numbers a screen reader already reads right, as numbers.
-constexpr int zehnerBasis = 10;
-
-QString latin1(const std::string& bytes) {
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
 
 QString zeichen(Rechenart rechenart) {
     switch (rechenart) {
@@ -28,12 +22,6 @@ QString zeichen(Rechenart rechenart) {
     return {};
 }
 
-QString rechnung(const Eintrag& eintrag) {
-    return QStringLiteral("%1 %2 %3 = %4")
-        .arg(latin1(eintrag.zahl1), zeichen(eintrag.rechenart), latin1(eintrag.zahl2),
-             latin1(eintrag.ergebnis));
-}
-
 QString zeichenGesprochen(Rechenart rechenart) {
     const QString sign = zeichen(rechenart);
     const QString wort = zeichenWort(sign.front());
@@ -41,57 +29,46 @@ QString zeichenGesprochen(Rechenart rechenart) {
 }
 
 QString basisAngabe(int basis) {
-    return QStringLiteral("(Basis %1)").arg(basis);
+    return u'(' + basisName(basis) + u')';
 }
 
-QString gesprochenInBasis(const std::string& wert, int basis) {
-    return basis == zehnerBasis ? latin1(wert) : ziffernEinzeln(latin1(wert));
+QString ergebnisText(const Eintrag& eintrag) {
+    return ziffernText(ergebnistext(eintrag.ergebnis));
+}
+
+QString gesprochen(const std::string& ziffern, int basis) {
+    return inBasisGesprochen(ziffernText(ziffern), basis);
 }
 
 } // namespace
 
 QString eintragText(const Eintrag& eintrag) {
-    return rechnung(eintrag) + u' ' + basisAngabe(eintrag.basis);
+    return QStringLiteral("%1 %2 %3 = %4 %5")
+        .arg(ziffernText(eintrag.zahl1), zeichen(eintrag.rechenart), ziffernText(eintrag.zahl2),
+             ergebnisText(eintrag), basisAngabe(eintrag.basis));
 }
 
 QString eintragGesprochen(const Eintrag& eintrag) {
     return QStringLiteral("%1 %2 %3 = %4 %5")
-        .arg(gesprochenInBasis(eintrag.zahl1, eintrag.basis), zeichenGesprochen(eintrag.rechenart),
-             gesprochenInBasis(eintrag.zahl2, eintrag.basis),
-             gesprochenInBasis(eintrag.ergebnis, eintrag.basis), basisAngabe(eintrag.basis));
-}
-
-QString ziffernEinzeln(const QString& text) {
-    return ZeilenBau().ziffernEinzeln(text).zeile().gesprochen;
+        .arg(gesprochen(eintrag.zahl1, eintrag.basis), zeichenGesprochen(eintrag.rechenart),
+             gesprochen(eintrag.zahl2, eintrag.basis),
+             inBasisGesprochen(ergebnisText(eintrag), eintrag.basis), basisAngabe(eintrag.basis));
 }
 
 QList<MemoZeile> basenZeilen(const Eintrag& eintrag) {
-    const std::vector<std::string> andere = umrechnungen(eintrag.ergebnis, eintrag.basis);
-    if (andere.empty()) {
-        return {};
-    }
     QList<MemoZeile> zeilen;
-    auto naechste = andere.begin();
     for (int basis = kleinsteBasis; basis <= groessteBasis; ++basis) {
-        QString kopf;
-        QString wert;
-        if (basis == eintrag.basis) {
-            kopf = QStringLiteral("Basis %1 (gerechnet)").arg(basis);
-            wert = latin1(eintrag.ergebnis);
-        } else {
-            // "Basis 9: 17": the conversion writes its own head, which is split off again so
-            // that the value alone is read digit by digit.
-            const QString zeile = latin1(*naechste++);
-            const qsizetype doppelpunkt = zeile.indexOf(u':');
-            kopf = zeile.left(doppelpunkt);
-            wert = zeile.mid(doppelpunkt + 2);
-        }
+        const bool gerechnet = basis == eintrag.basis;
+        const Ergebnis wert =
+            gerechnet ? eintrag.ergebnis : umrechnen(eintrag.ergebnis, eintrag.basis, basis);
         ZeilenBau zeile;
-        zeile.gleich(kopf + QStringLiteral(": "));
-        if (basis == zehnerBasis) {
-            zeile.gleich(wert);
+        zeile.gleich(basisName(basis) +
+                     (gerechnet ? QStringLiteral(" (gerechnet): ") : QStringLiteral(": ")));
+        const QString text = ziffernText(ergebnistext(wert));
+        if (einzelnGesprochen(basis)) {
+            zeile.ziffernEinzeln(text);
         } else {
-            zeile.ziffernEinzeln(wert);
+            zeile.gleich(text);
         }
         zeilen.append(zeile.zeile());
     }
@@ -99,9 +76,6 @@ QList<MemoZeile> basenZeilen(const Eintrag& eintrag) {
 }
 
 std::string wertInBasis(const Eintrag& eintrag, int basis) {
-    const std::vector<std::string> teile = ergebnisteile(eintrag.ergebnis, eintrag.basis);
-    if (teile.empty()) {
-        return {};
-    }
-    return basis == eintrag.basis ? teile.front() : umrechnen(teile.front(), eintrag.basis, basis);
+    return basis == eintrag.basis ? eintrag.ergebnis.zahl
+                                  : umrechnen(eintrag.ergebnis.zahl, eintrag.basis, basis);
 }

@@ -5,6 +5,7 @@
 
 #include "MemoZeile.h"
 
+#include "operations.h"
 #include "rechenweg.h"
 
 #include <QString>
@@ -17,7 +18,7 @@ struct Eintrag {
     std::string zahl2;
     Rechenart rechenart;
     int basis; // the base it was worked in
-    std::string ergebnis;
+    Ergebnis ergebnis;
 
     bool operator==(const Eintrag&) const = default;
 };
@@ -28,9 +29,6 @@ QString eintragText(const Eintrag& eintrag);
 // The entry as a screen reader should say it: outside base 10 every digit on its own, since
 // "1010" of base 2 is no thousand and ten, and the signs it says badly as words ("mal").
 QString eintragGesprochen(const Eintrag& eintrag);
-
-// Every run of digits with a blank between its digits: "1010  Rest 11" gives "1 0 1 0  Rest 1 1".
-QString ziffernEinzeln(const QString& text);
 
 // The entry's result in every base from 2 to 10, lowest first, a quotient part by part, counted
 // as the conversion counts: "Basis 2: 1111", and "Basis 8 (gerechnet): 17" for the entry's own

@@ -4,6 +4,7 @@
 #include "RechenwegMemo.h"
 
 #include "RememberedSizes.h"
+#include "Wortlaut.h"
 #include "ZeilenMemo.h"
 
 #include <QAction>
@@ -23,10 +24,6 @@
 namespace {
 
 const QString leerHinweis = QStringLiteral("Der Verlauf ist leer.");
-
-QString latin1(const std::string& bytes) {
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
 
 } // namespace
 
@@ -148,7 +145,7 @@ void TVerlaufPanel::hinweisZeigen(const QString& text) {
 
 void TVerlaufPanel::kopieren() {
     if (const std::optional<Eintrag> eintrag = gewaehlt()) {
-        QGuiApplication::clipboard()->setText(latin1(eintrag->ergebnis));
+        QGuiApplication::clipboard()->setText(ziffernText(ergebnistext(eintrag->ergebnis)));
     }
 }
 

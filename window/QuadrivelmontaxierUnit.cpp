@@ -35,7 +35,6 @@ std::string zahl2;
 namespace {
 
 constexpr int operandLength = 20;
-const char* const eingabeUnkorrekt = "Eingabe unkorrekt";
 
 Edit* makeEdit(QWidget* parent, const char* name, const QString& spokenName) {
     auto* edit = new Edit(parent);
@@ -224,7 +223,7 @@ void TQuadrivelmontaxierForm::ausfuehren(Befehl befehl, SpeedButton* Sender, Rec
 
 void TQuadrivelmontaxierForm::fehlerZeigen() {
     // Only where the check's message stands: "Division durch 0!" replaces it and says it all.
-    if (ErgebnisEdit->text() != QLatin1String(eingabeUnkorrekt)) {
+    if (!letzterAusgang.ist(Meldung::EingabeUnkorrekt)) {
         return;
     }
     for (Edit* field : {Zahl1Edit, Zahl2Edit}) {
@@ -254,9 +253,8 @@ QStringList TQuadrivelmontaxierForm::pruefung() const {
 void TQuadrivelmontaxierForm::ergebnisBeschreiben() {
     // After every command, not on a change of text: the same digits are another number in
     // another base, and an unchanged text is not written again.
-    const QString text = ErgebnisEdit->text();
-    ErgebnisEdit->setToolTip(ergebnisTooltip(text, stellenwert, verlaufHinweis));
-    ErgebnisEdit->setAccessibleDescription(ergebnisBeschreibung(text, stellenwert));
+    ErgebnisEdit->setToolTip(ergebnisTooltip(letzterAusgang, verlaufHinweis));
+    ErgebnisEdit->setAccessibleDescription(ergebnisBeschreibung(letzterAusgang));
 }
 
 void TQuadrivelmontaxierForm::keyPressEvent(QKeyEvent* event) {
@@ -299,7 +297,7 @@ bool TQuadrivelmontaxierForm::zahleneinlesen() {
     zahl1 = Zahl1Edit->text8();
     zahl2 = Zahl2Edit->text8();
     if (!(zahlgueltig(zahl1) && zahlgueltig(zahl2))) {
-        ErgebnisEdit->setText8(eingabeUnkorrekt);
+        meldungSchreiben(Meldung::EingabeUnkorrekt);
         return false;
     }
     // An emptied field passes the check and reads as 0 from here on.
@@ -320,7 +318,7 @@ bool TQuadrivelmontaxierForm::ergpositiv() {
         positiv = false;
     }
     if (!positiv) {
-        ErgebnisEdit->setText8("Zahl 2 > Zahl 1");
+        meldungSchreiben(Meldung::Zahl2GroesserZahl1);
     }
     return positiv;
 }
@@ -329,7 +327,7 @@ void TQuadrivelmontaxierForm::PlusSpeedButtonClick(QObject* /*Sender*/) {
     if (!zahleneinlesen()) {
         return;
     }
-    ErgebnisEdit->setText8(summe(zahl1, zahl2));
+    ergebnisSchreiben({summe(zahl1, zahl2)});
 }
 
 void TQuadrivelmontaxierForm::MinusSpeedButtonClick(QObject* /*Sender*/) {
@@ -339,23 +337,34 @@ void TQuadrivelmontaxierForm::MinusSpeedButtonClick(QObject* /*Sender*/) {
     if (!ergpositiv()) {
         return;
     }
-    ErgebnisEdit->setText8(differenz(zahl1, zahl2));
+    ergebnisSchreiben({differenz(zahl1, zahl2)});
 }
 
 void TQuadrivelmontaxierForm::MalSpeedButtonClick(QObject* /*Sender*/) {
     if (!zahleneinlesen()) {
         return;
     }
-    ErgebnisEdit->setText8(produkt(zahl1, zahl2));
+    ergebnisSchreiben({produkt(zahl1, zahl2)});
 }
 
 void TQuadrivelmontaxierForm::DurchSpeedButtonClick(QObject* /*Sender*/) {
     if (zahleneinlesen() && nullenweg(zahl2) != "0") {
-        ErgebnisEdit->setText8(quotient(zahl1, zahl2));
+        // The text of quotient(zahl1, zahl2), with its parts kept apart.
+        ergebnisSchreiben(teilen(zahl1, zahl2));
     }
     // Also after a failed check: zahl2 then holds the raw text, and a second field of nothing
     // but zeros (or nothing at all) reports the division by zero instead of the bad input.
     if (nullenweg(zahl2) == "0") {
-        ErgebnisEdit->setText8("Division durch 0!");
+        meldungSchreiben(Meldung::DivisionDurchNull);
     }
+}
+
+void TQuadrivelmontaxierForm::ergebnisSchreiben(const Ergebnis& ergebnis) {
+    letzterAusgang = {ergebnis, stellenwert};
+    ErgebnisEdit->setText8(ausgangText(letzterAusgang));
+}
+
+void TQuadrivelmontaxierForm::meldungSchreiben(Meldung meldung) {
+    letzterAusgang = {meldung, stellenwert};
+    ErgebnisEdit->setText8(ausgangText(letzterAusgang));
 }

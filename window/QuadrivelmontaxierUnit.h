@@ -3,6 +3,7 @@
 // result field, with the commands behind the buttons.
 #pragma once
 
+#include "Ausgang.h"
 #include "VerlaufPlatz.h"
 
 #include <QString>
@@ -59,6 +60,9 @@ class TQuadrivelmontaxierForm : public QWidget {
     // nothing after "Division durch 0!", which wins over a failed check.
     QStringList pruefung() const;
 
+    // What the last command gave, as its handler wrote it into the result field.
+    const Ausgang& ausgang() const { return letzterAusgang; }
+
   signals:
     // After a failed check, before the command's click is over: the lines of pruefung().
     void eingabeAbgelehnt(const QStringList& gruende);
@@ -73,6 +77,9 @@ class TQuadrivelmontaxierForm : public QWidget {
     // Runs a command and keeps it for the Return key; its result goes into the Verlauf.
     void ausfuehren(Befehl befehl, SpeedButton* Sender, Rechenart rechenart);
     void wiederholen();
+    // The result field shows the result or the message, and the outcome is kept as a value.
+    void ergebnisSchreiben(const Ergebnis& ergebnis);
+    void meldungSchreiben(Meldung meldung);
     // The result's tooltip and description: its digits, its base, the Verlauf's key.
     void ergebnisBeschreiben();
     // Each operand field the failed check found wrong gets its mark and reason.
@@ -92,6 +99,7 @@ class TQuadrivelmontaxierForm : public QWidget {
     void alsZahl(int nummer, const Eintrag& eintrag);
 
     SpeedButton* letzterKnopf = nullptr;
+    Ausgang letzterAusgang;
     QAction* verlaufAction = nullptr;
     QString verlaufHinweis;
     bool verlaufOffen = false;

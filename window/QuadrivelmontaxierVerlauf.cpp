@@ -11,7 +11,6 @@
 #include "VerlaufPanel.h"
 #include "ZeilenMemo.h"
 
-#include "conversion.h"
 #include "counting.h"
 
 #include <QAction>
@@ -60,10 +59,9 @@ void TQuadrivelmontaxierForm::verlaufUmschalten(bool offen) {
 }
 
 void TQuadrivelmontaxierForm::eintragen(Rechenart rechenart) {
-    // A message is no result: the arithmetic tells the two apart.
-    const std::string ergebnis = ErgebnisEdit->text8();
-    if (!ergebnisteile(ergebnis, stellenwert).empty()) {
-        VerlaufPanel->hinzufuegen({zahl1, zahl2, rechenart, stellenwert, ergebnis});
+    // A message is no result.
+    if (const Ergebnis* ergebnis = letzterAusgang.ergebnis()) {
+        VerlaufPanel->hinzufuegen({zahl1, zahl2, rechenart, letzterAusgang.basis, *ergebnis});
     }
 }
 

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Wortlaut.h"
+
+#include "MemoZeile.h"
+
+namespace {
+
+// The base whose numbers a screen reader already reads right, as numbers.
+constexpr int zehnerBasis = 10;
+
+} // namespace
+
+QString basisName(int basis) {
+    return QStringLiteral("Basis %1").arg(basis);
+}
+
+QString ziffernText(const std::string& ziffern) {
+    return QString::fromLatin1(ziffern.data(), static_cast<qsizetype>(ziffern.size()));
+}
+
+bool einzelnGesprochen(int basis) {
+    return basis != zehnerBasis;
+}
+
+QString inBasisGesprochen(const QString& ziffern, int basis) {
+    return einzelnGesprochen(basis) ? ziffernEinzeln(ziffern) : ziffern;
+}
+
+QString ziffernEinzeln(const QString& text) {
+    return ZeilenBau().ziffernEinzeln(text).zeile().gesprochen;
+}
