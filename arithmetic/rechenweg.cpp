@@ -12,9 +12,9 @@
 namespace {
 
 const std::string zehn = "10"; // the base, written in the base: the same in every base
-const std::string plus = "+";
-const std::string minus = "\u2212";
-const std::string mal = "\u00B7";
+const std::string plus = rechenzeichen(Rechenart::Summe);
+const std::string minus = rechenzeichen(Rechenart::Differenz);
+const std::string mal = rechenzeichen(Rechenart::Produkt);
 
 bool normalisiert(const std::string& zahl, int basis) {
     const BaseGuard base(basis);
@@ -319,8 +319,8 @@ std::vector<Zeile> produktweg(const std::string& zahl1, const std::string& zahl2
 
 std::vector<Zeile> quotientenweg(const std::string& zahl1, const std::string& zahl2) {
     const Ergebnis ergebnis = teilen(zahl1, zahl2);
-    std::string aufgabe =
-        " " + gesperrt(zahl1) + " : " + gesperrt(zahl2) + " = " + gesperrt(ergebnis.zahl);
+    std::string aufgabe = " " + gesperrt(zahl1) + " " + rechenzeichen(Rechenart::Quotient) + " " +
+                          gesperrt(zahl2) + " = " + gesperrt(ergebnis.zahl);
     if (!ergebnis.rest.empty()) {
         aufgabe += restTrenner + gesperrt(ergebnis.rest);
     }

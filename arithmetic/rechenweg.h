@@ -40,10 +40,10 @@
 //   away "−0" as taught ("0 2" is what is left with the next digit after 7 − 7 in 721 : 7).
 #pragma once
 
+#include "rechenart.h"
+
 #include <string>
 #include <vector>
-
-enum class Rechenart { Summe, Differenz, Produkt, Quotient };
 
 // The kind of a line, for a screen reader to say before it.
 enum class Art {

@@ -62,8 +62,5 @@ void attachScreenReader(TQuadrivelmontaxierForm& form) {
                                             QLatin1Char(' ') + QString::number(base));
                      });
     // Connected after the window's own commands, so each announcement comes once they are done.
-    announceOutcomes(
-        announcement,
-        {form.PlusSpeedButton, form.MinusSpeedButton, form.MalSpeedButton, form.DurchSpeedButton},
-        [&form] { return outcome(form); });
+    announceOutcomes(announcement, form.befehlsKnoepfe(), [&form] { return outcome(form); });
 }

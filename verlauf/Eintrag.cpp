@@ -9,17 +9,7 @@
 namespace {
 
 QString zeichen(Rechenart rechenart) {
-    switch (rechenart) {
-    case Rechenart::Summe:
-        return QStringLiteral("+");
-    case Rechenart::Differenz:
-        return QStringLiteral("\u2212");
-    case Rechenart::Produkt:
-        return QStringLiteral("\u00b7");
-    case Rechenart::Quotient:
-        return QStringLiteral(":");
-    }
-    return {};
+    return QString::fromStdString(rechenzeichen(rechenart));
 }
 
 QString zeichenGesprochen(Rechenart rechenart) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QuadrivelmontaxierUnit.h"
 
+#include "Befehle.h"
 #include "ButtonPictureEngine.h"
 #include "CheckReason.h"
 #include "Edit.h"
@@ -54,12 +55,21 @@ Edit* makeOperandEdit(QWidget* parent, const char* name, const QString& spokenNa
     return edit;
 }
 
-SpeedButton* makeButton(QWidget* parent, const char* name, Rechenzeichen zeichen,
-                        const QString& title, Qt::Key key, const QString& keyName) {
+SpeedButton* makeButton(QWidget* parent, const Befehl& befehl) {
+    const Rechenzeichen zeichen = befehl.bild;
     auto picture = [zeichen](const QPalette& palette) { return buttonPicture(zeichen, palette); };
-    auto* button = new SpeedButton(picture, buttonPictureSize, title, key, keyName, parent);
-    button->setObjectName(QString::fromLatin1(name));
+    auto* button = new SpeedButton(picture, buttonPictureSize, QString::fromUtf16(befehl.name),
+                                   befehl.taste, QString::fromUtf16(befehl.tastenName), parent);
+    button->setObjectName(QString::fromLatin1(befehl.knopfName));
     return button;
+}
+
+QList<std::pair<SpeedButton*, QRect>> entworfeneKnoepfe(const TQuadrivelmontaxierForm& form) {
+    QList<std::pair<SpeedButton*, QRect>> knoepfe;
+    for (const Befehl& befehl : befehle()) {
+        knoepfe.append({form.*befehl.knopf, befehl.entwurf});
+    }
+    return knoepfe;
 }
 
 void addShortcut(QWidget* window, const QKeySequence& keys, const std::function<void()>& action) {
@@ -82,16 +92,9 @@ TQuadrivelmontaxierForm::TQuadrivelmontaxierForm(QWidget* parent) : QWidget(pare
     Zahl1Edit = makeOperandEdit(this, "Zahl1Edit", QStringLiteral("Zahl 1"));
     Zahl2Edit = makeOperandEdit(this, "Zahl2Edit", QStringLiteral("Zahl 2"));
 
-    PlusSpeedButton = makeButton(this, "PlusSpeedButton", Rechenzeichen::plus,
-                                 QStringLiteral("Summe"), Qt::Key_Plus, QStringLiteral("Plus"));
-    MinusSpeedButton =
-        makeButton(this, "MinusSpeedButton", Rechenzeichen::minus, QStringLiteral("Differenz"),
-                   Qt::Key_Minus, QStringLiteral("Minus"));
-    MalSpeedButton = makeButton(this, "MalSpeedButton", Rechenzeichen::mal,
-                                QStringLiteral("Produkt"), Qt::Key_Asterisk, QStringLiteral("*"));
-    DurchSpeedButton =
-        makeButton(this, "DurchSpeedButton", Rechenzeichen::durch,
-                   QStringLiteral("Quotient mit Rest"), Qt::Key_Slash, QStringLiteral("/"));
+    for (const Befehl& befehl : befehle()) {
+        this->*befehl.knopf = makeButton(this, befehl);
+    }
 
     ErgebnisEdit = makeEdit(this, "ErgebnisEdit", QStringLiteral("Ergebnis"));
     ErgebnisEdit->setReadOnly(true);
@@ -125,22 +128,10 @@ TQuadrivelmontaxierForm::TQuadrivelmontaxierForm(QWidget* parent) : QWidget(pare
     setTabOrder(ErgebnisEdit, StellenwertSpinEdit);
     verlaufEinrichten();
 
-    connect(PlusSpeedButton, &QAbstractButton::clicked, this, [this] {
-        ausfuehren(&TQuadrivelmontaxierForm::PlusSpeedButtonClick, PlusSpeedButton,
-                   Rechenart::Summe);
-    });
-    connect(MinusSpeedButton, &QAbstractButton::clicked, this, [this] {
-        ausfuehren(&TQuadrivelmontaxierForm::MinusSpeedButtonClick, MinusSpeedButton,
-                   Rechenart::Differenz);
-    });
-    connect(MalSpeedButton, &QAbstractButton::clicked, this, [this] {
-        ausfuehren(&TQuadrivelmontaxierForm::MalSpeedButtonClick, MalSpeedButton,
-                   Rechenart::Produkt);
-    });
-    connect(DurchSpeedButton, &QAbstractButton::clicked, this, [this] {
-        ausfuehren(&TQuadrivelmontaxierForm::DurchSpeedButtonClick, DurchSpeedButton,
-                   Rechenart::Quotient);
-    });
+    for (const Befehl& befehl : befehle()) {
+        connect(this->*befehl.knopf, &QAbstractButton::clicked, this,
+                [this, &befehl] { ausfuehren(befehl); });
+    }
     connect(StellenwertSpinEdit, &QSpinBox::valueChanged, this,
             [this] { StellenwertSpinEditChange(StellenwertSpinEdit); });
     // A mark names a character that is no digit of the base; of another base it may be one.
@@ -192,10 +183,7 @@ void TQuadrivelmontaxierForm::platzieren() {
                    .StellenwertSpinEdit = StellenwertSpinEdit,
                    .Zahl1Edit = Zahl1Edit,
                    .Zahl2Edit = Zahl2Edit,
-                   .PlusSpeedButton = PlusSpeedButton,
-                   .MinusSpeedButton = MinusSpeedButton,
-                   .MalSpeedButton = MalSpeedButton,
-                   .DurchSpeedButton = DurchSpeedButton,
+                   .knoepfe = entworfeneKnoepfe(*this),
                    .ErgebnisEdit = ErgebnisEdit,
                    .widenFields = verlaufPlatz != VerlaufOrt::daneben},
                   factor);
@@ -212,13 +200,22 @@ void TQuadrivelmontaxierForm::resizeEvent(QResizeEvent* event) {
     platzieren();
 }
 
-void TQuadrivelmontaxierForm::ausfuehren(Befehl befehl, SpeedButton* Sender, Rechenart rechenart) {
+void TQuadrivelmontaxierForm::ausfuehren(const Befehl& befehl) {
+    SpeedButton* Sender = this->*befehl.knopf;
     letzterKnopf = Sender;
     markierungenEntfernen();
-    (this->*befehl)(Sender);
+    (this->*befehl.klick)(Sender);
     ergebnisBeschreiben();
     fehlerZeigen();
-    eintragen(rechenart);
+    eintragen(befehl.rechenart);
+}
+
+QList<QAbstractButton*> TQuadrivelmontaxierForm::befehlsKnoepfe() const {
+    QList<QAbstractButton*> knoepfe;
+    for (const Befehl& befehl : befehle()) {
+        knoepfe.append(this->*befehl.knopf);
+    }
+    return knoepfe;
 }
 
 void TQuadrivelmontaxierForm::fehlerZeigen() {
@@ -265,8 +262,7 @@ void TQuadrivelmontaxierForm::keyPressEvent(QKeyEvent* event) {
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         wiederholen();
     } else if (plain && event->key() == Qt::Key_F1) {
-        tastenlisteZeigen(this, tastenliste({PlusSpeedButton, MinusSpeedButton, MalSpeedButton,
-                                             DurchSpeedButton}));
+        tastenlisteZeigen(this, tastenliste(befehlsKnoepfe()));
     } else {
         QWidget::keyPressEvent(event);
     }

@@ -6,6 +6,7 @@
 #include "Ausgang.h"
 #include "VerlaufPlatz.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -13,6 +14,8 @@
 #include <string>
 
 class Edit;
+class QAbstractButton;
+struct Befehl;
 class QAction;
 class TVerlaufPanel;
 struct Eintrag;
@@ -60,6 +63,9 @@ class TQuadrivelmontaxierForm : public QWidget {
     // nothing after "Division durch 0!", which wins over a failed check.
     QStringList pruefung() const;
 
+    // The four command buttons, in the order of the commands' table.
+    QList<QAbstractButton*> befehlsKnoepfe() const;
+
     // What the last command gave, as its handler wrote it into the result field.
     const Ausgang& ausgang() const { return letzterAusgang; }
 
@@ -72,10 +78,8 @@ class TQuadrivelmontaxierForm : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    using Befehl = void (TQuadrivelmontaxierForm::*)(QObject*);
-
     // Runs a command and keeps it for the Return key; its result goes into the Verlauf.
-    void ausfuehren(Befehl befehl, SpeedButton* Sender, Rechenart rechenart);
+    void ausfuehren(const Befehl& befehl);
     void wiederholen();
     // The result field shows the result or the message, and the outcome is kept as a value.
     void ergebnisSchreiben(const Ergebnis& ergebnis);

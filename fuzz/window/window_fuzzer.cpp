@@ -91,9 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     form->StellenwertSpinEdit->setValue(base);
     require(form->StellenwertSpinEdit->value() == base, "base field");
 
-    SpeedButton* const buttons[] = {form->PlusSpeedButton, form->MinusSpeedButton,
-                                    form->MalSpeedButton, form->DurchSpeedButton};
-    for (SpeedButton* button : buttons) {
+    for (QAbstractButton* button : form->befehlsKnoepfe()) {
         // Typed, not set, so the field's limit applies as it does for a user.
         form->Zahl1Edit->clear();
         form->Zahl1Edit->insert(text1);

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 qreal layoutFactor(const QFont& font) {
     const QFontMetrics metrics(font);
@@ -50,11 +49,7 @@ void placeControls(const Steuerelemente& form, qreal factor) {
     form.ErgebnisEdit->setGeometry(widened(entwurf::ErgebnisEdit));
 
     const int picture = scaled(buttonPictureSize, factor);
-    for (const auto& [button, design] :
-         {std::pair{form.PlusSpeedButton, entwurf::PlusSpeedButton},
-          std::pair{form.MinusSpeedButton, entwurf::MinusSpeedButton},
-          std::pair{form.MalSpeedButton, entwurf::MalSpeedButton},
-          std::pair{form.DurchSpeedButton, entwurf::DurchSpeedButton}}) {
+    for (const auto& [button, design] : form.knoepfe) {
         button->setGeometry(scaled(design, factor));
         button->setPictureSize(picture);
     }

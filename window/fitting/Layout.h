@@ -3,10 +3,13 @@
 // high with digits 6 pixels wide, and the one factor that scales all of them to the font in use.
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QtGlobal>
+
+#include <utility>
 
 class QFont;
 
@@ -52,10 +55,8 @@ struct Steuerelemente {
     QWidget* StellenwertSpinEdit;
     QWidget* Zahl1Edit;
     QWidget* Zahl2Edit;
-    SpeedButton* PlusSpeedButton;
-    SpeedButton* MinusSpeedButton;
-    SpeedButton* MalSpeedButton;
-    SpeedButton* DurchSpeedButton;
+    // Each command's button with its rectangle as designed.
+    QList<std::pair<SpeedButton*, QRect>> knoepfe;
     QWidget* ErgebnisEdit;
     // Whether the window's width beyond its smallest goes to the three fields; else it is
     // someone else's.
