@@ -4,6 +4,7 @@
 #include "RechenwegMemo.h"
 
 #include "RememberedSizes.h"
+#include "Tasten.h"
 #include "Wortlaut.h"
 #include "ZeilenMemo.h"
 
@@ -62,34 +63,29 @@ TVerlaufPanel::TVerlaufPanel(QWidget* parent) : QWidget(parent) {
     layout->addWidget(HinweisLabel);
     layout->addWidget(Texte, 1);
 
-    befehl(QStringLiteral("Ergebnis kopieren"), QKeySequence::Copy, QStringLiteral("Strg+C"),
-           [this] { kopieren(); });
-    befehl(QStringLiteral("Als Zahl 1"), QKeySequence(Qt::ALT | Qt::Key_1), QStringLiteral("Alt+1"),
-           [this] { uebernehmen(1); });
-    befehl(QStringLiteral("Als Zahl 2"), QKeySequence(Qt::ALT | Qt::Key_2), QStringLiteral("Alt+2"),
-           [this] { uebernehmen(2); });
-    befehl(QStringLiteral("Eintrag löschen"), QKeySequence(Qt::Key_Delete), QStringLiteral("Entf"),
-           [this] { loeschen(); });
+    befehl(tasten::kopieren(), [this] { kopieren(); });
+    befehl(tasten::alsZahl1(), [this] { uebernehmen(1); });
+    befehl(tasten::alsZahl2(), [this] { uebernehmen(2); });
+    befehl(tasten::loeschen(), [this] { loeschen(); });
     auto* trenner = new QAction(VerlaufListBox);
     trenner->setSeparator(true);
     VerlaufListBox->addAction(trenner);
-    befehl(QStringLiteral("Verlauf leeren …"), {}, {}, [this] { leeren(); });
+    befehl({QStringLiteral(""), QStringLiteral("Verlauf leeren …"), {}}, [this] { leeren(); });
     VerlaufListBox->setToolTip(tastenHilfe.join(u'\n'));
 
     connect(VerlaufListBox, &QListWidget::currentRowChanged, this,
             &TVerlaufPanel::auswahlGeaendert);
 }
 
-QAction* TVerlaufPanel::befehl(const QString& text, const QKeySequence& keys,
-                               const QString& keyName, const std::function<void()>& ausfuehren) {
+QAction* TVerlaufPanel::befehl(const Taste& taste, const std::function<void()>& ausfuehren) {
     auto* action = new QAction(VerlaufListBox);
-    if (keyName.isEmpty()) {
-        action->setText(text);
+    if (taste.folgen.isEmpty()) {
+        action->setText(taste.bedeutung);
     } else {
         // The menu shows what follows the tab as the key, in German as the window names keys.
-        action->setText(text + u'\t' + keyName);
-        action->setShortcut(keys);
-        tastenHilfe.append(keyName + QStringLiteral(": ") + text);
+        action->setText(taste.bedeutung + u'\t' + taste.tasten);
+        action->setShortcut(taste.folgen.front());
+        tastenHilfe.append(taste.zeile());
     }
     // Only while the list has the focus: elsewhere Ctrl+C and Delete are the fields' own.
     action->setShortcutContext(Qt::WidgetShortcut);

@@ -13,13 +13,13 @@
 #include <optional>
 
 class QAction;
-class QKeySequence;
 class QLabel;
 class QListWidget;
 class QShowEvent;
 class QSplitter;
 class TRechenwegMemo;
 class ZeilenMemo;
+struct Taste;
 
 class TVerlaufPanel : public QWidget {
     Q_OBJECT
@@ -65,9 +65,9 @@ class TVerlaufPanel : public QWidget {
     void auswahlZeigen();
     void hinweisZeigen(const QString& text);
     void uebernehmen(int nummer);
-    // An entry of the list's context menu, with its key while the list has the focus.
-    QAction* befehl(const QString& text, const QKeySequence& keys, const QString& keyName,
-                    const std::function<void()>& ausfuehren);
+    // An entry of the list's context menu, with its key while the list has the focus; an entry
+    // without a key is the action alone.
+    QAction* befehl(const Taste& taste, const std::function<void()>& ausfuehren);
 
     std::deque<Eintrag> liste; // in the order of the list: newest first
     QStringList tastenHilfe;   // "Alt+1: Als Zahl 1", one for each key of the list

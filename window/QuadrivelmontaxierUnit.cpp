@@ -12,6 +12,7 @@
 #include "ScreenRoom.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
+#include "Tasten.h"
 #include "Tastenliste.h"
 #include "VerlaufPanel.h"
 #include "WindowIcon.h"
@@ -138,7 +139,7 @@ TQuadrivelmontaxierForm::TQuadrivelmontaxierForm(QWidget* parent) : QWidget(pare
     connect(StellenwertSpinEdit, &QSpinBox::valueChanged, this,
             [this] { markierungenEntfernen(); });
 
-    addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+    addShortcut(this, tasten::beenden().folgen.front(), [this] { close(); });
 
     FormCreate(this);
 
@@ -259,9 +260,9 @@ void TQuadrivelmontaxierForm::keyPressEvent(QKeyEvent* event) {
     // shortcuts: Qt matches a shortcut before a screen reader is offered the key, and the screen
     // reader's own keys are Return and Enter with its modifier or on the keypad.
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    if (plain && tasten::wiederholen().trifft(event->key())) {
         wiederholen();
-    } else if (plain && event->key() == Qt::Key_F1) {
+    } else if (plain && tasten::liste().trifft(event->key())) {
         tastenlisteZeigen(this, tastenliste(befehlsKnoepfe()));
     } else {
         QWidget::keyPressEvent(event);

@@ -8,6 +8,7 @@
 #include "Refusal.h"
 #include "ResultMenu.h"
 #include "SpinEdit.h"
+#include "Tasten.h"
 #include "VerlaufPanel.h"
 #include "ZeilenMemo.h"
 
@@ -19,14 +20,13 @@
 #include <QListWidget>
 
 void TQuadrivelmontaxierForm::verlaufEinrichten() {
-    const QString title = QStringLiteral("Verlauf und alle Basen");
-    const QString keyName = QStringLiteral("Strg+H");
-    verlaufHinweis = keyName + QStringLiteral(": ") + title;
+    const Taste& taste = tasten::verlauf();
+    verlaufHinweis = taste.zeile();
 
     verlaufAction = new QAction(this);
     // The menu shows what follows the tab as the key, in German as the window names keys.
-    verlaufAction->setText(title + u'\t' + keyName);
-    verlaufAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    verlaufAction->setText(taste.bedeutung + u'\t' + taste.tasten);
+    verlaufAction->setShortcut(taste.folgen.front());
     verlaufAction->setShortcutContext(Qt::WindowShortcut);
     verlaufAction->setCheckable(true);
     addAction(verlaufAction);

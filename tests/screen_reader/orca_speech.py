@@ -237,8 +237,8 @@ def desktop():
          ["alert Tasten.",
           "Strg+Plus: Summe\nStrg+Minus: Differenz\nStrg+*: Produkt\nStrg+/: Quotient mit Rest\n"
           "Eingabetaste: letzten Befehl wiederholen\nAlt+S: Stellenwert\n"
-          "Strg+H: Verlauf öffnen und schließen\n"
-          "Alt+1, Alt+2 im Verlauf: Eintrag als Zahl 1, als Zahl 2\n"
+          "Strg+H: Verlauf und alle Basen\nStrg+C im Verlauf: Ergebnis kopieren\n"
+          "Alt+1 im Verlauf: Als Zahl 1\nAlt+2 im Verlauf: Als Zahl 2\n"
           "Entf im Verlauf: Eintrag löschen\nF1: diese Liste\nStrg+Q: beenden.",
           "Schließen push button."])
     # Escape closes it. Without a window manager nobody activates the window again; that is
