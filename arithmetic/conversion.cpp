@@ -10,26 +10,12 @@
 #include <utility>
 #include <vector>
 
-namespace {
-
-bool basisgueltig(int basis) {
-    return basis >= kleinsteBasis && basis <= groessteBasis;
-}
-
-// A non-empty digit string of the given base, checked by the same routine as the operands.
-bool zahlderbasis(const std::string& s, int basis) {
-    const BaseGuard base(basis);
-    return !s.empty() && zahlgueltig(s);
-}
-
-} // namespace
-
 // Horner's scheme in the target base: the value so far is multiplied by the source base and the
 // next digit is added, both written in the target base. Those two are counted up from "0" there,
 // unit by unit, before the first digit is read; a digit character only picks its counted value.
 std::string umrechnen(const std::string& zahl, int von, int nach) {
     assert(basisgueltig(von) && basisgueltig(nach));
-    assert(zahlderbasis(zahl, von) && nullenweg(zahl) == zahl);
+    assert(normalisiert(zahl, von));
     const BaseGuard base(nach);
     std::vector<std::string> gezaehlt{"0"}; // gezaehlt[k] is k in base nach, up to von
     for (int k = 1; k <= von; ++k) {

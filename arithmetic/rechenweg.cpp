@@ -16,11 +16,6 @@ const std::string plus = rechenzeichen(Rechenart::Summe);
 const std::string minus = rechenzeichen(Rechenart::Differenz);
 const std::string mal = rechenzeichen(Rechenart::Produkt);
 
-bool normalisiert(const std::string& zahl, int basis) {
-    const BaseGuard base(basis);
-    return !zahl.empty() && zahlgueltig(zahl) && (zahl.size() == 1 || zahl[0] != '0');
-}
-
 // The order of two normalised digit strings: the longer is larger, equal lengths compare by
 // character.
 bool nichtKleiner(const std::string& a, const std::string& b) {
@@ -392,8 +387,7 @@ std::string zeilenart(Art art) {
 
 std::vector<Zeile> rechenweg(const std::string& zahl1, const std::string& zahl2,
                              Rechenart rechenart, int basis) {
-    if (basis < kleinsteBasis || basis > groessteBasis || !normalisiert(zahl1, basis) ||
-        !normalisiert(zahl2, basis)) {
+    if (!basisgueltig(basis) || !normalisiert(zahl1, basis) || !normalisiert(zahl2, basis)) {
         return {};
     }
     const BaseGuard base(basis);

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SpokenNumber.h"
 
+#include "EightBit.h"
 #include "Wortlaut.h"
 
 QString spokenResult(const QString& name, const Ausgang& ausgang) {
-    const QString text = ziffernText(ausgangText(ausgang));
+    const QString text = fromEightBit(ausgangText(ausgang));
     if (ausgang.ergebnis() == nullptr || !einzelnGesprochen(ausgang.basis)) {
         return name + QStringLiteral(": ") + text;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Eintrag.h"
 
+#include "EightBit.h"
 #include "Wortlaut.h"
 
 #include "conversion.h"
@@ -23,18 +24,18 @@ QString basisAngabe(int basis) {
 }
 
 QString ergebnisText(const Eintrag& eintrag) {
-    return ziffernText(ergebnistext(eintrag.ergebnis));
+    return fromEightBit(ergebnistext(eintrag.ergebnis));
 }
 
 QString gesprochen(const std::string& ziffern, int basis) {
-    return inBasisGesprochen(ziffernText(ziffern), basis);
+    return inBasisGesprochen(fromEightBit(ziffern), basis);
 }
 
 } // namespace
 
 QString eintragText(const Eintrag& eintrag) {
     return QStringLiteral("%1 %2 %3 = %4 %5")
-        .arg(ziffernText(eintrag.zahl1), zeichen(eintrag.rechenart), ziffernText(eintrag.zahl2),
+        .arg(fromEightBit(eintrag.zahl1), zeichen(eintrag.rechenart), fromEightBit(eintrag.zahl2),
              ergebnisText(eintrag), basisAngabe(eintrag.basis));
 }
 
@@ -54,7 +55,7 @@ QList<MemoZeile> basenZeilen(const Eintrag& eintrag) {
         ZeilenBau zeile;
         zeile.gleich(basisName(basis) +
                      (gerechnet ? QStringLiteral(" (gerechnet): ") : QStringLiteral(": ")));
-        const QString text = ziffernText(ergebnistext(wert));
+        const QString text = fromEightBit(ergebnistext(wert));
         if (einzelnGesprochen(basis)) {
             zeile.ziffernEinzeln(text);
         } else {

@@ -3,6 +3,7 @@
 
 #include "RechenwegMemo.h"
 
+#include "EightBit.h"
 #include "RememberedSizes.h"
 #include "Tasten.h"
 #include "Wortlaut.h"
@@ -141,7 +142,7 @@ void TVerlaufPanel::hinweisZeigen(const QString& text) {
 
 void TVerlaufPanel::kopieren() {
     if (const std::optional<Eintrag> eintrag = gewaehlt()) {
-        QGuiApplication::clipboard()->setText(ziffernText(ergebnistext(eintrag->ergebnis)));
+        QGuiApplication::clipboard()->setText(fromEightBit(ergebnistext(eintrag->ergebnis)));
     }
 }
 

@@ -14,10 +14,6 @@ QString basisName(int basis) {
     return QStringLiteral("Basis %1").arg(basis);
 }
 
-QString ziffernText(const std::string& ziffern) {
-    return QString::fromLatin1(ziffern.data(), static_cast<qsizetype>(ziffern.size()));
-}
-
 bool einzelnGesprochen(int basis) {
     return basis != zehnerBasis;
 }

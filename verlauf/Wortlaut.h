@@ -10,9 +10,6 @@
 // A base as the window names it: "Basis 8".
 QString basisName(int basis);
 
-// Digits of the arithmetic as text; they are Latin-1, as the fields they were read from.
-QString ziffernText(const std::string& ziffern);
-
 // Whether a screen reader should say the digits of the base one by one: in every base but 10,
 // whose numbers it reads right, since "1010" of base 2 is no thousand and ten.
 bool einzelnGesprochen(int basis);

@@ -71,7 +71,7 @@ void TQuadrivelmontaxierForm::alsZahl(int nummer, const Eintrag& eintrag) {
     StellenwertSpinEdit->showBase(stellenwert);
     const std::string wert = wertInBasis(eintrag, stellenwert);
     if (static_cast<int>(wert.size()) > field->maxLength()) {
-        const QString grund = QStringLiteral("Höchstens %1 Stellen").arg(field->maxLength());
+        const QString grund = field->lengthReason();
         refuse(VerlaufPanel->VerlaufListBox, grund);
         VerlaufPanel->zeigeGrund(grund);
         return;

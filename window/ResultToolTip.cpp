@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResultToolTip.h"
 
+#include "EightBit.h"
 #include "Wortlaut.h"
 
 #include <QStringList>
@@ -25,7 +26,7 @@ QString ergebnisBeschreibung(const Ausgang& ausgang) {
 
 QString ergebnisTooltip(const Ausgang& ausgang, const QString& verlaufHinweis) {
     QStringList lines;
-    const QString text = ziffernText(ausgangText(ausgang));
+    const QString text = fromEightBit(ausgangText(ausgang));
     if (!text.isEmpty()) {
         lines.append(text);
     }

@@ -46,6 +46,9 @@ class Edit : public QLineEdit {
     void mark(const QString& reason);
     void clearMark();
     bool isMarked() const { return marked; }
+    // Why a text longer than the field's maximum length is refused: "Höchstens 20 Stellen".
+    QString lengthReason() const;
+
     // The reason while the field is marked, else nothing.
     QString markReason() const { return marked ? reasonShown : QString(); }
 
@@ -66,7 +69,6 @@ class Edit : public QLineEdit {
   private:
     // A pasted or dropped text goes in without the blanks and line breaks around it.
     void pasteFrom(QClipboard::Mode mode);
-    QString lengthReason() const;
     void refuseLength();
     void showReason(const QString& reason);
     // Where the line edit draws its text, margins included.
