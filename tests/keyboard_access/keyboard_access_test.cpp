@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator without a mouse: the Ctrl shortcuts of the four commands, and what a screen
 // reader learns of each control through Qt's accessibility interface.
+#include "Befehle.h"
 #include "QuadrivelmontaxierUnit.h"
 #include "Tasten.h"
 #include "form_fixture.h"
@@ -36,8 +37,14 @@ class KeyboardAccessTest : public QObject {
                 keys << key;
             }
         }
-        for (const QAbstractButton* button : fixture.form->befehlsKnoepfe()) {
-            keys << button->shortcut();
+        return keys + commandKeys();
+    }
+
+    // The commands' keys, from their table.
+    static QSet<QKeySequence> commandKeys() {
+        QSet<QKeySequence> keys;
+        for (const Befehl& befehl : befehle()) {
+            keys << QKeySequence(Qt::CTRL | befehl.taste);
         }
         return keys;
     }
@@ -286,8 +293,9 @@ class KeyboardAccessTest : public QObject {
         QCOMPARE(fixture.control<QSpinBox>("StellenwertSpinEdit")->text(), QStringLiteral("8"));
     }
 
-    // Every key the window binds is in the one list, and every key of the list is bound; the
-    // keys the window reads itself come to it through keyPressEvent, tested above.
+    // Every key the window binds is in the one list or the commands' table, and every key of
+    // them is bound; the keys the window reads itself come to it through keyPressEvent, tested
+    // above.
     void everyBoundKeyIsListed() {
         const QSet<QKeySequence> listed = programKeys();
         QSet<QKeySequence> bound;
@@ -299,14 +307,11 @@ class KeyboardAccessTest : public QObject {
                 bound << action->shortcut();
             }
         }
-        for (const QAbstractButton* button : fixture.form->befehlsKnoepfe()) {
-            bound << button->shortcut();
-        }
         bound << QKeySequence::mnemonic(fixture.control<QLabel>("Label1")->text());
         for (const QKeySequence& key : bound) {
             QVERIFY2(listed.contains(key), qPrintable(key.toString() + " is bound, not listed"));
         }
-        QSet<QKeySequence> readByTheWindow;
+        QSet<QKeySequence> readByTheWindow = commandKeys();
         for (const Taste* taste : {&tasten::wiederholen(), &tasten::liste()}) {
             for (const QKeySequence& key : taste->folgen) {
                 readByTheWindow << key;
