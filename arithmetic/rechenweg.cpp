@@ -363,28 +363,6 @@ std::vector<Zeile> quotientenweg(const std::string& zahl1, const std::string& za
 
 } // namespace
 
-std::string zeilenart(Art art) {
-    switch (art) {
-    case Art::Zahl:
-        return "Zahl";
-    case Art::Uebertrag:
-        return "\u00DCbertrag";
-    case Art::Entbuendeln:
-        return "Entb\u00FCndeln";
-    case Art::Strich:
-        return "Strich";
-    case Art::Teilprodukt:
-        return "Teilprodukt";
-    case Art::Ergebnis:
-        return "Ergebnis";
-    case Art::Schritt:
-        return "Schritt";
-    case Art::Rest:
-        return "Rest";
-    }
-    return {};
-}
-
 std::vector<Zeile> rechenweg(const std::string& zahl1, const std::string& zahl2,
                              Rechenart rechenart, int basis) {
     if (!basisgueltig(basis) || !normalisiert(zahl1, basis) || !normalisiert(zahl2, basis)) {

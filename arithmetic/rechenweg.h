@@ -45,7 +45,7 @@
 #include <string>
 #include <vector>
 
-// The kind of a line, for a screen reader to say before it.
+// The kind of a line, for a screen reader to say before it (its word is the Verlauf's).
 enum class Art {
     Zahl,        // an operand line, and the product's first line "123 · 45"
     Uebertrag,   // carries
@@ -62,10 +62,6 @@ struct Zeile {
     std::string text;
     bool operator==(const Zeile&) const = default;
 };
-
-// The German word a screen reader says for a kind: "Zahl", "Übertrag", "Entbündeln", "Strich",
-// "Teilprodukt", "Ergebnis", "Schritt", "Rest" (UTF-8).
-std::string zeilenart(Art art);
 
 // The working of zahl1 and zahl2 under rechenart, counted in base basis: the normalised operands
 // the command used (digits of that base, no leading zeros unless the number is 0). Whatever gives

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RechenwegMemo.h"
 
+#include "Wortlaut.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
@@ -44,11 +46,11 @@ void arbeitSprechen(ZeilenBau& zeile, const QString& text) {
 QList<MemoZeile> rechenwegZeilen(const std::vector<Zeile>& zeilen) {
     qsizetype breite = 0;
     for (const Zeile& zeile : zeilen) {
-        breite = std::max(breite, fromUtf8(zeilenart(zeile.art)).size());
+        breite = std::max(breite, zeilenart(zeile.art).size());
     }
     QList<MemoZeile> memo;
     for (const Zeile& zeile : zeilen) {
-        const QString wort = fromUtf8(zeilenart(zeile.art));
+        const QString wort = zeilenart(zeile.art);
         const QString text = fromUtf8(zeile.text);
         const QString rest = QString(breite + 2 - wort.size(), u' ') + text;
         ZeilenBau bau;

@@ -25,3 +25,25 @@ QString inBasisGesprochen(const QString& ziffern, int basis) {
 QString ziffernEinzeln(const QString& text) {
     return ZeilenBau().ziffernEinzeln(text).zeile().gesprochen;
 }
+
+QString zeilenart(Art art) {
+    switch (art) {
+    case Art::Zahl:
+        return QStringLiteral("Zahl");
+    case Art::Uebertrag:
+        return QStringLiteral("\u00DCbertrag");
+    case Art::Entbuendeln:
+        return QStringLiteral("Entb\u00FCndeln");
+    case Art::Strich:
+        return QStringLiteral("Strich");
+    case Art::Teilprodukt:
+        return QStringLiteral("Teilprodukt");
+    case Art::Ergebnis:
+        return QStringLiteral("Ergebnis");
+    case Art::Schritt:
+        return QStringLiteral("Schritt");
+    case Art::Rest:
+        return QStringLiteral("Rest");
+    }
+    return {};
+}

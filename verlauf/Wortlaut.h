@@ -3,6 +3,8 @@
 // once for the Verlauf and the window alike.
 #pragma once
 
+#include "rechenweg.h"
+
 #include <QString>
 
 #include <string>
@@ -19,3 +21,7 @@ QString inBasisGesprochen(const QString& ziffern, int basis);
 
 // Every run of digits with a blank between its digits: "1010  Rest 11" gives "1 0 1 0  Rest 1 1".
 QString ziffernEinzeln(const QString& text);
+
+// The word shown and said before a line of a working: "Zahl", "Übertrag", "Entbündeln",
+// "Strich", "Teilprodukt", "Ergebnis", "Schritt", "Rest".
+QString zeilenart(Art art);

@@ -4,6 +4,7 @@
 #include "RechenwegMemo.h"
 
 #include "ScreenReader.h"
+#include "Wortlaut.h"
 
 #include "rechenweg.h"
 
@@ -217,8 +218,8 @@ class RechenwegMemoTest : public QObject {
         for (int i = 0; i < memo.document()->blockCount(); ++i) {
             const QString zeile = memo.document()->findBlockByNumber(i).text();
             const Zeile& erwartet = zeilen[static_cast<std::size_t>(i)];
-            QCOMPARE(zeile, fromUtf8(zeilenart(erwartet.art)).leftJustified(wortbreite) +
-                                fromUtf8(erwartet.text));
+            QCOMPARE(zeile,
+                     zeilenart(erwartet.art).leftJustified(wortbreite) + fromUtf8(erwartet.text));
             QCOMPARE(gelesenZeilen[i], erwartet.art == Art::Strich
                                            ? u"Strich"_s
                                            : zeile.simplified().replace(u"\u00b7"_s, u"mal"_s));
