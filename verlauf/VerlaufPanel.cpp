@@ -71,7 +71,8 @@ TVerlaufPanel::TVerlaufPanel(QWidget* parent) : QWidget(parent) {
     auto* trenner = new QAction(VerlaufListBox);
     trenner->setSeparator(true);
     VerlaufListBox->addAction(trenner);
-    befehl({QStringLiteral(""), QStringLiteral("Verlauf leeren …"), {}}, [this] { leeren(); });
+    // No key: it asks first, and a menu entry is enough for what is done so rarely.
+    befehl({QString(), QStringLiteral("Verlauf leeren …"), {}}, [this] { leeren(); });
     VerlaufListBox->setToolTip(tastenHilfe.join(u'\n'));
 
     connect(VerlaufListBox, &QListWidget::currentRowChanged, this,
