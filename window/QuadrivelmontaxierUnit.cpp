@@ -65,14 +65,6 @@ SpeedButton* makeButton(QWidget* parent, const Befehl& befehl) {
     return button;
 }
 
-QList<std::pair<SpeedButton*, QRect>> entworfeneKnoepfe(const TQuadrivelmontaxierForm& form) {
-    QList<std::pair<SpeedButton*, QRect>> knoepfe;
-    for (const Befehl& befehl : befehle()) {
-        knoepfe.append({form.*befehl.knopf, befehl.entwurf});
-    }
-    return knoepfe;
-}
-
 void addShortcut(QWidget* window, const QKeySequence& keys, const std::function<void()>& action) {
     auto* shortcut = new QShortcut(keys, window);
     QObject::connect(shortcut, &QShortcut::activated, window, action);
@@ -179,15 +171,15 @@ void TQuadrivelmontaxierForm::skalieren() {
 }
 
 void TQuadrivelmontaxierForm::platzieren() {
-    placeControls({.form = this,
-                   .Label1 = Label1,
-                   .StellenwertSpinEdit = StellenwertSpinEdit,
-                   .Zahl1Edit = Zahl1Edit,
-                   .Zahl2Edit = Zahl2Edit,
-                   .knoepfe = entworfeneKnoepfe(*this),
-                   .ErgebnisEdit = ErgebnisEdit,
-                   .widenFields = verlaufPlatz != VerlaufOrt::daneben},
-                  factor);
+    QList<Platz> plaetze{{Label1, entwurf::Label1},
+                         {StellenwertSpinEdit, entwurf::StellenwertSpinEdit},
+                         {Zahl1Edit, entwurf::Zahl1Edit, true},
+                         {Zahl2Edit, entwurf::Zahl2Edit, true},
+                         {ErgebnisEdit, entwurf::ErgebnisEdit, true}};
+    for (const Befehl& befehl : befehle()) {
+        plaetze.append({this->*befehl.knopf, befehl.entwurf});
+    }
+    placeControls(this, plaetze, verlaufPlatz != VerlaufOrt::daneben, factor);
     if (verlaufPlatz != VerlaufOrt::zu) {
         // The designed controls' area inside the frame, however much room the screen left the
         // panel.
