@@ -91,16 +91,12 @@ class Arbeit {
 
     Raster leer() const { return Raster(spalten_, breite_); }
     void zeile(Art art, Raster raster) { zeilen_.push_back({art, std::move(raster.zeichen())}); }
+    // A line written out whole, such as the quotient's first: digits, blanks and ASCII words,
+    // one character a byte.
     void zeile(Art art, const std::string& text) {
         std::vector<std::string> zeichen;
-        // One entry per character: a UTF-8 sequence stays together.
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const auto code = static_cast<unsigned char>(text[i]);
-            if (code >= 0x80 && code < 0xC0 && !zeichen.empty()) {
-                zeichen.back() += text[i];
-            } else {
-                zeichen.push_back(einzeln(text[i]));
-            }
+        for (const char c : text) {
+            zeichen.push_back(einzeln(c));
         }
         zeilen_.push_back({art, std::move(zeichen)});
     }
@@ -225,11 +221,9 @@ std::vector<Zeile> differenzweg(const std::string& zahl1, const std::string& zah
         if (nichtKleiner(wert[s], weg)) {
             continue;
         }
+        // zahl1 >= zahl2, so some place to the left has a bundle to give.
         std::size_t geber = s;
         do {
-            if (geber == 0) {
-                return {}; // zahl2 > zahl1; the caller has refused that already
-            }
             --geber;
         } while (wert[geber] == "0");
         wert[geber] = differenz(wert[geber], "1");

@@ -13,14 +13,13 @@ QAccessibleInterface* notification(const QString& /*className*/, QObject* object
 }
 
 // Sentences as a screen reader pauses between them; one that ends with a mark of its own keeps
-// it ("Division durch 0!").
+// it ("Division durch 0!"). No text told ends with a full stop.
 QString sentences(const QStringList& texts) {
     QString joined;
     for (const QString& text : texts) {
         if (!joined.isEmpty()) {
             const QChar last = joined.back();
-            joined += (last == u'.' || last == u'!' || last == u'?') ? QStringLiteral(" ")
-                                                                     : QStringLiteral(". ");
+            joined += (last == u'!' || last == u'?') ? QStringLiteral(" ") : QStringLiteral(". ");
         }
         joined += text;
     }

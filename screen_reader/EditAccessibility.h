@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader learns of the calculator's edit fields: the text interface of LineEditText,
-// which never lets a screen reader edit a read-only field.
+// its edits going through the field's own, which never edits a read-only field.
 #pragma once
 
 #include <QList>

@@ -129,9 +129,6 @@ void LineEditText::insertText(int offset, const QString& text) {
 }
 
 void LineEditText::replaceText(int startOffset, int endOffset, const QString& text) {
-    if (line()->isReadOnly()) {
-        return;
-    }
     const int start = clamped(startOffset);
     line()->setSelection(start, std::max(0, clamped(endOffset) - start));
     line()->insert(text);

@@ -33,8 +33,9 @@ class LineEditText : public QAccessibleTextInterface, public QAccessibleEditable
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
-    // Editable text interface: through the field's own editing, so its length limit holds, and
-    // not at all in a read-only field.
+    // Editable text interface: through the line's own editing, so its length limit holds. The
+    // base field's editor is never read-only; the calculator's fields, the result among them,
+    // edit through their own rule instead.
     void deleteText(int startOffset, int endOffset) override;
     void insertText(int offset, const QString& text) override;
     void replaceText(int startOffset, int endOffset, const QString& text) override;

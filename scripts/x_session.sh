@@ -89,11 +89,30 @@ start_calculator() { # path to the program
     [[ -n "$window" ]] || { cat "$work/program.log" >&2; fail "window did not appear"; }
 }
 
-# Whether the X clipboard holds the text; sets clipboard to what it holds. A program takes the
-# clipboard once it has handled the keys that copy, which a busy machine may delay: wait_until.
-clipboard_holds() { # text
+# What the program copies by the keys, read through the X clipboard once it has taken it, which a
+# busy machine may delay. The clipboard is emptied first, so that an earlier copy of the same text
+# is not read for this one; and once the program holds the copy, it has handled every key and
+# click sent before.
+copied_by() { # keys...
+    timeout 5 xclip -selection clipboard -i /dev/null
+    xdotool key --delay 50 "$@"
+    wait_until clipboard_taken
+    echo "$clipboard"
+}
+
+clipboard_taken() {
     clipboard=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
-    [[ "$clipboard" == "$1" ]]
+    [[ -n "$clipboard" ]]
+}
+
+# The window's picture once it is painted: two looks in a row the same. Needs imagemagick.
+settled_picture() { # picture file
+    wait_until same_twice "$1"
+}
+
+same_twice() { # picture file
+    import -window "$window" "$1.before.png" && import -window "$window" "$1" &&
+        [[ $(compare -metric AE "$1.before.png" "$1" null: 2>&1) == 0 ]]
 }
 
 # The window as designed: DESIGN_LEFT, DESIGN_TOP, DESIGN_WIDTH and DESIGN_HEIGHT, from the file
@@ -219,6 +238,7 @@ crop() { # left top width height
 # scaled by measure_scale. The first field, still scrolled to where the typing ended, then goes
 # back to its first digit as a user would (Home) and is left with Tab, so that no caret stands in
 # it; the pointer leaves, so that no tooltip covers the window. The focus ends in the second field.
+# Once the program has handled all of it, its painted picture is $work/window.png.
 multiply_twenty_nines() {
     local nines=99999999999999999999
     timeout 10 xdotool windowfocus --sync "$window" || fail "window takes no focus"
@@ -235,5 +255,6 @@ multiply_twenty_nines() {
     xdotool mousemove --window "$window" $(at 115 147) click 1
     xdotool key --delay 50 shift+Tab Home Tab
     xdotool mousemove 0 0
-    sleep 0.5
+    [[ $(copied_by ctrl+c) == "$nines" ]] || fail "the second field holds '$clipboard', not the nines"
+    settled_picture "$work/window.png"
 }

@@ -132,10 +132,6 @@ std::optional<Eintrag> TVerlaufPanel::gewaehlt() const {
     return liste[static_cast<std::size_t>(zeile)];
 }
 
-void TVerlaufPanel::zeigeGrund(const QString& grund) {
-    hinweisZeigen(grund);
-}
-
 void TVerlaufPanel::hinweisZeigen(const QString& text) {
     HinweisLabel->setText(text);
     HinweisLabel->setVisible(!text.isEmpty());

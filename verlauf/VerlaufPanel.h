@@ -35,8 +35,9 @@ class TVerlaufPanel : public QWidget {
     void hinzufuegen(const Eintrag& eintrag);
     // Every entry gone, without the question that "Verlauf leeren" asks first.
     void alleEntfernen();
-    // Why taking an entry back did nothing, shown until the selection changes.
-    void zeigeGrund(const QString& grund);
+    // A line above the list until the selection changes: why taking an entry back did nothing,
+    // or that the Verlauf is empty.
+    void hinweisZeigen(const QString& text);
 
     const std::deque<Eintrag>& eintraege() const { return liste; }
     std::optional<Eintrag> gewaehlt() const;
@@ -63,7 +64,6 @@ class TVerlaufPanel : public QWidget {
     void auswahlGeaendert();
     // The selected entry in every base, and its working.
     void auswahlZeigen();
-    void hinweisZeigen(const QString& text);
     void uebernehmen(int nummer);
     // An entry of the list's context menu, with its key while the list has the focus; an entry
     // without a key is the action alone.

@@ -73,7 +73,7 @@ void TQuadrivelmontaxierForm::alsZahl(int nummer, const Eintrag& eintrag) {
     if (static_cast<int>(wert.size()) > field->maxLength()) {
         const QString grund = field->lengthReason();
         refuse(VerlaufPanel->VerlaufListBox, grund);
-        VerlaufPanel->zeigeGrund(grund);
+        VerlaufPanel->hinweisZeigen(grund);
         return;
     }
     field->setText8(wert);

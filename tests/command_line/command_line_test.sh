@@ -80,6 +80,16 @@ expect err "»-platform« fehlt ihr Wert"
 run 1 -- --version=2
 one_line_on_stderr
 expect err "»--version« nimmt keinen Wert"
+# After "--" every word is an argument, one that looks like an option too; "--" alone is none.
+run 1 -- -- --version
+one_line_on_stderr
+expect err "Unerwartetes Argument »--version«"
+run 1 -- --help -- -x
+one_line_on_stderr
+expect err "Unerwartetes Argument »-x«"
+run 2 -- --
+one_line_on_stderr
+expect err "Keine grafische Anzeige gefunden"
 
 # No display: one line that says so, instead of Qt's abort.
 run 2 --
@@ -91,6 +101,12 @@ run 2 QT_QPA_PLATFORM="wayland;xcb" --
 expect err "für Wayland ist WAYLAND_DISPLAY leer, für X11 ist DISPLAY leer"
 run 2 XDG_SESSION_TYPE=wayland --
 expect err "für Wayland ist WAYLAND_DISPLAY leer, für X11 ist DISPLAY leer"
+# A GNOME Wayland session: this Qt goes to X11 only there, so only X11 is named.
+for desktop in XDG_CURRENT_DESKTOP=ubuntu:GNOME XDG_SESSION_DESKTOP=gnome; do
+    run 2 XDG_SESSION_TYPE=wayland "$desktop" --
+    one_line_on_stderr
+    expect err "Keine grafische Anzeige gefunden \(für X11 ist DISPLAY leer\)\.\$"
+done
 # -platform wins over QT_QPA_PLATFORM, as in Qt.
 run 2 QT_QPA_PLATFORM=offscreen -- -platform xcb
 expect err "für X11 ist DISPLAY leer"

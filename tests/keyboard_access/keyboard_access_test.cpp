@@ -15,6 +15,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSet>
@@ -207,10 +208,21 @@ class KeyboardAccessTest : public QObject {
     // Return and Enter reach the window through the focused control, so that a screen reader
     // is offered them first: no shortcut may take them before.
     void returnAndEnterAreNoShortcuts() {
+        QList<QKeySequence> shortcuts;
         for (const QShortcut* shortcut : fixture.form->findChildren<QShortcut*>()) {
+            shortcuts << shortcut->keys();
+        }
+        // The window's and the Verlauf's actions, the hidden panel's too.
+        for (const QAction* action : fixture.form->findChildren<QAction*>()) {
+            shortcuts << action->shortcuts();
+        }
+        QVERIFY(shortcuts.contains(QKeySequence(Qt::CTRL | Qt::Key_H)));
+        QVERIFY(shortcuts.contains(QKeySequence(Qt::Key_Delete)));
+        for (const QKeySequence& keys : shortcuts) {
             for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
-                QVERIFY(shortcut->key() != QKeySequence(key));
-                QVERIFY(shortcut->key() != QKeySequence(Qt::KeypadModifier | key));
+                QVERIFY2(keys != QKeySequence(key), qPrintable(keys.toString()));
+                QVERIFY2(keys != QKeySequence(Qt::KeypadModifier | key),
+                         qPrintable(keys.toString()));
             }
         }
     }
@@ -410,6 +422,49 @@ class KeyboardAccessTest : public QObject {
         QFETCH(QString, description);
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(control(name));
         QCOMPARE(button->text(QAccessible::Description), description);
+    }
+
+    // A screen reader sets the base as a user does: by the field's text or by its value, within
+    // the field's bounds; the next command works in that base.
+    void aScreenReaderSetsTheBase_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<int>("base");
+        QTest::addColumn<QString>("sum"); // of 4 and 4
+        // clang-format off
+        QTest::newRow("text 5")           << "text"  << "5"  << 5  << "13";
+        QTest::newRow("text 10")          << "text"  << "10" << 10 << "8";
+        QTest::newRow("text past 10")     << "text"  << "12" << 8  << "10";
+        QTest::newRow("text, a letter")   << "text"  << "x"  << 8  << "10";
+        QTest::newRow("value 3")          << "value" << "3"  << 3  << "Eingabe unkorrekt";
+        QTest::newRow("value 10")         << "value" << "10" << 10 << "8";
+        QTest::newRow("value past 10")    << "value" << "12" << 10 << "8";
+        QTest::newRow("value below 2")    << "value" << "0"  << 2  << "Eingabe unkorrekt";
+        // clang-format on
+    }
+
+    void aScreenReaderSetsTheBase() {
+        QFETCH(QString, how);
+        QFETCH(QString, given);
+        QFETCH(int, base);
+        QFETCH(QString, sum);
+
+        auto* spinBox = fixture.control<QSpinBox>("StellenwertSpinEdit");
+        spinBox->setFocus();
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(spinBox);
+        if (how == "text") {
+            accessible->editableTextInterface()->replaceText(
+                0, accessible->textInterface()->characterCount(), given);
+        } else {
+            accessible->valueInterface()->setCurrentValue(given.toInt());
+        }
+        QCOMPARE(stellenwert, base);
+        QCOMPARE(accessible->valueInterface()->currentValue().toInt(), base);
+        field("Zahl1Edit")->setText("4");
+        field("Zahl2Edit")->setText("4");
+        QTest::keyClick(spinBox, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(field("ErgebnisEdit")->text(), sum);
+        QCOMPARE(spinBox->text(), QString::number(base));
     }
 
     void resultTextReachesTheScreenReader() {

@@ -13,7 +13,10 @@ program=${1:?usage: orca_test.sh path/to/quadrivelmontaxier}
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=scripts/accessibility_bus.sh
 . "$here/../../scripts/accessibility_bus.sh"
-bound_time 85 "$@"
+# Every step is bounded by itself: the starts below, and each utterance orca_speech.py waits
+# for. The whole run's bound is only a backstop against a hang, far above what a loaded machine
+# takes.
+bound_time 600 "$@"
 require_tools "xvfb xdotool xclip" Xvfb xdotool xclip
 require_tools "speech-dispatcher" speech-dispatcher
 [[ -x /usr/bin/orca ]] || fail "orca missing (Debian package: orca)"
@@ -68,7 +71,7 @@ start_orca() { # layout log
 
 # What Orca spoke in the given layout, read from its log by orca_speech.py.
 listen() { # layout log
-    timeout 60 "$python" "$here/orca_speech.py" "$2" "$1"
+    "$python" "$here/orca_speech.py" "$2" "$1"
     local status=$?
     kill -0 "$program_pid" 2>/dev/null || { cat "$work/program.log" >&2; fail "program ended by itself"; }
     kill -0 "$orca_pid" 2>/dev/null || { cat "$work/orca-$1.out" >&2; fail "Orca ended by itself"; }

@@ -327,6 +327,41 @@ class VerlaufTest : public QObject {
         QVERIFY(panel()->HinweisLabel->isVisible());
     }
 
+    // Delete where there is nothing to delete does nothing; deleting the oldest entry selects the
+    // one that is oldest now, and the bases show it.
+    void deleteAtTheEnds() {
+        openPanel();
+        QTest::keyClick(list(), Qt::Key_Delete);
+        QCOMPARE(list()->count(), 0);
+        QCOMPARE(panel()->HinweisLabel->text(), QStringLiteral("Der Verlauf ist leer."));
+
+        run("10:1+1");
+        run("10:2+2");
+        run("10:3+3");
+        list()->setFocus();
+        QTest::keyClick(list(), Qt::Key_End);
+        QTest::keyClick(list(), Qt::Key_Delete);
+        QCOMPARE(shownEntries(), (QStringList{"3 + 3 = 6 (Basis 10)", "2 + 2 = 4 (Basis 10)"}));
+        QCOMPARE(list()->currentRow(), 1);
+        QVERIFY(list()->currentItem()->isSelected());
+        QVERIFY(memoText().endsWith(QStringLiteral("Basis 10 (gerechnet): 4")));
+    }
+
+    // A repeat that makes no new entry leaves the bases as they were, the user's selection in
+    // them too.
+    void anUnchangedRepeatKeepsTheSelectionInTheBases() {
+        run("10:12+3");
+        openPanel();
+        QTextCursor cursor = panel()->BasenMemo->textCursor();
+        cursor.setPosition(0);
+        cursor.setPosition(5, QTextCursor::KeepAnchor);
+        panel()->BasenMemo->setTextCursor(cursor);
+        QCOMPARE(panel()->BasenMemo->textCursor().selectedText(), QStringLiteral("Basis"));
+        QTest::keyClick(list(), Qt::Key_Return);
+        QCOMPARE(list()->count(), 1);
+        QCOMPARE(panel()->BasenMemo->textCursor().selectedText(), QStringLiteral("Basis"));
+    }
+
     // The list's keys are named where a user looks for them: its tooltip and its menu.
     void keysAreNamed() {
         const QString tip = list()->toolTip();
@@ -379,6 +414,11 @@ class VerlaufTest : public QObject {
         QCOMPARE(fixture.form->minimumSize(), fixture.form->size());
         QVERIFY(panel()->geometry().left() >= closed.width());
         QVERIFY(fixture.form->rect().contains(panel()->geometry()));
+        // As much air on its right as above and below it, as the designed controls keep.
+        const QRect placed = panel()->geometry();
+        QVERIFY(placed.top() > 0);
+        QCOMPARE(fixture.form->height() - 1 - placed.bottom(), placed.top());
+        QCOMPARE(fixture.form->width() - 1 - placed.right(), placed.top());
         const int panelWidth = panel()->width();
         fixture.form->resize(fixture.form->width() + 100, fixture.form->height());
         QCOMPARE(panel()->width(), panelWidth + 100);

@@ -5,14 +5,16 @@
 # result and its bases are read through the X clipboard, Alt+1 takes it back, and once closed
 # the window is exactly as large as at its start.
 # Needs: xvfb, openbox, xdotool, xclip, x11-utils, imagemagick.
-# Usage: verlauf_x11_test.sh path/to/quadrivelmontaxier
+# Usage: verlauf_x11_test.sh path/to/quadrivelmontaxier build/design_size.sh
 set -uo pipefail
 
-program=${1:?usage: verlauf_x11_test.sh path/to/quadrivelmontaxier}
+usage="usage: verlauf_x11_test.sh path/to/quadrivelmontaxier build/design_size.sh"
+program=${1:?$usage}
 # shellcheck source=scripts/x_session.sh
 . "$(dirname "$0")/../../scripts/x_session.sh"
+load_design "${2:?$usage}"
 bound_time 60 "$@"
-require_tools "xvfb openbox xdotool xclip x11-utils imagemagick" Xvfb openbox xdotool xclip xwininfo xprop import
+require_tools "xvfb openbox xdotool xclip x11-utils imagemagick" Xvfb openbox xdotool xclip xwininfo xprop import compare
 
 begin_session
 # Room beside the window for the panel at any test font.
@@ -26,19 +28,18 @@ expect() { # label, expected, actual
     echo "ok: $1"
 }
 client_size() { xwininfo -id "$window" | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w "x" h}'; }
-minimum_size() {
-    xprop -id "$window" WM_NORMAL_HINTS |
-        sed -n 's/.*program specified minimum size: \([0-9]*\) by \([0-9]*\).*/\1x\2/p'
+# The frame is fitted once the window manager has told the program how wide it is: the window,
+# frame included, then has the design's proportions, and is as small as the program allows.
+fitted() {
+    awk -v w="$width" -v h="$height" -v dw="$DESIGN_WIDTH" -v dh="$DESIGN_HEIGHT" \
+        'BEGIN{d = h - dh * w / dw; exit !(d > -1.5 && d < 1.5)}' &&
+        [[ "$minimum" == "$client_width $client_height" ]]
 }
-clipboard() {
-    sleep 0.3
-    timeout 5 xclip -o -selection clipboard 2>/dev/null
-}
-
-# The frame is fitted once the window manager has told it; the size is read after that.
-sleep 1
-closed=$(client_size)
-expect "smallest size at the start" "$closed" "$(minimum_size)"
+wait_for_frame fitted || fail "the frame is not fitted: $geometry"
+closed="${client_width}x${client_height}"
+echo "ok: smallest size at the start"
+widened() { [[ "$(client_size)" != "$closed" ]]; }
+closed_again() { [[ "$(client_size)" == "$closed" ]]; }
 
 # Base 8 at the start: 12 + 3, then 12 * 3.
 xdotool type --delay 50 0012
@@ -46,19 +47,17 @@ xdotool key --delay 50 Tab
 xdotool type --delay 50 0003
 xdotool key --delay 100 ctrl+plus ctrl+asterisk
 xdotool key ctrl+h
-sleep 0.5
+wait_until widened
 open=$(client_size)
 [[ "${open%x*}" -gt "${closed%x*}" && "${open#*x}" == "${closed#*x}" ]] ||
     fail "the window does not widen for the panel: $closed, then $open"
 echo "ok: opened beside the window, $closed to $open"
-import -window "$window" "$work/open.png"
+settled_picture "$work/open.png"
 [[ -n "${VERLAUF_SCREENSHOT:-}" ]] && cp "$work/open.png" "$VERLAUF_SCREENSHOT"
 
 # The focus is in the list, on the newest entry; Down goes to the sum.
-xdotool key --delay 100 Down ctrl+c
-expect "the sum's result copied from the list" 15 "$(clipboard)"
-xdotool key --delay 100 Tab ctrl+a ctrl+c
-bases=$(clipboard)
+expect "the sum's result copied from the list" 15 "$(copied_by Down ctrl+c)"
+bases=$(copied_by Tab ctrl+a ctrl+c)
 for line in "Basis 2: 1101" "Basis 8 (gerechnet): 15" "Basis 10: 13"; do
     grep -qxF "$line" <<<"$bases" || fail "no line '$line' in the bases: $bases"
 done
@@ -66,18 +65,17 @@ expect "nine lines of bases" 9 "$(grep -c "" <<<"$bases")"
 echo "ok: the sum's bases through the clipboard"
 
 # The working of the same entry, the next text down.
-xdotool key --delay 100 Tab ctrl+a ctrl+c
-working=$(clipboard)
+working=$(copied_by Tab ctrl+a ctrl+c)
 grep -qxE "Ergebnis +1 5" <<<"$working" || fail "no result line in the working: $working"
 echo "ok: the sum's working through the clipboard"
 
 # Back to the list, Alt+1 puts 15 into the first field; Tab goes round to it past the texts.
-xdotool key --delay 100 shift+Tab shift+Tab alt+1 Tab Tab Tab ctrl+a ctrl+c
-expect "Alt+1 writes the entry into Zahl 1" 15 "$(clipboard)"
+expect "Alt+1 writes the entry into Zahl 1" 15 \
+    "$(copied_by shift+Tab shift+Tab alt+1 Tab Tab Tab ctrl+a ctrl+c)"
 
 xdotool key ctrl+h
-sleep 0.5
+wait_until closed_again
 expect "closed again, as small as at the start" "$closed" "$(client_size)"
-expect "smallest size closed" "$closed" "$(minimum_size)"
+expect "smallest size closed" "$closed" "$(minimum_size "$window" | tr " " x)"
 kill -0 "$program_pid" 2>/dev/null || fail "program ended by itself"
 echo "PASS"

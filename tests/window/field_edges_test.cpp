@@ -7,6 +7,7 @@
 #include "Refusal.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
+#include "VerlaufPanel.h"
 #include "beep_counter.h"
 #include "form_fixture.h"
 
@@ -17,6 +18,8 @@
 #include <QDropEvent>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QInputMethodEvent>
+#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QPalette>
@@ -26,6 +29,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <QtMath>
 
 #include <memory>
 
@@ -61,6 +65,29 @@ void drop(Edit* field, const QString& text) {
     QApplication::sendEvent(field, &enter);
     QDropEvent event(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(field, &event);
+}
+
+// The text into the field by a key, the context menu's entry, or a drop ("Ablegen").
+void pasteBy(const QString& how, Edit* field, const QString& text) {
+    if (how == "Ablegen") {
+        drop(field, text);
+        return;
+    }
+    QGuiApplication::clipboard()->setText(text);
+    if (how == "Strg+V") {
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    } else if (how == "Umschalt+Einfg") {
+        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (QMenu* menu = openContextMenu(field)) {
+        for (QAction* action : menu->actions()) {
+            if (action->text().startsWith(QStringLiteral("Einf&ügen"))) {
+                action->trigger();
+            }
+        }
+        menu->close();
+    } else {
+        QFAIL("no context menu");
+    }
 }
 
 // Whether every pixel of the field's outermost two rows and columns is the mark's red.
@@ -186,23 +213,7 @@ class FieldEdgesTest : public QObject {
         typeInto(field, start);
         QSignalSpy refusals(&Refusals::all(), &Refusals::refused);
         BeepCounter counter;
-        QGuiApplication::clipboard()->setText(input);
-        if (how == "Strg+V") {
-            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-        } else if (how == "Umschalt+Einfg") {
-            QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
-        } else if (how == "Kontextmenü") {
-            QMenu* menu = openContextMenu(field);
-            QVERIFY(menu != nullptr);
-            for (QAction* action : menu->actions()) {
-                if (action->text().startsWith(QStringLiteral("Einf&ügen"))) {
-                    action->trigger();
-                }
-            }
-            menu->close();
-        } else {
-            drop(field, input);
-        }
+        pasteBy(how, field, input);
         QCOMPARE(field->text(), expected);
         QCOMPARE(BeepCounter::count, beeps);
         QCOMPARE(refusals.count(), beeps);
@@ -215,6 +226,65 @@ class FieldEdgesTest : public QObject {
             QTest::keyClick(field, Qt::Key_1);
             QVERIFY(field->toolTip().startsWith(QStringLiteral("Zahl 2, bis zu 20 Stellen")));
         }
+    }
+
+    // A paste of nothing, or of nothing but blanks, over a selection deletes it, as a paste of
+    // anything else replaces it.
+    void anEmptyPasteDeletesTheSelection_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("Strg+V, empty") << "Strg+V"
+                                       << "";
+        QTest::newRow("Strg+V, blanks") << "Strg+V"
+                                        << " \n";
+        QTest::newRow("Umschalt+Einfg, blanks") << "Umschalt+Einfg"
+                                                << "\t";
+        QTest::newRow("Kontextmenü, blanks") << "Kontextmenü"
+                                             << " ";
+    }
+
+    void anEmptyPasteDeletesTheSelection() {
+        QFETCH(QString, how);
+        QFETCH(QString, clipboard);
+
+        Edit* field = edit("Zahl1Edit");
+        typeInto(field, "12345");
+        field->setSelection(1, 2);
+        const BeepCounter beeps;
+        pasteBy(how, field, clipboard);
+        QCOMPARE(field->text(), QStringLiteral("145"));
+        QCOMPARE(BeepCounter::count, 0);
+    }
+
+    // An input method (IBus, a Wayland text input) commits its text over the selection: what
+    // would pass the limit once the selection has gone is refused whole, and nothing else.
+    void inputMethodCommits_data() {
+        QTest::addColumn<int>("selected"); // from the start of the full field
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("one over two selected") << 2 << "5" << true;
+        QTest::newRow("two over two selected") << 2 << "56" << true;
+        QTest::newRow("two over one selected") << 1 << "56" << false;
+        QTest::newRow("one, nothing selected") << 0 << "5" << false;
+    }
+
+    void inputMethodCommits() {
+        QFETCH(int, selected);
+        QFETCH(QString, committed);
+        QFETCH(bool, taken);
+
+        Edit* field = edit("Zahl2Edit");
+        const QString full(20, u'7');
+        typeInto(field, full);
+        if (selected > 0) {
+            field->setSelection(0, selected);
+        }
+        const BeepCounter beeps;
+        QInputMethodEvent event;
+        event.setCommitString(committed);
+        QApplication::sendEvent(field, &event);
+        QCOMPARE(field->text(), taken ? committed + full.mid(selected) : full);
+        QCOMPARE(BeepCounter::count, taken ? 0 : 1);
     }
 
     // What a command does after a paste is what the user pasted: never the first 20 digits of a
@@ -262,6 +332,9 @@ class FieldEdgesTest : public QObject {
         QTest::newRow("emoji with skin tone")    << 10 << "12" + thumbDark << "1" << reason(3, "»" + thumbDark + "«") << "";
         QTest::newRow("digit with an accent")    << 10 << "71\u0301" << "1" << reason(2, "»1\u0301«") << "";
         QTest::newRow("half a surrogate pair")   << 10 << QString(QChar(0xD83D)) << "1" << reason(1, "unsichtbares Zeichen U+D83D") << "";
+        QTest::newRow("lone high surrogate")     << 10 << "1" + QString(QChar(0xD83D)) + "2" << "1" << reason(2, "unsichtbares Zeichen U+D83D") << "";
+        QTest::newRow("thin space of a document") << 10 << "1\u20092" << "1" << reason(2, "Leerzeichen U+2009") << "";
+        QTest::newRow("narrow no-break space")   << 10 << "1\u202f000" << "1" << reason(2, "Leerzeichen U+202F") << "";
         QTest::newRow("second field only")       << 2 << "101" << "1012" << "" << reason(4, "»2«", 2);
         QTest::newRow("both fields")             << 10 << "1 " << "x" << reason(2, "Leerzeichen") << reason(1, "»x«");
         // clang-format on
@@ -332,8 +405,9 @@ class FieldEdgesTest : public QObject {
         QCOMPARE(rejected.count(), 0);
     }
 
-    // Once the field is edited, the next command runs or the base changes, the reason no longer
-    // holds, and mark and reason go; an edit of the other field leaves them.
+    // Once the field is edited or written anew, the next command runs or the base changes, the
+    // reason no longer holds, and mark and reason go; an edit of the other field leaves them,
+    // and a refusal leaves the check's reason standing, as the text it names still stands.
     void marksGo_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<bool>("stays1");
@@ -344,6 +418,12 @@ class FieldEdgesTest : public QObject {
         QTest::newRow("next command, failed again") << "command again" << true << true;
         QTest::newRow("base change") << "base" << false << false;
         QTest::newRow("a refused paste") << "paste 25" << true << true;
+        QTest::newRow("a refused 21st character") << "type 21st" << true << true;
+        QTest::newRow("an entry taken back as Zahl 1") << "Alt+1" << false << true;
+        QTest::newRow("an entry taken back as Zahl 2") << "Alt+2" << true << false;
+        QTest::newRow("both taken back, then a command") << "Alt+1 Alt+2 command" << false << false;
+        // The message that wins over the check says it all: the first field's mark goes too.
+        QTest::newRow("a 0 taken back, then a division") << "Alt+2 division" << false << false;
     }
 
     void marksGo() {
@@ -351,14 +431,27 @@ class FieldEdgesTest : public QObject {
         QFETCH(bool, stays1);
         QFETCH(bool, stays2);
 
+        // An entry in the Verlauf to take back, selected as the newest: 0 * 3 = 0.
         setBase(8);
+        typeInto(form().Zahl1Edit, "0");
+        typeInto(form().Zahl2Edit, "3");
+        form().MalSpeedButton->click();
         typeInto(form().Zahl1Edit, "19");
-        typeInto(form().Zahl2Edit, "x");
+        // Twenty characters, so that one more is refused.
+        typeInto(form().Zahl2Edit, "x" + digits40.left(19));
         form().MalSpeedButton->click();
         QVERIFY(form().Zahl1Edit->isMarked());
         QVERIFY(form().Zahl2Edit->isMarked());
+        const QStringList reasons = form().pruefung();
+        QCOMPARE(reasons.size(), 2);
         const QString ownToolTip = QStringLiteral("Zahl 1, bis zu 20 Stellen (Eingabetaste: "
                                                   "letzten Befehl wiederholen, Strg+Q: beenden)");
+        auto takeBack = [this](Qt::Key key) {
+            if (!form().VerlaufPanel->isVisible()) {
+                QTest::keyClick(&form(), Qt::Key_H, Qt::ControlModifier);
+            }
+            QTest::keyClick(form().VerlaufPanel->VerlaufListBox, key, Qt::AltModifier);
+        };
 
         if (action == "edit 1") {
             QTest::keyClick(form().Zahl1Edit, Qt::Key_Backspace);
@@ -378,10 +471,41 @@ class FieldEdgesTest : public QObject {
         } else if (action == "paste 25") {
             QGuiApplication::clipboard()->setText(digits40.left(25));
             QTest::keyClick(form().Zahl2Edit, Qt::Key_V, Qt::ControlModifier);
+        } else if (action == "type 21st") {
+            form().Zahl2Edit->setFocus();
+            QTest::keyClick(form().Zahl2Edit, Qt::Key_End);
+            QTest::keyClick(form().Zahl2Edit, Qt::Key_1);
+            QCOMPARE(form().Zahl2Edit->text().size(), 20);
+        } else if (action == "Alt+1") {
+            takeBack(Qt::Key_1);
+            QCOMPARE(form().Zahl1Edit->text(), QStringLiteral("0"));
+        } else if (action == "Alt+2") {
+            takeBack(Qt::Key_2);
+            QCOMPARE(form().Zahl2Edit->text(), QStringLiteral("0"));
+        } else if (action == "Alt+1 Alt+2 command") {
+            takeBack(Qt::Key_1);
+            takeBack(Qt::Key_2);
+            form().PlusSpeedButton->click();
+            QCOMPARE(form().ErgebnisEdit->text(), QStringLiteral("0"));
+        } else if (action == "Alt+2 division") {
+            takeBack(Qt::Key_2);
+            form().DurchSpeedButton->click();
+            QCOMPARE(form().ErgebnisEdit->text(), QStringLiteral("Division durch 0!"));
         }
         QCOMPARE(form().Zahl1Edit->isMarked(), stays1);
         QCOMPARE(form().Zahl2Edit->isMarked(), stays2);
-        QCOMPARE(form().pruefung().size(), int(stays1) + int(stays2));
+        QStringList standing;
+        for (const auto& [field, stays, reason] :
+             {std::tuple{form().Zahl1Edit, stays1, reasons.at(0)},
+              std::tuple{form().Zahl2Edit, stays2, reasons.at(1)}}) {
+            // As the user sees it: the red frame, and the tooltip on the field.
+            QCOMPARE(anyRed(field->grab().toImage()), stays);
+            if (stays) {
+                standing << reason;
+                QCOMPARE(field->toolTip(), reason.section(QStringLiteral(": "), 1));
+            }
+        }
+        QCOMPARE(form().pruefung(), standing);
         if (!stays1) {
             QCOMPARE(form().Zahl1Edit->toolTip(), ownToolTip);
         }
@@ -494,6 +618,41 @@ class FieldEdgesTest : public QObject {
         result->grab();
         QCOMPARE(result->hiddenText(), HiddenText{});
         QCOMPARE(result->textMargins(), QMargins());
+    }
+
+    // Whenever a text does not fit, so that the field scrolls it, an arrow shows where the rest
+    // lies, a text a few pixels too wide as well; a text that fits shows none. Around the width
+    // where it stops fitting, pixel by pixel.
+    void aTextNearlyAsWideAsTheFieldShowsItGoesOn() {
+        Edit* field = form().Zahl1Edit;
+        typeInto(field, "1234567");
+        form().StellenwertSpinEdit->setFocus(); // no caret in the field
+        const int textWidth = qCeil(QFontMetricsF(field->font()).horizontalAdvance(field->text()));
+        // From a little narrower than the text with the line edit's own margins around it.
+        const int edges = field->width() - field->contentsRect().width() + 2 * 2;
+        int fitting = 0;
+        for (int width = textWidth + edges - 4; width <= textWidth + edges + 12; ++width) {
+            field->resize(width, field->height());
+            // The field scrolls while it paints, and keeps the arrows' margins after that.
+            auto shown = [field](bool atEnd) {
+                field->setCursorPosition(atEnd ? int(field->text().size()) : 0);
+                field->grab();
+                QCoreApplication::processEvents();
+                return field->grab().toImage();
+            };
+            const QImage start = shown(false);
+            const HiddenText fromStart = field->hiddenText();
+            const QImage end = shown(true);
+            const HiddenText fromEnd = field->hiddenText();
+            // The same picture from both ends: nothing was hidden.
+            const bool fits = start == end;
+            fitting += int(fits);
+            const QString at = QStringLiteral("%1 px wide, text %2 px").arg(width).arg(textWidth);
+            QVERIFY2(fromStart == (HiddenText{.before = false, .after = !fits}), qPrintable(at));
+            QVERIFY2(fromEnd == (HiddenText{.before = !fits, .after = false}), qPrintable(at));
+        }
+        // Both kinds of width were tried.
+        QVERIFY(fitting > 0 && fitting < 17);
     }
 
     // The Ctrl keys run their command before the key event is over, as Return does.

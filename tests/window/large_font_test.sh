@@ -50,11 +50,10 @@ echo "ok: the window is larger in proportion"
 # The picture to compare the result with: the first field, whose first 19 digits are the same
 # nines.
 multiply_twenty_nines
-import -window "$window" "$work/window.png"
 # Read back through the clipboard, which selects the result and so scrolls it to its end.
-xdotool key --delay 50 Tab ctrl+a ctrl+c
-wait_until clipboard_holds 9999999999999999999800000000000000000001 ||
-    fail "the click on the scaled times button gave '$clipboard'"
+product=$(copied_by Tab ctrl+a ctrl+c)
+[[ "$product" == 9999999999999999999800000000000000000001 ]] ||
+    fail "the click on the scaled times button gave '$product'"
 echo "ok: the times button at its scaled place works"
 
 last_ink() { local s=${1%#*}; echo "${#s}"; } # the index of the last # in a profile

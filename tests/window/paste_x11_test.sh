@@ -28,17 +28,17 @@ expect() { # label, expected, actual
 }
 
 # The text of the field that has the focus, through the clipboard.
-focused_text() {
-    xdotool key --delay 50 ctrl+a ctrl+c
-    sleep 0.3
-    timeout 5 xclip -o -selection clipboard 2>/dev/null
-}
+focused_text() { copied_by ctrl+a ctrl+c; }
 
 # Another program owns the clipboard, as a terminal does after a copy; xclip serves it until
-# the next one takes over.
+# the next one takes over, and the paste comes once it does.
 offer() { # selection, text
-    printf '%s' "$2" | timeout 10 xclip -selection "$1" -loops 1 &
-    sleep 0.3
+    printf '%s' "$2" | timeout 10 xclip -quiet -selection "$1" >/dev/null 2>&1 &
+    wait_until offered "$1" "$2" || fail "xclip does not offer the $1"
+}
+
+offered() { # selection, text
+    [[ $(timeout 5 xclip -o -selection "$1" 2>/dev/null) == "$(printf '%s' "$2")" ]]
 }
 
 # The focus starts in Zahl1Edit with its "0" selected. Base 8.
@@ -55,7 +55,6 @@ xdotool key --delay 50 Tab BackSpace
 offer primary $'\t7\n'
 # shellcheck disable=SC2046 # two numbers
 xdotool mousemove --window "$window" $(at 100 106) click 2
-sleep 0.3
 expect "the middle button's paste" 7 "$(focused_text)"
 
 xdotool key ctrl+plus

@@ -26,15 +26,15 @@ echo "scale to the font: $scale"
 
 # Tab from Zahl2Edit reaches ErgebnisEdit, which selects its text; copy it and read it back.
 expect_result() { # label, expected
-    xdotool key --delay 50 Tab ctrl+a ctrl+c
-    wait_until clipboard_holds "$2" || fail "$1: expected '$2', got '$clipboard'"
+    local result
+    result=$(copied_by Tab ctrl+a ctrl+c)
+    [[ "$result" == "$2" ]] || fail "$1: expected '$2', got '$result'"
     echo "ok: $1 = '$2'"
 }
 
 click_button() { # designed x offset of the button inside the window
     # shellcheck disable=SC2046 # two numbers
     xdotool mousemove --window "$window" $(at "$1" 147) click 1
-    sleep 0.3
 }
 
 # Start: focus in Zahl1Edit with "0" selected, so typing replaces it. Base 8: 0012 + 0003.
@@ -60,7 +60,6 @@ expect_result "quotient in base 10" "14  Rest 2"
 # ErgebnisEdit to Zahl2Edit first, which the shortcut must leave focused.
 shortcut() { # label, keys, expected
     xdotool key --delay 50 shift+Tab "$2"
-    sleep 0.3
     expect_result "$1" "$3"
 }
 shortcut "product by Ctrl+*" ctrl+asterisk 700
@@ -72,12 +71,14 @@ shortcut "quotient by Ctrl+keypad slash" ctrl+KP_Divide "14  Rest 2"
 # 25-digit result that starts with the same 25 characters. Scrolled to their ends, the two would
 # show different digits. The pointer stays off the window, so no tooltip covers the field.
 xdotool mousemove 0 0
-result_field() { # picture file
-    sleep 0.5
-    import -window "$window" "$work/window.png"
+# The field as the command left it, once the program has handled the command: it has then copied
+# Zahl2Edit's text, where the focus stays.
+result_field() { # Zahl2Edit's text, picture file
+    [[ $(copied_by ctrl+a ctrl+c) == "$1" ]] || fail "Zahl2Edit holds '$clipboard', not $1"
+    settled_picture "$work/window.png"
     # shellcheck disable=SC2046 # four numbers
     read -r left top width height <<<"$(at 40 184 121 21)"
-    convert "$work/window.png" -crop "${width}x${height}+${left}+${top}" +repage "$1"
+    convert "$work/window.png" -crop "${width}x${height}+${left}+${top}" +repage "$2"
 }
 nines=99999999999999999999
 # From ErgebnisEdit back to Zahl1Edit, which selects its text, so typing replaces it.
@@ -86,14 +87,14 @@ xdotool type --delay 20 "$nines"
 xdotool key --delay 50 Tab
 xdotool type --delay 20 "$nines"
 xdotool key ctrl+asterisk
-result_field "$work/long.png"
+result_field "$nines" "$work/long.png"
 expect_result "twenty nines times twenty nines" 9999999999999999999800000000000000000001
 xdotool key --delay 50 shift+Tab shift+Tab
 xdotool type --delay 20 99999999999999999998
 xdotool key --delay 50 Tab
 xdotool type --delay 20 100000
 xdotool key ctrl+asterisk
-result_field "$work/short.png"
+result_field 100000 "$work/short.png"
 expect_result "a 25-digit product" 9999999999999999999800000
 differing=$(compare -metric AE "$work/long.png" "$work/short.png" null: 2>&1)
 [[ "$differing" == 0 ]] || fail "the 40-digit result does not show its leading digits ($differing pixels differ)"

@@ -15,7 +15,7 @@ screenshot=${3:-}
 . "$(dirname "$0")/../../scripts/x_session.sh"
 load_design "${2:?$usage}"
 bound_time 60 "$@"
-require_tools "xvfb xdotool x11-utils imagemagick" Xvfb xdotool xwininfo import convert timeout
+require_tools "xvfb xdotool x11-utils imagemagick" Xvfb xdotool xwininfo import convert compare timeout
 
 begin_session
 start_xvfb 1024x768
@@ -24,19 +24,23 @@ export QT_SCALE_FACTOR=1.5
 start_calculator "$program"
 measure_scale
 xdotool mousemove 0 0
-sleep 0.5
-import -window "$window" "$work/window.png"
-[[ -z "$screenshot" ]] || cp "$work/window.png" "$screenshot"
 
-# The row of buttons, counted by colour: pure red, and reddish pixels that are not pure red.
+# The row of buttons, counted by colour: pure red, and reddish pixels that are not pure red; read
+# once the window is painted, its buttons showing red at all.
 # shellcheck disable=SC2046 # numbers
 read -r x y width height <<<"$(at 40 136 119 22)"
-read -r red smeared <<<"$(convert "$work/window.png" -crop "${width}x${height}+${x}+${y}" +repage \
-    -depth 8 txt:- | awk -F'[(),]' 'NR > 1 {
-        r = $3; g = $4; b = $5
-        if (r == 255 && g == 0 && b == 0) red++
-        else if (r > g + 40 && r > b + 40) smeared++
-    } END { print red + 0, smeared + 0 }')"
+count_red() {
+    settled_picture "$work/window.png"
+    read -r red smeared <<<"$(convert "$work/window.png" -crop "${width}x${height}+${x}+${y}" +repage \
+        -depth 8 txt:- | awk -F'[(),]' 'NR > 1 {
+            r = $3; g = $4; b = $5
+            if (r == 255 && g == 0 && b == 0) red++
+            else if (r > g + 40 && r > b + 40) smeared++
+        } END { print red + 0, smeared + 0 }')"
+    ((red > 0))
+}
+wait_until count_red || fail "the window shows no button pictures"
+[[ -z "$screenshot" ]] || cp "$work/window.png" "$screenshot"
 echo "scale $scale: $red pure red pixels, $smeared smeared ones"
 # Four signs of about 13 x 3 pixels and more each, at 1.5 times the design.
 ((red >= 4 * 13 * 3 * 2)) || fail "only $red pure red pixels in the button pictures"

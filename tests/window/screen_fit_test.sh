@@ -17,7 +17,7 @@ screenshot=${3:-}
 . "$(dirname "$0")/../../scripts/x_session.sh"
 load_design "${2:?$usage}"
 bound_time 60 "$@"
-require_tools "xvfb openbox xdotool xclip x11-utils imagemagick" Xvfb openbox xdotool xclip xwininfo xprop import convert timeout
+require_tools "xvfb openbox xdotool xclip x11-utils imagemagick" Xvfb openbox xdotool xclip xwininfo xprop import convert compare timeout
 
 begin_session
 private_runtime_dir
@@ -42,7 +42,6 @@ multiply_twenty_nines
 [[ -z "$screenshot" ]] || import -window root "$screenshot"
 
 # The window's font came down with its factor: the first field shows its twenty digits whole.
-import -window "$window" "$work/window.png"
 # shellcheck disable=SC2046 # numbers
 columns=$(ink "$(crop $(at 40 56 121 21))" columns)
 digits=$(grep -o '#\+' <<<"$columns" | wc -l)
@@ -51,9 +50,7 @@ if ((digits != 20)) || ! [[ "$columns" =~ \#\.\.+$ ]]; then
 fi
 echo "ok: twenty digits stand whole in the first field"
 # Tab from the second field to the result, which is selected whole and copied.
-xdotool key --delay 50 Tab ctrl+a ctrl+c
-sleep 0.3
-product=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
+product=$(copied_by Tab ctrl+a ctrl+c)
 [[ "$product" == 9999999999999999999800000000000000000001 ]] ||
     fail "twenty nines times twenty nines gave '$product'"
 echo "ok: the 40-digit product reads whole through the clipboard"

@@ -5,6 +5,7 @@
 #include "Edit.h"
 #include "QuadrivelmontaxierUnit.h"
 #include "Refusal.h"
+#include "SpinEdit.h"
 #include "beep_counter.h"
 #include "form_fixture.h"
 #include "picture_pixels.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QMap>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStyle>
@@ -385,10 +387,13 @@ class WindowTest : public QObject {
         QSpinBox* field = baseField();
         QCOMPARE(
             field->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, field),
-            400);
+            SpinEdit::repeatDelayMs);
         QCOMPARE(field->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, field),
-                 100);
-        QVERIFY(field->style() != QApplication::style());
+                 SpinEdit::repeatIntervalMs);
+        // Only the timing is the field's own: it looks as the application's style draws it.
+        auto* proxy = qobject_cast<QProxyStyle*>(field->style());
+        QVERIFY(proxy != nullptr);
+        QCOMPARE(proxy->baseStyle()->name(), QApplication::style()->name());
     }
 
     // The new base counts from the next click on; what is shown stays until then.
@@ -1035,6 +1040,27 @@ class WindowTest : public QObject {
         QTest::keyClick(field, Qt::Key_End);
         QTest::keyClick(field, Qt::Key_Backspace);
         QCOMPARE(BeepCounter::count, beeps);
+    }
+
+    // Alt with a letter is a key for a menu or a label, never a character typed into the field.
+    void altKeysInTheBaseFieldDoNotBeep_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Alt+X") << int(Qt::Key_X) << int(Qt::AltModifier);
+        QTest::newRow("Alt+Umschalt+X")
+            << int(Qt::Key_X) << int(Qt::AltModifier | Qt::ShiftModifier);
+        QTest::newRow("Alt+D") << int(Qt::Key_D) << int(Qt::AltModifier);
+    }
+
+    void altKeysInTheBaseFieldDoNotBeep() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QSpinBox* field = baseField();
+        field->setFocus();
+        BeepCounter counter;
+        QTest::keyClick(field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(BeepCounter::count, 0);
+        QCOMPARE(field->text(), QStringLiteral("8"));
     }
 
     void wheelOnlyWithFocus_data() {

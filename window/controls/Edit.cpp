@@ -58,6 +58,7 @@ void Edit::setText8(const std::string& bytes) {
     }
     setText(text);
     setCursorPosition(isReadOnly() ? 0 : static_cast<int>(text.size()));
+    clearMark();
 }
 
 bool Edit::takeText(int position, int length, const QString& text) {
@@ -82,17 +83,15 @@ bool Edit::takeText(int position, int length, const QString& text) {
 }
 
 void Edit::mark(const QString& reason) {
-    marked = true;
-    showReason(reason);
+    checkFailure = reason;
+    showReasons();
     update();
 }
 
 void Edit::clearMark() {
-    marked = false;
-    if (!reasonShown.isNull()) {
-        setToolTip(ownToolTip);
-        reasonShown.clear();
-    }
+    checkFailure.clear();
+    refusalReason.clear();
+    showReasons();
     update();
 }
 
@@ -102,16 +101,24 @@ QString Edit::lengthReason() const {
 
 void Edit::refuseLength() {
     refuse(this, lengthReason());
-    showReason(lengthReason());
+    refusalReason = lengthReason();
+    showReasons();
     // Shown at once: whoever pastes is looking at the field, not hovering over it.
     QToolTip::showText(mapToGlobal(QPoint(0, height())), lengthReason(), this);
 }
 
-void Edit::showReason(const QString& reason) {
-    if (reasonShown.isNull()) {
+void Edit::showReasons() {
+    const QString& reason = isMarked() ? checkFailure : refusalReason;
+    if (reason.isEmpty()) {
+        if (ownToolTip) {
+            setToolTip(*ownToolTip);
+            ownToolTip.reset();
+        }
+        return;
+    }
+    if (!ownToolTip) {
         ownToolTip = toolTip();
     }
-    reasonShown = reason;
     setToolTip(reason);
 }
 
@@ -259,7 +266,7 @@ void Edit::paintEvent(QPaintEvent* event) {
     }
     paintSigns(painter, {.before = hidden.before && margins.left() > 0, .after = hidden.after},
                view, margins.right(), palette().color(QPalette::Text));
-    if (marked) {
+    if (isMarked()) {
         // Over the field's own frame, whole pixels, whatever the style draws there.
         const QRect all = rect();
         painter.fillRect(all.left(), all.top(), all.width(), markWidth, markColour);

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QString>
 
+#include <optional>
 #include <string>
 
 class QContextMenuEvent;
@@ -29,10 +30,11 @@ class Edit : public QLineEdit {
     explicit Edit(QWidget* parent = nullptr);
 
     std::string text8() const { return toEightBit(text()); }
-    // A text that differs is written with nothing selected; an equal text is not written at
-    // all, so the field's undo history and caret stay as they were. In an editable field the
-    // caret goes to the end, where typing goes on; a read-only field shows its text from the
-    // first character, caret there.
+    // A text that differs is written with nothing selected, and the mark and reason given for
+    // the text before go with it; an equal text is not written at all, so the field's undo
+    // history and caret stay as they were. In an editable field the caret goes to the end,
+    // where typing goes on; a read-only field shows its text from the first character, caret
+    // there.
     void setText8(const std::string& bytes);
 
     // Every edit of a user, a screen reader's included, comes through here: the characters from
@@ -42,15 +44,16 @@ class Edit : public QLineEdit {
     bool takeText(int position, int length, const QString& text);
 
     // The field as the failed check found it: a red frame, and the reason as its tooltip, until
-    // clearMark().
+    // clearMark(). A refusal while it is marked leaves the check's reason standing: the text it
+    // names is still there.
     void mark(const QString& reason);
+    // The mark and any refusal's reason go.
     void clearMark();
-    bool isMarked() const { return marked; }
+    bool isMarked() const { return !checkFailure.isEmpty(); }
+    // The check's reason while the field is marked, else nothing.
+    QString markReason() const { return checkFailure; }
     // Why a text longer than the field's maximum length is refused: "Höchstens 20 Stellen".
     QString lengthReason() const;
-
-    // The reason while the field is marked, else nothing.
-    QString markReason() const { return marked ? reasonShown : QString(); }
 
     // What of a text wider than the field lay beyond its edges when it was last drawn, each side
     // then showing an arrow.
@@ -70,15 +73,17 @@ class Edit : public QLineEdit {
     // A pasted or dropped text goes in without the blanks and line breaks around it.
     void pasteFrom(QClipboard::Mode mode);
     void refuseLength();
-    void showReason(const QString& reason);
+    // The tooltip for the reasons that stand: the check's before a refusal's, else the field's
+    // own.
+    void showReasons();
     // Where the line edit draws its text, margins included.
     QRect textArea() const;
     void keepRoomForSigns();
 
     HiddenText hidden;
     bool roomBefore = false;
-    bool marked = false;
-    QString reasonShown;
-    // The tooltip the window gave the field, back once no reason stands in its place.
-    QString ownToolTip;
+    QString checkFailure;
+    QString refusalReason;
+    // The tooltip the window gave the field while a reason stands in its place.
+    std::optional<QString> ownToolTip;
 };

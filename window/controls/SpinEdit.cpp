@@ -55,11 +55,9 @@ SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
 
 void SpinEdit::showBase(int base) {
     const QString left = lineEdit()->text();
+    // setValue writes the value's text, also when the value is the same: an unfinished "1" or
+    // an emptied field shows the base again.
     setValue(base);
-    // setValue leaves the text alone when the value is the same, "1" or an emptied field too.
-    if (lineEdit()->text() != textFromValue(value())) {
-        lineEdit()->setText(textFromValue(value()));
-    }
     if (lineEdit()->text() != left) {
         emit basePutBack(value());
     }

@@ -80,14 +80,6 @@ void ScreenFit::fit() {
         setWindowFont(std::nullopt);
     }
     scale(factor);
-
-    if (windowPlacesItself() && !room.available.isEmpty()) {
-        const QPoint at = window->pos();
-        const QPoint fitting = fittingPosition(at, scaled(designOuterSize, factor), room.available);
-        if (fitting != at) {
-            window->move(fitting);
-        }
-    }
 }
 
 void ScreenFit::setWindowFont(const std::optional<QFont>& smaller) {

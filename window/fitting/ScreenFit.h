@@ -36,7 +36,8 @@ class ScreenFit : public QObject {
     Q_OBJECT
 
   public:
-    // scale puts the window's contents at the factor; the fit calls it after setting the font.
+    // scale puts the window's contents at the factor and moves the window where all of it
+    // shows; the fit calls it after setting the font.
     using Scale = std::function<void(qreal factor)>;
 
     // Fits the window at once.
