@@ -31,6 +31,29 @@ QString gesprochen(const std::string& ziffern, int basis) {
     return inBasisGesprochen(fromEightBit(ziffern), basis);
 }
 
+// Long numbers in groups for the eye, as printed tables set them, counted from the right: of four
+// digits in base 2, of three in every other base; a number of up to four digits stays whole.
+constexpr qsizetype langeZahl = 5;
+
+qsizetype gruppe(int basis) {
+    return basis == kleinsteBasis ? 4 : 3;
+}
+
+void zahlZeigen(ZeilenBau& zeile, const std::string& zahl, int basis) {
+    const QString ziffern = fromEightBit(zahl);
+    zeile.gruppiert(ziffern, ziffern.size() < langeZahl ? ziffern.size() : gruppe(basis),
+                    einzelnGesprochen(basis));
+}
+
+// A value, a quotient's "  Rest " between its parts, each part grouped.
+void wertZeigen(ZeilenBau& zeile, const Ergebnis& wert, int basis) {
+    zahlZeigen(zeile, wert.zahl, basis);
+    if (!wert.rest.empty()) {
+        zeile.gleich(fromEightBit(restTrenner));
+        zahlZeigen(zeile, wert.rest, basis);
+    }
+}
+
 } // namespace
 
 QString eintragText(const Eintrag& eintrag) {
@@ -55,12 +78,7 @@ QList<MemoZeile> basenZeilen(const Eintrag& eintrag) {
         ZeilenBau zeile;
         zeile.gleich(basisName(basis) +
                      (gerechnet ? QStringLiteral(" (gerechnet): ") : QStringLiteral(": ")));
-        const QString text = fromEightBit(ergebnistext(wert));
-        if (einzelnGesprochen(basis)) {
-            zeile.ziffernEinzeln(text);
-        } else {
-            zeile.gleich(text);
-        }
+        wertZeigen(zeile, wert, basis);
         zeilen.append(zeile.zeile());
     }
     return zeilen;

@@ -28,6 +28,8 @@ QString ziffernEinzeln(const QString& text) {
 
 QString zeilenart(Art art) {
     switch (art) {
+    case Art::Aufgabe:
+        return QStringLiteral("Aufgabe");
     case Art::Zahl:
         return QStringLiteral("Zahl");
     case Art::Uebertrag:
@@ -38,6 +40,8 @@ QString zeilenart(Art art) {
         return QStringLiteral("Strich");
     case Art::Teilprodukt:
         return QStringLiteral("Teilprodukt");
+    case Art::Vielfaches:
+        return QStringLiteral("Vielfaches");
     case Art::Ergebnis:
         return QStringLiteral("Ergebnis");
     case Art::Schritt:

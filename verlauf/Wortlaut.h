@@ -22,6 +22,6 @@ QString inBasisGesprochen(const QString& ziffern, int basis);
 // Every run of digits with a blank between its digits: "1010  Rest 11" gives "1 0 1 0  Rest 1 1".
 QString ziffernEinzeln(const QString& text);
 
-// The word shown and said before a line of a working: "Zahl", "Übertrag", "Entbündeln",
-// "Strich", "Teilprodukt", "Ergebnis", "Schritt", "Rest".
+// The word shown and said before a line of a working: "Aufgabe", "Zahl", "Übertrag",
+// "Entbündeln", "Strich", "Teilprodukt", "Vielfaches", "Ergebnis", "Schritt", "Rest".
 QString zeilenart(Art art);

@@ -52,8 +52,6 @@ class Edit : public QLineEdit {
     bool isMarked() const { return !checkFailure.isEmpty(); }
     // The check's reason while the field is marked, else nothing.
     QString markReason() const { return checkFailure; }
-    // Why a text longer than the field's maximum length is refused: "Höchstens 20 Stellen".
-    QString lengthReason() const;
 
     // What of a text wider than the field lay beyond its edges when it was last drawn, each side
     // then showing an arrow.
@@ -72,7 +70,8 @@ class Edit : public QLineEdit {
   private:
     // A pasted or dropped text goes in without the blanks and line breaks around it.
     void pasteFrom(QClipboard::Mode mode);
-    void refuseLength();
+    // Refuses what would pass the limit, naming the field's text and incoming in the reason.
+    void refuseLength(const QString& incoming);
     // The tooltip for the reasons that stand: the check's before a refusal's, else the field's
     // own.
     void showReasons();
