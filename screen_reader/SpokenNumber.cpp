@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SpokenNumber.h"
 
+#include "SpokenText.h"
+
 #include "EightBit.h"
 #include "Wortlaut.h"
 
 QString spokenResult(const QString& name, const Ausgang& ausgang) {
     const QString text = fromEightBit(ausgangText(ausgang));
     if (ausgang.ergebnis() == nullptr || !einzelnGesprochen(ausgang.basis)) {
-        return name + QStringLiteral(": ") + text;
+        return nachName(name, text);
     }
-    return QStringLiteral("%1 in %2: %3")
-        .arg(name, basisName(ausgang.basis), inBasisGesprochen(text, ausgang.basis));
+    return nachName(QStringLiteral("%1 in %2").arg(name, basisName(ausgang.basis)),
+                    inBasisGesprochen(text, ausgang.basis));
 }

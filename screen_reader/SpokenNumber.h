@@ -8,7 +8,7 @@
 
 #include <QString>
 
-// A command's outcome named, with its base where the digits are spoken one by one: "Ergebnis: 21"
-// in base 10, "Ergebnis in Basis 2: 1 0 1 0", a quotient part by part, and for a message
-// "Ergebnis: Eingabe unkorrekt".
+// A command's outcome named, with its base where the digits are spoken one by one: "Ergebnis,
+// 21" in base 10, "Ergebnis in Basis 2, 1 0 1 0", a quotient part by part, and for a message
+// "Ergebnis, Eingabe unkorrekt".
 QString spokenResult(const QString& name, const Ausgang& ausgang);

@@ -14,9 +14,10 @@ QString zeichen(Rechenart rechenart) {
 }
 
 QString zeichenGesprochen(Rechenart rechenart) {
-    const QString sign = zeichen(rechenart);
-    const QString wort = zeichenWort(sign.front());
-    return wort.isEmpty() ? sign : wort;
+    if (rechenart == Rechenart::Summe) {
+        return QStringLiteral("plus");
+    }
+    return zeichenWort(zeichen(rechenart).front());
 }
 
 QString basisAngabe(int basis) {
@@ -63,10 +64,11 @@ QString eintragText(const Eintrag& eintrag) {
 }
 
 QString eintragGesprochen(const Eintrag& eintrag) {
-    return QStringLiteral("%1 %2 %3 = %4 %5")
+    // Words and a pause where the shown text has signs a screen reader reads out.
+    return QStringLiteral("%1 %2 %3 ist %4, %5")
         .arg(gesprochen(eintrag.zahl1, eintrag.basis), zeichenGesprochen(eintrag.rechenart),
              gesprochen(eintrag.zahl2, eintrag.basis),
-             inBasisGesprochen(ergebnisText(eintrag), eintrag.basis), basisAngabe(eintrag.basis));
+             inBasisGesprochen(ergebnisText(eintrag), eintrag.basis), basisName(eintrag.basis));
 }
 
 QList<MemoZeile> basenZeilen(const Eintrag& eintrag) {
@@ -75,9 +77,13 @@ QList<MemoZeile> basenZeilen(const Eintrag& eintrag) {
         const bool gerechnet = basis == eintrag.basis;
         const Ergebnis wert =
             gerechnet ? eintrag.ergebnis : umrechnen(eintrag.ergebnis, eintrag.basis, basis);
+        // Spoken with pauses where the shown head has a bracket and a colon.
+        const QString kopf = basisName(basis) +
+                             (gerechnet ? QStringLiteral(" (gerechnet): ") : QStringLiteral(": "));
+        const QString kopfGesprochen =
+            basisName(basis) + (gerechnet ? QStringLiteral(", gerechnet, ") : QStringLiteral(", "));
         ZeilenBau zeile;
-        zeile.gleich(basisName(basis) +
-                     (gerechnet ? QStringLiteral(" (gerechnet): ") : QStringLiteral(": ")));
+        zeile.gesprochenAls(kopf, kopfGesprochen);
         wertZeigen(zeile, wert, basis);
         zeilen.append(zeile.zeile());
     }

@@ -12,6 +12,7 @@
 
 #include <string>
 
+class QKeyEvent;
 class QWidget;
 
 class TRechenwegMemo : public ZeilenMemo {
@@ -23,4 +24,9 @@ class TRechenwegMemo : public ZeilenMemo {
     // The operands as the command used them; a message (no working) shows as leeren() does.
     void zeigen(const std::string& zahl1, const std::string& zahl2, Rechenart rechenart, int basis);
     void leeren();
+
+  protected:
+    // Left and Right pass over the blanks between the columns, which a screen reader has nothing
+    // to say for: each press lands on a digit, a sign or the line's end.
+    void keyPressEvent(QKeyEvent* event) override;
 };

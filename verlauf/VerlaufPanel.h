@@ -67,6 +67,13 @@ class TVerlaufPanel : public QWidget {
   signals:
     // "Als Zahl 1" or "Als Zahl 2" for the selected entry: nummer is 1 or 2.
     void alsZahl(int nummer, const Eintrag& eintrag);
+    // After the selected entry's result went to the clipboard.
+    void kopiert(const Eintrag& eintrag);
+    // After the entry was deleted and the one now in its place, if any, selected, quietly: a
+    // screen reader is told both at once, in this order.
+    void geloescht(const Eintrag& eintrag);
+    // After "Verlauf leeren" emptied the list.
+    void geleert();
     // Another entry shows, which may need more room.
     void bedarfGeaendert();
 

@@ -5,6 +5,7 @@
 #include "ButtonPictureEngine.h"
 #include "CheckReason.h"
 #include "Edit.h"
+#include "KeyboardContextMenu.h"
 #include "Layout.h"
 #include "OuterSize.h"
 #include "ResultToolTip.h"
@@ -132,6 +133,7 @@ TQuadrivelmontaxierForm::TQuadrivelmontaxierForm(QWidget* parent) : QWidget(pare
             [this] { markierungenEntfernen(); });
 
     addShortcut(this, tasten::beenden().folgen.front(), [this] { close(); });
+    openContextMenusByKeyboard(this);
 
     FormCreate(this);
 

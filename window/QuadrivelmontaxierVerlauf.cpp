@@ -91,4 +91,5 @@ void TQuadrivelmontaxierForm::alsZahl(int nummer, const Eintrag& eintrag) {
         return;
     }
     field->setText8(wert);
+    emit alsZahlUebernommen(field);
 }
