@@ -22,6 +22,7 @@ class QResizeEvent;
 class QShowEvent;
 class QSplitter;
 class TRechenwegMemo;
+class TUmrechnungswegMemo;
 class ZeilenMemo;
 struct Taste;
 
@@ -57,6 +58,8 @@ class TVerlaufPanel : public QWidget {
     QListWidget* VerlaufListBox;
     ZeilenMemo* BasenMemo;
     TRechenwegMemo* RechenwegMemo;
+    // The way of the selected result into the base of the line of BasenMemo with the caret.
+    TUmrechnungswegMemo* UmrechnungswegMemo;
     QLabel* HinweisLabel;
     // The list and the bases, one above the other in a column, and what may follow them: each
     // text below the list gets the height it needs, the list what is left.
@@ -99,6 +102,13 @@ class TVerlaufPanel : public QWidget {
     // The column's width in a panel of the given width: the working gets what it needs first,
     // while the column keeps two thirds of its own; extra width is the working's.
     int spaltenBreite(int panel) const;
+    // The caret on the line of the base the way goes into, where the bases are neu: the one
+    // chosen last, unless that is the entry's own, else base 10, or base 2 for an entry of base
+    // 10. The way into the base of the caret's line.
+    void zielSetzen(bool neu);
+    void zielGeaendert();
+    void umrechnungZeigen();
+    int basisAmCaret() const;
     void uebernehmen(int nummer);
     // An entry of the list's context menu, with its key while the list has the focus; an entry
     // without a key is the action alone.
@@ -113,4 +123,7 @@ class TVerlaufPanel : public QWidget {
     // Wrapped entries' heights by text width and text, for one font of the list.
     mutable QHash<std::pair<int, QString>, int> eintragsHoehen;
     mutable QFont eintragsSchrift;
+    std::optional<int> gewaehltesZiel; // the base whose line the user put the caret on last
+    int gezeigtesZiel = 0;             // the base the way shows, 0 when it shows none
+    bool zielWirdGesetzt = false;
 };

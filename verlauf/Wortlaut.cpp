@@ -3,6 +3,8 @@
 
 #include "MemoZeile.h"
 
+#include "conversion.h"
+
 namespace {
 
 // The base whose numbers a screen reader already reads right, as numbers.
@@ -11,7 +13,8 @@ constexpr int zehnerBasis = 10;
 } // namespace
 
 QString basisName(int basis) {
-    return QStringLiteral("Basis %1").arg(basis);
+    // The way of a conversion, worked out by the arithmetic, names its bases the same way.
+    return QString::fromStdString(basisname(basis));
 }
 
 bool einzelnGesprochen(int basis) {

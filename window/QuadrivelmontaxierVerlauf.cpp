@@ -10,6 +10,7 @@
 #include "ResultMenu.h"
 #include "SpinEdit.h"
 #include "Tasten.h"
+#include "UmrechnungswegMemo.h"
 #include "VerlaufPanel.h"
 #include "ZeilenMemo.h"
 
@@ -37,7 +38,8 @@ void TQuadrivelmontaxierForm::verlaufEinrichten() {
     // After the designed controls, whose order stays; hidden, the panel is skipped.
     setTabOrder(StellenwertSpinEdit, VerlaufPanel->VerlaufListBox);
     setTabOrder(VerlaufPanel->VerlaufListBox, VerlaufPanel->BasenMemo);
-    setTabOrder(VerlaufPanel->BasenMemo, VerlaufPanel->RechenwegMemo);
+    setTabOrder(VerlaufPanel->BasenMemo, VerlaufPanel->UmrechnungswegMemo);
+    setTabOrder(VerlaufPanel->UmrechnungswegMemo, VerlaufPanel->RechenwegMemo);
 
     connect(VerlaufPanel, &TVerlaufPanel::alsZahl, this, &TQuadrivelmontaxierForm::alsZahl);
     // Another entry may need more room than the window has, never less.
