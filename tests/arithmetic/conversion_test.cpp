@@ -94,4 +94,65 @@ TEST(Umrechnen, AResultPartByPartAndNoRemainderWhereItHasNone) {
     }
 }
 
+struct TooltipCase {
+    int base;
+    std::string ergebnis;
+    std::vector<std::string> lines;
+};
+
+TEST(Umrechnungen, EveryOtherBaseForAResultAndNothingForAMessage) {
+    const std::vector<TooltipCase> cases{
+        {8,
+         "15", // a sum: 12 + 3
+         {"Basis 2: 1101", "Basis 3: 111", "Basis 4: 31", "Basis 5: 23", "Basis 6: 21",
+          "Basis 7: 16", "Basis 9: 14", "Basis 10: 13"}},
+        {10,
+         "9999999999999999999800000000000000000001", // twenty nines times twenty nines
+         {"Basis 2: 111010110001100101001111100011100001101011100101001001011111110100000111000"
+          "1001100110101001001010010100111001111000000000000000000001",
+          "Basis 3: 211112220011011200002021020221120011011112022021011212111111100222220002210"
+          "110110000",
+          "Basis 4: 1311203022133013003113022102333220032021212221022110321320000000001",
+          "Basis 5: 1210032444340421004444444444343034234300000000000000000001",
+          "Basis 6: 2021220044505011152024443355320022452144235254030213",
+          "Basis 7: 162311002124535240363253135265236652506045660551",
+          "Basis 8: 165431237070327122277501611465112247170000001",
+          "Basis 9: 745804150067227504145267155444328802713400"}},
+        {10,
+         "14  Rest 2", // 100 by 7
+         {"Basis 2: 1110  Rest 10", "Basis 3: 112  Rest 2", "Basis 4: 32  Rest 2",
+          "Basis 5: 24  Rest 2", "Basis 6: 22  Rest 2", "Basis 7: 20  Rest 2",
+          "Basis 8: 16  Rest 2", "Basis 9: 15  Rest 2"}},
+        {8,
+         "111", // 777 by 7, no remainder
+         {"Basis 2: 1001001", "Basis 3: 2201", "Basis 4: 1021", "Basis 5: 243", "Basis 6: 201",
+          "Basis 7: 133", "Basis 9: 81", "Basis 10: 73"}},
+        {2,
+         "0",
+         {"Basis 3: 0", "Basis 4: 0", "Basis 5: 0", "Basis 6: 0", "Basis 7: 0", "Basis 8: 0",
+          "Basis 9: 0", "Basis 10: 0"}},
+        {10, "Eingabe unkorrekt", {}},
+        {10, "Zahl 2 > Zahl 1", {}},
+        {10, "Division durch 0!", {}},
+        {10, "", {}},
+        {8, "18", {}},        // not a number of this base
+        {8, "12  Rest ", {}}, // a remainder with no digits
+        {8, "  Rest 3", {}},  // a quotient with no digits
+        {8, "1 Rest 2", {}},  // not the result's separator
+        {8, "1  Rest 2  Rest 3", {}},
+        {8, "0012", {}}, // leading zeros: never a result, so not read as 12
+        {8, "12  Rest 03", {}},
+        {8, "012  Rest 3", {}},
+        {8, "00", {}},
+        {11, "15", {}}, // no base of the calculator
+        {1, "0", {}},
+    };
+    for (const auto& c : cases) {
+        const BaseGuard base(5);
+        EXPECT_EQ(umrechnungen(c.ergebnis, c.base), c.lines)
+            << "\"" << c.ergebnis << "\" in base " << c.base;
+        EXPECT_EQ(stellenwert, 5);
+    }
+}
+
 } // namespace
