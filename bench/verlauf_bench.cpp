@@ -29,7 +29,7 @@ const std::string fortyDigits = std::string(19, '9') + "8" + std::string(19, '0'
 
 // Two entries that differ, so that each one added after the other is kept.
 Eintrag entry(int n) {
-    return {std::string(20, '9'), std::to_string(n), Rechenart::Produkt, 10, fortyDigits};
+    return {std::string(20, '9'), std::to_string(n), Rechenart::Produkt, 10, {fortyDigits}};
 }
 
 QAction* panelKey(TQuadrivelmontaxierForm& form) {

@@ -16,7 +16,6 @@
 #include <utility>
 
 class QAction;
-class QKeySequence;
 class QLabel;
 class QListWidget;
 class QResizeEvent;
@@ -25,6 +24,7 @@ class QSplitter;
 class TRechenwegMemo;
 class TUmrechnungswegMemo;
 class ZeilenMemo;
+struct Taste;
 
 class TVerlaufPanel : public QWidget {
     Q_OBJECT
@@ -110,9 +110,9 @@ class TVerlaufPanel : public QWidget {
     void umrechnungZeigen();
     int basisAmCaret() const;
     void uebernehmen(int nummer);
-    // An entry of the list's context menu, with its key while the list has the focus.
-    QAction* befehl(const QString& text, const QKeySequence& keys, const QString& keyName,
-                    const std::function<void()>& ausfuehren);
+    // An entry of the list's context menu, with its key while the list has the focus; an entry
+    // without a key is the action alone.
+    QAction* befehl(const Taste& taste, const std::function<void()>& ausfuehren);
 
     std::deque<Eintrag> liste; // in the order of the list: newest first
     // Entries added in the run so far; each item keeps its own count from this.
