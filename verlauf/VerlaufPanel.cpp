@@ -40,6 +40,12 @@ QString latin1(const std::string& bytes) {
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
+// The least height a splitter gives a widget that it may not collapse.
+int kleinsteHoehe(const QWidget* widget) {
+    return widget->minimumHeight() > 0 ? widget->minimumHeight()
+                                       : widget->minimumSizeHint().height();
+}
+
 } // namespace
 
 TVerlaufPanel::TVerlaufPanel(QWidget* parent) : QWidget(parent) {
@@ -303,7 +309,10 @@ int TVerlaufPanel::listenHoehe(int breite) const {
         }
         zeile = std::max(zeile, *hoehe);
     }
-    return 3 * (zeile + rand) + 2 * VerlaufListBox->frameWidth();
+    // The column's splitter gives no text less than its smallest size, taking what is missing
+    // from the others.
+    return std::max(3 * (zeile + rand) + 2 * VerlaufListBox->frameWidth(),
+                    kleinsteHoehe(VerlaufListBox));
 }
 
 int TVerlaufPanel::spaltenBreite(int panel) const {
@@ -314,9 +323,9 @@ int TVerlaufPanel::spaltenBreite(int panel) const {
 int TVerlaufPanel::textHoehe(int index, int breite) const {
     QWidget* text = Texte->widget(index);
     if (const auto* memo = qobject_cast<const ZeilenMemo*>(text)) {
-        return memo->ganzSichtbar(breite).height();
+        return std::max(memo->hoeheBei(breite), kleinsteHoehe(memo));
     }
-    return text->sizeHint().height();
+    return std::max(text->sizeHint().height(), kleinsteHoehe(text));
 }
 
 QSize TVerlaufPanel::bedarf(int breitestens) const {
