@@ -40,12 +40,6 @@ QString latin1(const std::string& bytes) {
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-// The least height a splitter gives a widget that it may not collapse.
-int kleinsteHoehe(const QWidget* widget) {
-    return widget->minimumHeight() > 0 ? widget->minimumHeight()
-                                       : widget->minimumSizeHint().height();
-}
-
 } // namespace
 
 TVerlaufPanel::TVerlaufPanel(QWidget* parent) : QWidget(parent) {
@@ -278,6 +272,16 @@ void TVerlaufPanel::auswahlZeigen() {
     emit bedarfGeaendert();
     aufteilen();
 }
+
+namespace {
+
+// The least height a splitter gives a widget that it may not collapse.
+int kleinsteHoehe(const QWidget* widget) {
+    return widget->minimumHeight() > 0 ? widget->minimumHeight()
+                                       : widget->minimumSizeHint().height();
+}
+
+} // namespace
 
 int TVerlaufPanel::listenHoehe(int breite) const {
     // Three entries as the list wraps them beside its scroll bar, each as high as the highest of
