@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Verlauf's costs in the real window on Qt's offscreen platform: an entry added after a
-// command, the panel opened with a full list, and an entry with a 40-digit result selected, with
-// the bound that selecting it has, printed beside its median, whether it holds; and the longest
-// working there is selected.
+// command, the panel opened with a full list, and an entry with a 40-digit result selected, each
+// with the bound it has printed beside its median, whether it holds; and the longest working
+// there is selected.
 #include "QuadrivelmontaxierUnit.h"
 #include "VerlaufPanel.h"
 
@@ -16,9 +16,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -108,26 +111,43 @@ void selectLongestWorking(benchmark::State& state) {
     selectInTurn(state, *form);
 }
 
-// The bound of selecting an entry: at most 2 ms.
-constexpr double selectingBoundMs = 2.0;
+// What a benchmark must stay under, as HACKING.md states it: the run's name and milliseconds.
+struct Bound {
+    const char* run;
+    const char* what;
+    double ms;
+};
+constexpr Bound bounds[] = {
+    {"addEntry/open:0", "an entry added, panel closed", 0.1},
+    {"openFullPanel", "opening the full panel", 50},
+    {"selectFortyDigits", "selecting a 40-digit entry", 2},
+};
 
-// The console's report, and after the median of selecting (or its one run, without
-// repetitions) whether it keeps its bound.
+// The console's report, and after the median of each benchmark with a bound (or its one run,
+// without repetitions) whether it keeps that bound.
 class BoundReporter : public benchmark::ConsoleReporter {
   public:
+    // Colours only for a terminal, as Google Benchmark's own report has them.
+    BoundReporter() : ConsoleReporter(isatty(fileno(stdout)) != 0 ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            if (run.run_name.function_name != "selectFortyDigits" || !(median || single)) {
+            if (!(median || single)) {
                 continue;
             }
-            const double ms =
-                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
-            GetOutputStream() << "bound: selecting a 40-digit entry " << ms << " ms, at most "
-                              << selectingBoundMs
-                              << " ms: " << (ms <= selectingBoundMs ? "holds" : "EXCEEDED") << "\n";
+            for (const Bound& bound : bounds) {
+                if (run.run_name.str() != bound.run) {
+                    continue;
+                }
+                const double ms = run.GetAdjustedRealTime() /
+                                  benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+                GetOutputStream() << "bound: " << bound.what << " " << ms << " ms, at most "
+                                  << bound.ms << " ms: " << (ms <= bound.ms ? "holds" : "EXCEEDED")
+                                  << "\n";
+            }
         }
     }
 };

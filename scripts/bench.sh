@@ -1,27 +1,27 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in a release build and runs them on two cores, ten times each, medians
-# only; then times the start of the calculator against a bare Qt window on a private X server.
+# only, each median with a bound followed by whether it holds; then times the start of the
+# calculator against a bare Qt window on a private X server, and key to result on screen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/packages.sh
 . scripts/packages.sh
-install_missing cmake g++ make pkg-config libbenchmark-dev libgmp-dev qt6-base-dev xvfb xdotool
+install_missing cmake g++ make pkg-config libbenchmark-dev libgmp-dev qt6-base-dev xvfb xdotool x11-utils
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DQUADRIVELMONTAXIER_BENCHMARKS=ON
 cmake --build build-bench --parallel "$(nproc)"
+# shellcheck source=scripts/x_session.sh
+. scripts/x_session.sh
+begin_session
 # Two cores, 0 and 1 unless BENCH_CPUS names others (while something else runs on those).
 for bench in arithmetic_bench verlauf_bench rechenweg_memo_bench umrechnungsweg_memo_bench; do
     taskset -c "${BENCH_CPUS:-0,1}" "build-bench/bench/$bench" --benchmark_repetitions=10 \
         --benchmark_report_aggregates_only=true "$@" 2> >(grep -v propagateSizeHints >&2)
 done
-
 # Start-up: from the launch until the window is mapped, the calculator and a bare Qt window with
 # a label and a field taking turns, so that a slower moment of the machine costs both alike.
-# shellcheck source=scripts/x_session.sh
-. scripts/x_session.sh
-begin_session
 start_xvfb
 mapped_after() { # title, program: milliseconds until its window is mapped
     local start end pid
@@ -44,5 +44,13 @@ for _ in $(seq "$runs"); do
 done
 bare=$(median <"$work/bare")
 calculator=$(median <"$work/calculator")
+# What the calculator's start may cost beside a bare Qt window's, as HACKING.md states it.
+startup_bound=1.25
+ratio=$(awk -v c="$calculator" -v b="$bare" 'BEGIN{printf "%.2f", c / b}')
 echo "start-up until mapped, median of $runs interleaved runs: bare Qt window $bare ms," \
-    "calculator $calculator ms, ratio $(awk -v c="$calculator" -v b="$bare" 'BEGIN{printf "%.2f", c / b}')"
+    "calculator $calculator ms, ratio $ratio"
+echo "bound: start-up $ratio × a bare Qt window, at most $startup_bound ×:" \
+    "$(awk -v r="$ratio" -v b="$startup_bound" 'BEGIN{print (r <= b ? "holds" : "EXCEEDED")}')"
+
+# Key to result on screen, in the same release build.
+bash scripts/key_latency.sh build-bench/quadrivelmontaxier

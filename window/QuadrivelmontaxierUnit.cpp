@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QuadrivelmontaxierUnit.h"
 
+#include "ButtonFace.h"
 #include "ButtonPictureEngine.h"
 #include "CheckReason.h"
 #include "Edit.h"
@@ -58,7 +59,9 @@ Edit* makeOperandEdit(QWidget* parent, const char* name, const QString& spokenNa
 
 SpeedButton* makeButton(QWidget* parent, const char* name, Rechenzeichen zeichen,
                         const QString& title, Qt::Key key, const QString& keyName) {
-    auto picture = [zeichen](const QPalette& palette) { return buttonPicture(zeichen, palette); };
+    auto picture = [zeichen](const QToolButton& button) {
+        return buttonPicture(zeichen, paintedFace(button));
+    };
     auto* button = new SpeedButton(picture, buttonPictureSize, title, key, keyName, parent);
     button->setObjectName(QString::fromLatin1(name));
     return button;
