@@ -2,8 +2,9 @@
 // The longest way of a conversion, a 40-digit result of base 10 into base 2 with its 133
 // divisions: the way alone, then written into its memo, then written and drawn, on Qt's offscreen
 // platform. Two results take turns, so that the memo really writes its text each time rather than
-// find it unchanged.
+// find it unchanged. The longest way shown and drawn prints whether it keeps its bound.
 #include "UmrechnungswegMemo.h"
+#include "bound_reporter.h"
 
 #include "umrechnungsweg.h"
 
@@ -40,6 +41,11 @@ void shown(benchmark::State& state, bool drawn) {
     }
 }
 
+// What the way shown and drawn must stay under, as HACKING.md states it.
+constexpr Bound bounds[] = {
+    {"UmrechnungswegMemo/zeigen_drawn", "the longest way shown and drawn", 5},
+};
+
 } // namespace
 
 BENCHMARK(way)->Name("Umrechnungsweg/Base10_40Digits_IntoBase2");
@@ -53,7 +59,8 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    BoundReporter reporter(bounds);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }
