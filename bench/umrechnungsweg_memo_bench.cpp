@@ -6,7 +6,7 @@
 #include "UmrechnungswegMemo.h"
 #include "bound_reporter.h"
 
-#include "umrechnungsweg.h"
+#include "Wegzeilen.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -17,12 +17,12 @@
 
 namespace {
 
-const std::string fortyNines(40, '9');
-const std::string fortyNinesLess1 = std::string(39, '9') + "8";
+const Ergebnis fortyNines{std::string(40, '9')};
+const Ergebnis fortyNinesLess1{std::string(39, '9') + "8"};
 
 void way(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(umrechnungsweg(fortyNines, 10, 2));
+        benchmark::DoNotOptimize(wegzeilen(fortyNines, 10, 2));
     }
 }
 

@@ -6,8 +6,8 @@
 #include "RechenwegMemo.h"
 #include "RememberedSizes.h"
 #include "Tasten.h"
-#include "Wortlaut.h"
 #include "UmrechnungswegMemo.h"
+#include "Wortlaut.h"
 #include "ZeilenMemo.h"
 
 #include "counting.h"
@@ -428,6 +428,6 @@ void TVerlaufPanel::umrechnungZeigen() {
     if (ziel == gezeigtesZiel) {
         return; // the caret moved within the line
     }
-    UmrechnungswegMemo->zeigen(ergebnistext(eintrag->ergebnis), eintrag->basis, ziel);
+    UmrechnungswegMemo->zeigen(eintrag->ergebnis, eintrag->basis, ziel);
     gezeigtesZiel = ziel;
 }
