@@ -260,7 +260,8 @@ void TVerlaufPanel::auswahlZeigen() {
     // selection the user left there, and the way follows that line.
     zielSetzen(BasenMemo->toPlainText() != basenVorher);
     if (eintrag) {
-        RechenwegMemo->zeigen(eintrag->zahl1, eintrag->zahl2, eintrag->rechenart, eintrag->basis);
+        RechenwegMemo->zeigen(eintrag->zahl1, eintrag->zahl2, eintrag->rechenart, eintrag->basis,
+                              eintrag->ergebnis);
     } else {
         RechenwegMemo->leeren();
     }
