@@ -195,7 +195,8 @@ std::string gesperrt(const std::string& zahl) {
     return text;
 }
 
-std::vector<Zeile> summenweg(const std::string& zahl1, const std::string& zahl2) {
+std::vector<Zeile> summenweg(const std::string& zahl1, const std::string& zahl2,
+                             const std::string& ergebnis) {
     const std::size_t spalten = maximum(zahl1.size(), zahl2.size()) + 1; // one for the last carry
     const std::size_t letzte = spalten - 1;
     Arbeit arbeit(spalten, 2);
@@ -216,16 +217,17 @@ std::vector<Zeile> summenweg(const std::string& zahl1, const std::string& zahl2)
     Raster strich = arbeit.leer();
     strich.strich(0, letzte);
     arbeit.zeile(Art::Strich, std::move(strich));
-    Raster ergebnis = arbeit.leer();
-    ergebnis.zahl(summe(zahl1, zahl2), letzte);
-    arbeit.zeile(Art::Ergebnis, std::move(ergebnis));
+    Raster summenzeile = arbeit.leer();
+    summenzeile.zahl(ergebnis, letzte);
+    arbeit.zeile(Art::Ergebnis, std::move(summenzeile));
     return arbeit.fertig();
 }
 
 // Abziehen mit Entbündeln: from the last place to the first, a place that holds less than the
 // digit taken away from it gets a bundle (the base) from the next place on the left that has
 // something, each zero place between passing it on (base more, one less).
-std::vector<Zeile> differenzweg(const std::string& zahl1, const std::string& zahl2) {
+std::vector<Zeile> differenzweg(const std::string& zahl1, const std::string& zahl2,
+                                const std::string& ergebnis) {
     const std::size_t spalten = zahl1.size();
     const std::size_t letzte = spalten - 1;
     std::vector<std::string> wert;
@@ -273,13 +275,14 @@ std::vector<Zeile> differenzweg(const std::string& zahl1, const std::string& zah
     Raster strich = arbeit.leer();
     strich.strich(0, letzte);
     arbeit.zeile(Art::Strich, std::move(strich));
-    Raster ergebnis = arbeit.leer();
-    ergebnis.zahl(differenz(zahl1, zahl2), letzte);
-    arbeit.zeile(Art::Ergebnis, std::move(ergebnis));
+    Raster differenzzeile = arbeit.leer();
+    differenzzeile.zahl(ergebnis, letzte);
+    arbeit.zeile(Art::Ergebnis, std::move(differenzzeile));
     return arbeit.fertig();
 }
 
-std::vector<Zeile> produktweg(const std::string& zahl1, const std::string& zahl2) {
+std::vector<Zeile> produktweg(const std::string& zahl1, const std::string& zahl2,
+                              const std::string& ergebnis) {
     // zahl1, the sign, zahl2: each partial product ends under its digit of zahl2.
     const std::size_t l1 = zahl1.size();
     const std::size_t spalten = l1 + 1 + zahl2.size();
@@ -315,8 +318,7 @@ std::vector<Zeile> produktweg(const std::string& zahl1, const std::string& zahl2
         }
     }
     arbeit.uebertraege(spaltenAddieren(ziffern).uebertrag);
-    const std::string ergebnis = produkt(zahl1, zahl2);
-    links = std::min(links, spalten - ergebnis.size());
+    links = std::min(links, spalten - std::min(spalten, ergebnis.size()));
 
     Raster strich = arbeit.leer();
     strich.strich(links, letzte);
@@ -327,8 +329,8 @@ std::vector<Zeile> produktweg(const std::string& zahl1, const std::string& zahl2
     return arbeit.fertig();
 }
 
-std::vector<Zeile> quotientenweg(const std::string& zahl1, const std::string& zahl2) {
-    const Ergebnis ergebnis = teilen(zahl1, zahl2);
+std::vector<Zeile> quotientenweg(const std::string& zahl1, const std::string& zahl2,
+                                 const Ergebnis& ergebnis) {
     std::string aufgabe = " " + gesperrt(zahl1) + " " + rechenzeichen(Rechenart::Quotient) + " " +
                           gesperrt(zahl2) + " = " + gesperrt(ergebnis.zahl);
     if (!ergebnis.rest.empty()) {
@@ -382,20 +384,35 @@ std::vector<Zeile> quotientenweg(const std::string& zahl1, const std::string& za
 } // namespace
 
 std::vector<Zeile> rechenweg(const std::string& zahl1, const std::string& zahl2,
-                             Rechenart rechenart, int basis) {
+                             Rechenart rechenart, int basis, const Ergebnis& ergebnis) {
     if (!basisgueltig(basis) || !normalisiert(zahl1, basis) || !normalisiert(zahl2, basis)) {
         return {};
     }
     const BaseGuard base(basis);
     switch (rechenart) {
     case Rechenart::Summe:
-        return summenweg(zahl1, zahl2);
+        return summenweg(zahl1, zahl2, ergebnis.zahl);
     case Rechenart::Differenz:
-        return nichtKleiner(zahl1, zahl2) ? differenzweg(zahl1, zahl2) : std::vector<Zeile>{};
+        return nichtKleiner(zahl1, zahl2) ? differenzweg(zahl1, zahl2, ergebnis.zahl)
+                                          : std::vector<Zeile>{};
     case Rechenart::Produkt:
-        return produktweg(zahl1, zahl2);
+        return produktweg(zahl1, zahl2, ergebnis.zahl);
     case Rechenart::Quotient:
-        return zahl2 != "0" ? quotientenweg(zahl1, zahl2) : std::vector<Zeile>{};
+        return zahl2 != "0" ? quotientenweg(zahl1, zahl2, ergebnis) : std::vector<Zeile>{};
     }
     return {};
+}
+
+std::vector<Zeile> rechenweg(const std::string& zahl1, const std::string& zahl2,
+                             Rechenart rechenart, int basis) {
+    if (!basisgueltig(basis) || !normalisiert(zahl1, basis) || !normalisiert(zahl2, basis)) {
+        return {};
+    }
+    const BaseGuard base(basis);
+    const bool gibtErgebnis = rechenart == Rechenart::Differenz  ? nichtKleiner(zahl1, zahl2)
+                              : rechenart == Rechenart::Quotient ? zahl2 != "0"
+                                                                 : true;
+    return gibtErgebnis
+               ? rechenweg(zahl1, zahl2, rechenart, basis, rechnen(zahl1, zahl2, rechenart))
+               : std::vector<Zeile>{};
 }

@@ -44,6 +44,7 @@
 //   taught ("0 2" is what is left with the next digit after 7 − 7 in 721 : 7).
 #pragma once
 
+#include "operations.h"
 #include "rechenart.h"
 
 #include <string>
@@ -73,6 +74,10 @@ struct Zeile {
 // the command used (digits of that base, no leading zeros unless the number is 0). Whatever gives
 // no result (a message) gives no lines: text that is not such an operand, a base outside
 // kleinsteBasis..groessteBasis, a divisor 0, a difference with zahl2 > zahl1. stellenwert holds the
-// same value afterwards as before.
+// same value afterwards as before. The result line, and a quotient's task line, show ergebnis,
+// the value the command worked out, as the Verlauf holds it; the lines between are counted here.
+std::vector<Zeile> rechenweg(const std::string& zahl1, const std::string& zahl2,
+                             Rechenart rechenart, int basis, const Ergebnis& ergebnis);
+// The same with the result the operation itself gives.
 std::vector<Zeile> rechenweg(const std::string& zahl1, const std::string& zahl2,
                              Rechenart rechenart, int basis);

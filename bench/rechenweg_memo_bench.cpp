@@ -15,6 +15,8 @@
 namespace {
 
 const std::string twentyNines(20, '9');
+// Twenty nines squared, as the Verlauf holds that entry's result.
+const Ergebnis twentyNinesSquared{std::string(19, '9') + "8" + std::string(19, '0') + "1"};
 
 void working(benchmark::State& state) {
     for (auto _ : state) {
@@ -28,7 +30,7 @@ void shown(benchmark::State& state, bool drawn) {
     memo.show();
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        memo.zeigen(twentyNines, twentyNines, Rechenart::Produkt, 10);
+        memo.zeigen(twentyNines, twentyNines, Rechenart::Produkt, 10, twentyNinesSquared);
         if (drawn) {
             memo.viewport()->repaint();
         }

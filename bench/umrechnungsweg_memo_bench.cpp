@@ -2,10 +2,11 @@
 // The longest way of a conversion, a 40-digit result of base 10 into base 2 with its 133
 // divisions: the way alone, then written into its memo, then written and drawn, on Qt's offscreen
 // platform. Two results take turns, so that the memo really writes its text each time rather than
-// find it unchanged.
+// find it unchanged. The longest way shown and drawn prints whether it keeps its bound.
 #include "UmrechnungswegMemo.h"
+#include "bound_reporter.h"
 
-#include "umrechnungsweg.h"
+#include "Wegzeilen.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -16,12 +17,12 @@
 
 namespace {
 
-const std::string fortyNines(40, '9');
-const std::string fortyNinesLess1 = std::string(39, '9') + "8";
+const Ergebnis fortyNines{std::string(40, '9')};
+const Ergebnis fortyNinesLess1{std::string(39, '9') + "8"};
 
 void way(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(umrechnungsweg(fortyNines, 10, 2));
+        benchmark::DoNotOptimize(wegzeilen(fortyNines, 10, 2));
     }
 }
 
@@ -40,6 +41,11 @@ void shown(benchmark::State& state, bool drawn) {
     }
 }
 
+// What the way shown and drawn must stay under, as HACKING.md states it.
+constexpr Bound bounds[] = {
+    {"UmrechnungswegMemo/zeigen_drawn", "the longest way shown and drawn", 5},
+};
+
 } // namespace
 
 BENCHMARK(way)->Name("Umrechnungsweg/Base10_40Digits_IntoBase2");
@@ -53,7 +59,8 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    BoundReporter reporter(bounds);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

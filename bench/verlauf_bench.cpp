@@ -5,6 +5,7 @@
 // there is selected.
 #include "QuadrivelmontaxierUnit.h"
 #include "VerlaufPanel.h"
+#include "bound_reporter.h"
 
 #include "base_guard.h"
 #include "counting.h"
@@ -16,12 +17,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -111,45 +109,11 @@ void selectLongestWorking(benchmark::State& state) {
     selectInTurn(state, *form);
 }
 
-// What a benchmark must stay under, as HACKING.md states it: the run's name and milliseconds.
-struct Bound {
-    const char* run;
-    const char* what;
-    double ms;
-};
+// What the benchmarks must stay under, as HACKING.md states it.
 constexpr Bound bounds[] = {
     {"addEntry/open:0", "an entry added, panel closed", 0.1},
     {"openFullPanel", "opening the full panel", 50},
     {"selectFortyDigits", "selecting a 40-digit entry", 2},
-};
-
-// The console's report, and after the median of each benchmark with a bound (or its one run,
-// without repetitions) whether it keeps that bound.
-class BoundReporter : public benchmark::ConsoleReporter {
-  public:
-    // Colours only for a terminal, as Google Benchmark's own report has them.
-    BoundReporter() : ConsoleReporter(isatty(fileno(stdout)) != 0 ? OO_Defaults : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            if (!(median || single)) {
-                continue;
-            }
-            for (const Bound& bound : bounds) {
-                if (run.run_name.str() != bound.run) {
-                    continue;
-                }
-                const double ms = run.GetAdjustedRealTime() /
-                                  benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
-                GetOutputStream() << "bound: " << bound.what << " " << ms << " ms, at most "
-                                  << bound.ms << " ms: " << (ms <= bound.ms ? "holds" : "EXCEEDED")
-                                  << "\n";
-            }
-        }
-    }
 };
 
 } // namespace
@@ -163,7 +127,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    BoundReporter reporter;
+    BoundReporter reporter(bounds);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

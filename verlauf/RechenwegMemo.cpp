@@ -139,8 +139,8 @@ TRechenwegMemo::TRechenwegMemo(QWidget* parent) : ZeilenMemo(parent, Umbruch::ke
 }
 
 void TRechenwegMemo::zeigen(const std::string& zahl1, const std::string& zahl2, Rechenart rechenart,
-                            int basis) {
-    const std::vector<Zeile> zeilen = rechenweg(zahl1, zahl2, rechenart, basis);
+                            int basis, const Ergebnis& ergebnis) {
+    const std::vector<Zeile> zeilen = rechenweg(zahl1, zahl2, rechenart, basis, ergebnis);
     stellen = rechenwegStellen(zeilen);
     ZeilenMemo::zeigen(rechenwegZeilen(zeilen));
 }

@@ -23,8 +23,10 @@ class TRechenwegMemo : public ZeilenMemo {
   public:
     explicit TRechenwegMemo(QWidget* parent = nullptr);
 
-    // The operands as the command used them; a message (no working) shows as leeren() does.
-    void zeigen(const std::string& zahl1, const std::string& zahl2, Rechenart rechenart, int basis);
+    // The operands as the command used them and the result it worked out; operands that give no
+    // working show as leeren() does.
+    void zeigen(const std::string& zahl1, const std::string& zahl2, Rechenart rechenart, int basis,
+                const Ergebnis& ergebnis);
     void leeren();
 
     // The place of the digit at a place of the shown text, 1 for the ones: counted from the

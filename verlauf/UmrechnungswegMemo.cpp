@@ -3,7 +3,7 @@
 
 #include "FesteSchrift.h"
 
-#include "umrechnungsweg.h"
+#include "Wegzeilen.h"
 
 #include <vector>
 
@@ -90,12 +90,12 @@ TUmrechnungswegMemo::TUmrechnungswegMemo(QWidget* parent) : ZeilenMemo(parent, U
     setFont(festeSchrift());
 }
 
-void TUmrechnungswegMemo::zeigen(const std::string& ergebnis, int von, int nach) {
+void TUmrechnungswegMemo::zeigen(const Ergebnis& ergebnis, int von, int nach) {
     const Aufgabe aufgabe{ergebnis, von, nach};
     if (gezeigt == aufgabe) {
         return;
     }
-    ZeilenMemo::zeigen(wegZeilen(umrechnungsweg(ergebnis, von, nach)));
+    ZeilenMemo::zeigen(wegZeilen(wegzeilen(ergebnis, von, nach)));
     gezeigt = aufgabe;
 }
 

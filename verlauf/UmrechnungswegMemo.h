@@ -9,8 +9,9 @@
 
 #include "ZeilenMemo.h"
 
+#include "operations.h"
+
 #include <optional>
-#include <string>
 
 class QWidget;
 
@@ -20,15 +21,14 @@ class TUmrechnungswegMemo : public ZeilenMemo {
   public:
     explicit TUmrechnungswegMemo(QWidget* parent = nullptr);
 
-    // The result text of base von, as the command wrote it, on its way into base nach; a message
-    // (no way) shows as leeren() does.
+    // The result of base von on its way into base nach.
     // Worked out only when one of the three differs from the way shown.
-    void zeigen(const std::string& ergebnis, int von, int nach);
+    void zeigen(const Ergebnis& ergebnis, int von, int nach);
     void leeren();
 
   private:
     struct Aufgabe {
-        std::string ergebnis;
+        Ergebnis ergebnis;
         int von;
         int nach;
         bool operator==(const Aufgabe&) const = default;

@@ -6,8 +6,8 @@
 #include "RechenwegMemo.h"
 #include "RememberedSizes.h"
 #include "Tasten.h"
-#include "Wortlaut.h"
 #include "UmrechnungswegMemo.h"
+#include "Wortlaut.h"
 #include "ZeilenMemo.h"
 
 #include "counting.h"
@@ -260,7 +260,8 @@ void TVerlaufPanel::auswahlZeigen() {
     // selection the user left there, and the way follows that line.
     zielSetzen(BasenMemo->toPlainText() != basenVorher);
     if (eintrag) {
-        RechenwegMemo->zeigen(eintrag->zahl1, eintrag->zahl2, eintrag->rechenart, eintrag->basis);
+        RechenwegMemo->zeigen(eintrag->zahl1, eintrag->zahl2, eintrag->rechenart, eintrag->basis,
+                              eintrag->ergebnis);
     } else {
         RechenwegMemo->leeren();
     }
@@ -428,6 +429,6 @@ void TVerlaufPanel::umrechnungZeigen() {
     if (ziel == gezeigtesZiel) {
         return; // the caret moved within the line
     }
-    UmrechnungswegMemo->zeigen(ergebnistext(eintrag->ergebnis), eintrag->basis, ziel);
+    UmrechnungswegMemo->zeigen(eintrag->ergebnis, eintrag->basis, ziel);
     gezeigtesZiel = ziel;
 }

@@ -80,12 +80,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int target = kleinsteBasis + data[0] / basen % basen;
     require(umrechnen(a, base, target) == gmpText(x, target) && stellenwert == base, "conversion",
             zahl1, zahl2);
-    // The way of that conversion ends with the line of its base among all the bases.
-    const std::vector<Wegzeile> weg = umrechnungsweg(a, base, target);
+    // The way of that conversion ends with the result in its target base.
+    const std::vector<Wegschritt> weg = umrechnungsweg({a}, base, target);
     require(!weg.empty() && stellenwert == base &&
                 (target == base
                      ? weg.back().art == Wegart::Hinweis
-                     : weg.back().text() == basisname(target) + basisTrenner + gmpText(x, target)),
+                     : weg.back().art == Wegart::Ergebnis &&
+                           weg.back().zahlen == std::vector<std::string>{gmpText(x, target)}),
             "way of the conversion", zahl1, zahl2);
 
     mpz_add(r, x, y);

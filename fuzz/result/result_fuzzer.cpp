@@ -17,6 +17,7 @@
 #include "TextBoundary.h"
 #include "ZeilenMemo.h"
 
+#include "base_guard.h"
 #include "conversion.h"
 #include "counting.h"
 #include "operations.h"
@@ -254,7 +255,13 @@ void checkWorking(const std::vector<std::string>& teile, int base, std::uint8_t 
     b = nullenweg(b);
     const char* disagreement = workingDisagreement(a, b, base);
     require(disagreement == nullptr, disagreement);
-    workingMemo->zeigen(a, b, static_cast<Rechenart>(choice % 4), base);
+    const auto rechenart = static_cast<Rechenart>(choice % 4);
+    if (rechenweg(a, b, rechenart, base).empty()) {
+        workingMemo->zeigen(a, b, rechenart, base, {}); // a message: no working
+        return;
+    }
+    const BaseGuard guard(base);
+    workingMemo->zeigen(a, b, rechenart, base, rechnen(a, b, rechenart));
 }
 
 using Piece = std::function<TextSpan(int offset, QAccessible::TextBoundaryType, Relative)>;

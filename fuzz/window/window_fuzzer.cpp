@@ -353,8 +353,10 @@ void checkVerlauf() {
         require(shown.isEmpty() && workingLines.isEmpty(), "bases or working without an entry");
         return;
     }
-    const std::vector<std::string> teile =
-        ergebnisteile(ergebnistext(selected->ergebnis), selected->basis);
+    std::vector<std::string> teile{selected->ergebnis.zahl};
+    if (!selected->ergebnis.rest.empty()) {
+        teile.push_back(selected->ergebnis.rest);
+    }
     QStringList expected;
     for (int basis = kleinsteBasis; basis <= groessteBasis; ++basis) {
         QStringList parts;
@@ -408,9 +410,8 @@ void checkListKey(const Before& was, const Key& key) {
     TVerlaufPanel* panel = form->VerlaufPanel;
     if (key.modifiers == Qt::AltModifier && (key.key == Qt::Key_1 || key.key == Qt::Key_2)) {
         Edit* field = key.key == Qt::Key_1 ? form->Zahl1Edit : form->Zahl2Edit;
-        const std::vector<std::string> teile =
-            ergebnisteile(ergebnistext(was.selected->ergebnis), was.selected->basis);
-        const QString wert = latin1(umrechnen(teile.front(), was.selected->basis, stellenwert));
+        const QString wert =
+            latin1(umrechnen(was.selected->ergebnis.zahl, was.selected->basis, stellenwert));
         if (wert.size() > fieldLimit) {
             require(wasRefused(panel->VerlaufListBox), "a value too long was not refused");
         } else {

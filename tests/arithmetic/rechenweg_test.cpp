@@ -233,6 +233,39 @@ TEST(Rechenweg, SmallWorkingsWrittenOutInFull) {
     }
 }
 
+// The result line shows the value the command worked out, as the Verlauf holds it, not one
+// counted again; the lines between stay counted from the operands. A value other than the
+// operation's makes the difference visible.
+TEST(Rechenweg, TheResultLineShowsTheValueGiven) {
+    struct Case {
+        std::string zahl1;
+        std::string zahl2;
+        Rechenart rechenart;
+        Ergebnis given;
+        std::size_t line; // the line that shows it
+        std::string shown;
+    };
+    const std::vector<Case> cases{
+        {"12", "7", Rechenart::Summe, {"20"}, 4, "   2 0"},
+        {"12", "7", Rechenart::Differenz, {"4"}, 4, "     4"},
+        {"12", "7", Rechenart::Produkt, {"106"}, 6, " 106"},
+        {"17", "3", Rechenart::Quotient, {"4", "2"}, 0, " 1 7 : 3 = 4  Rest 2"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Zeile> counted = rechenweg(c.zahl1, c.zahl2, c.rechenart, 8);
+        const std::vector<Zeile> given = rechenweg(c.zahl1, c.zahl2, c.rechenart, 8, c.given);
+        ASSERT_EQ(given.size(), counted.size()) << c.zahl1 << " " << c.zahl2;
+        for (std::size_t i = 0; i < given.size(); ++i) {
+            EXPECT_EQ(given[i].art, counted[i].art) << c.zahl1 << " " << c.zahl2 << " line " << i;
+            if (i == c.line) {
+                EXPECT_EQ(given[i].text, c.shown) << c.zahl1 << " " << c.zahl2;
+            } else {
+                EXPECT_EQ(given[i].text, counted[i].text) << c.zahl1 << " " << c.zahl2 << " " << i;
+            }
+        }
+    }
+}
+
 TEST(Rechenweg, NoWorkingWhereThereIsNoResult) {
     const Rechenart all[] = {Rechenart::Summe, Rechenart::Differenz, Rechenart::Produkt,
                              Rechenart::Quotient};

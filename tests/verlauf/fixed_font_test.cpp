@@ -30,7 +30,7 @@ class FixedFontTest : public QObject {
         QWidget fenster;
         fenster.setFont(QFont(QStringLiteral("DejaVu Sans"), 13));
         auto* memo = new TRechenwegMemo(&fenster);
-        memo->zeigen("12345", "111", Rechenart::Produkt, 10);
+        memo->zeigen("12345", "111", Rechenart::Produkt, 10, {"1370295"});
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
 

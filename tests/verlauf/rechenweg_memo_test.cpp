@@ -6,6 +6,8 @@
 #include "ScreenReader.h"
 #include "Wortlaut.h"
 
+#include "base_guard.h"
+#include "operations.h"
 #include "rechenweg.h"
 
 #include <QAccessible>
@@ -69,12 +71,27 @@ void eintragSpalten() {
     QTest::addColumn<int>("basis");
 }
 
+// The result the command works out for operands that give one, as the Verlauf holds it.
+Ergebnis gerechnet(const std::string& zahl1, const std::string& zahl2, Rechenart rechenart,
+                   int basis) {
+    if (rechenweg(zahl1, zahl2, rechenart, basis).empty()) {
+        return {}; // a message
+    }
+    const BaseGuard base(basis);
+    return rechnen(zahl1, zahl2, rechenart);
+}
+
+void zeige(TRechenwegMemo& memo, const std::string& zahl1, const std::string& zahl2,
+           Rechenart rechenart, int basis) {
+    memo.zeigen(zahl1, zahl2, rechenart, basis, gerechnet(zahl1, zahl2, rechenart, basis));
+}
+
 void zeigeEintrag(TRechenwegMemo& memo) {
     QFETCH(QString, zahl1);
     QFETCH(QString, zahl2);
     QFETCH(Rechenart, rechenart);
     QFETCH(int, basis);
-    memo.zeigen(zahl1.toStdString(), zahl2.toStdString(), rechenart, basis);
+    zeige(memo, zahl1.toStdString(), zahl2.toStdString(), rechenart, basis);
 }
 
 // The copied lines without their words and the blanks after them: the working as it shows.
@@ -198,13 +215,13 @@ class RechenwegMemoTest : public QObject {
     // A message replaces the working shown before it, and nothing but the placeholder shows.
     void keinRechenwegFuerEineMeldung() {
         TRechenwegMemo memo;
-        memo.zeigen("12", "7", Rechenart::Summe, 8);
+        zeige(memo, "12", "7", Rechenart::Summe, 8);
         QVERIFY(!memo.toPlainText().isEmpty());
         zeigeEintrag(memo);
         QCOMPARE(memo.toPlainText(), QString());
         QCOMPARE(memo.placeholderText(), u"Kein Rechenweg"_s);
 
-        memo.zeigen("12", "7", Rechenart::Summe, 8);
+        zeige(memo, "12", "7", Rechenart::Summe, 8);
         memo.leeren();
         QCOMPARE(memo.toPlainText(), QString());
     }
@@ -215,7 +232,7 @@ class RechenwegMemoTest : public QObject {
         TRechenwegMemo memo;
         memo.show();
         QVERIFY(QTest::qWaitForWindowExposed(&memo));
-        memo.zeigen(zwanzigNeunen, zwanzigNeunen, Rechenart::Produkt, 10);
+        zeige(memo, zwanzigNeunen, zwanzigNeunen, Rechenart::Produkt, 10);
 
         const std::vector<Zeile> zeilen =
             rechenweg(zwanzigNeunen, zwanzigNeunen, Rechenart::Produkt, 10);
@@ -274,7 +291,7 @@ class RechenwegMemoTest : public QObject {
         TRechenwegMemo memo;
         memo.show();
         QVERIFY(QTest::qWaitForWindowExposed(&memo));
-        memo.zeigen(zwanzigNeunen, zwanzigNeunen, Rechenart::Produkt, 10);
+        zeige(memo, zwanzigNeunen, zwanzigNeunen, Rechenart::Produkt, 10);
         const int rahmen = 2 * memo.frameWidth();
         QCOMPARE_GT(memo.randBreite(), 0);
 
@@ -317,7 +334,7 @@ class RechenwegMemoTest : public QObject {
         QCOMPARE(memo->font().pointSizeF(), 11.0);
         QVERIFY(QFontInfo(memo->font()).fixedPitch());
 
-        memo->zeigen("12", "7", Rechenart::Summe, 8);
+        zeige(*memo, "12", "7", Rechenart::Summe, 8);
         const QString vorher = memo->toPlainText();
         memo->setFocus();
         QTest::keyClicks(memo, u"5"_s);

@@ -6,7 +6,7 @@
 
 #include "ScreenReader.h"
 
-#include "umrechnungsweg.h"
+#include "Wegzeilen.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -65,6 +65,15 @@ QStringList ohneWorte(const QStringList& kopie) {
 }
 
 // What a screen reader would read out as punctuation rather than as part of the sentence.
+// "14  Rest 2" as the quotient and its remainder, as the command's outcome holds them.
+Ergebnis alsErgebnis(const std::string& text) {
+    const std::size_t trenner = text.find(restTrenner);
+    if (trenner == std::string::npos) {
+        return {text};
+    }
+    return {text.substr(0, trenner), text.substr(trenner + restTrenner.size())};
+}
+
 const QString satzzeichen = u":()=\u00b7\u2212\u00bb\u00ab"_s;
 
 } // namespace
@@ -165,7 +174,7 @@ class UmrechnungswegMemoTest : public QObject {
         TUmrechnungswegMemo memo;
         memo.show();
         QVERIFY(QTest::qWaitForWindowExposed(&memo));
-        memo.zeigen(ergebnis.toStdString(), von, nach);
+        memo.zeigen(alsErgebnis(ergebnis.toStdString()), von, nach);
 
         QCOMPARE(memo.toPlainText(), ohneWorte(text).join(u'\n'));
         QCOMPARE(gehoert(memo), gesprochen);
@@ -191,7 +200,7 @@ class UmrechnungswegMemoTest : public QObject {
                 for (int i = 0; i < 12; ++i) {
                     zahl += static_cast<char>('0' + ziffer(random));
                 }
-                memo.zeigen(zahl + "  Rest 1", von, nach);
+                memo.zeigen({zahl, "1"}, von, nach);
                 const QString gesprochen = text->text(0, text->characterCount());
                 QVERIFY(!gesprochen.isEmpty());
                 for (const QChar zeichen : satzzeichen) {
@@ -211,19 +220,17 @@ class UmrechnungswegMemoTest : public QObject {
         }
     }
 
-    // A message replaces the way shown before it, and nothing but the placeholder shows.
-    void keineUmrechnungFuerEineMeldung() {
+    // Emptied, the way shown goes and nothing but the placeholder shows; the same way shown
+    // again after it comes back.
+    void keineUmrechnungNachDemLeeren() {
         TUmrechnungswegMemo memo;
-        for (const char* meldung : {"Division durch 0!", "Zahl 2 > Zahl 1", "Eingabe unkorrekt"}) {
-            memo.zeigen("12", 8, 10);
-            QVERIFY(!memo.toPlainText().isEmpty());
-            memo.zeigen(meldung, 10, 2);
-            QCOMPARE(memo.toPlainText(), QString());
-        }
         QCOMPARE(memo.placeholderText(), u"Keine Umrechnung"_s);
-        memo.zeigen("12", 8, 10);
+        memo.zeigen({"12"}, 8, 10);
+        QVERIFY(!memo.toPlainText().isEmpty());
         memo.leeren();
         QCOMPARE(memo.toPlainText(), QString());
+        memo.zeigen({"12"}, 8, 10);
+        QVERIFY(!memo.toPlainText().isEmpty());
     }
 
     // Forty nines into base 2: 133 divisions, each line whole; the memo scrolls both ways rather
@@ -233,11 +240,11 @@ class UmrechnungswegMemoTest : public QObject {
         memo.resize(300, 200);
         memo.show();
         QVERIFY(QTest::qWaitForWindowExposed(&memo));
-        const std::string vierzigNeunen(40, '9');
+        const Ergebnis vierzigNeunen{std::string(40, '9')};
         memo.zeigen(vierzigNeunen, 10, 2);
         QCoreApplication::processEvents();
 
-        const std::vector<Wegzeile> zeilen = umrechnungsweg(vierzigNeunen, 10, 2);
+        const std::vector<Wegzeile> zeilen = wegzeilen(vierzigNeunen, 10, 2);
         QCOMPARE(memo.document()->blockCount(), static_cast<int>(zeilen.size()));
         int geteilt = 0;
         for (int i = 0; i < memo.document()->blockCount(); ++i) {
@@ -266,7 +273,7 @@ class UmrechnungswegMemoTest : public QObject {
         memo.resize(420, 300);
         memo.show();
         QVERIFY(QTest::qWaitForWindowExposed(&memo));
-        memo.zeigen("123", 4, 7);
+        memo.zeigen({"123"}, 4, 7);
         QCoreApplication::processEvents();
         QVERIFY(memo.grab().toImage().save(
             u"%1/umrechnungsweg.png"_s.arg(QCoreApplication::applicationDirPath())));
