@@ -7,7 +7,6 @@
 
 #include <cassert>
 #include <cstddef>
-#include <utility>
 #include <vector>
 
 // Horner's scheme in the target base: the value so far is multiplied by the source base and the
@@ -33,46 +32,4 @@ std::string umrechnen(const std::string& zahl, int von, int nach) {
 Ergebnis umrechnen(const Ergebnis& ergebnis, int von, int nach) {
     return {umrechnen(ergebnis.zahl, von, nach),
             ergebnis.rest.empty() ? std::string() : umrechnen(ergebnis.rest, von, nach)};
-}
-
-std::string basisname(int basis) {
-    return "Basis " + std::to_string(basis);
-}
-
-std::vector<std::string> ergebnisteile(const std::string& ergebnis, int basis) {
-    if (!basisgueltig(basis)) {
-        return {};
-    }
-    const std::size_t trenner = ergebnis.find(restTrenner);
-    std::vector<std::string> teile{ergebnis.substr(0, trenner)}; // the quotient and its remainder
-    if (trenner != std::string::npos) {
-        teile.push_back(ergebnis.substr(trenner + restTrenner.size()));
-    }
-    for (const std::string& teil : teile) {
-        // A result has no leading zeros; a part with them is some other text, refused rather
-        // than read as the number it would be without them.
-        if (!normalisiert(teil, basis)) {
-            return {}; // a message, or anything else that is not a result of this base
-        }
-    }
-    return teile;
-}
-
-std::vector<std::string> umrechnungen(const std::string& ergebnis, int basis) {
-    const std::vector<std::string> teile = ergebnisteile(ergebnis, basis);
-    if (teile.empty()) {
-        return {};
-    }
-    std::vector<std::string> zeilen;
-    for (int nach = kleinsteBasis; nach <= groessteBasis; ++nach) {
-        if (nach == basis) {
-            continue;
-        }
-        std::string zeile = basisname(nach) + basisTrenner;
-        for (std::size_t i = 0; i < teile.size(); ++i) {
-            zeile += (i == 0 ? "" : restTrenner) + umrechnen(teile[i], basis, nach);
-        }
-        zeilen.push_back(std::move(zeile));
-    }
-    return zeilen;
 }

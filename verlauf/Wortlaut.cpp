@@ -3,8 +3,6 @@
 
 #include "MemoZeile.h"
 
-#include "conversion.h"
-
 namespace {
 
 // The base whose numbers a screen reader already reads right, as numbers.
@@ -13,8 +11,7 @@ constexpr int zehnerBasis = 10;
 } // namespace
 
 QString basisName(int basis) {
-    // The way of a conversion, worked out by the arithmetic, names its bases the same way.
-    return QString::fromStdString(basisname(basis));
+    return QStringLiteral("Basis %1").arg(basis);
 }
 
 bool einzelnGesprochen(int basis) {

@@ -22,6 +22,7 @@
 #include "counting.h"
 #include "operations.h"
 #include "rechenweg.h"
+#include "result_text.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>

@@ -31,6 +31,7 @@
 #include "conversion.h"
 #include "counting.h"
 #include "operations.h"
+#include "result_text.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -6,6 +6,7 @@
 #include "counting.h"
 #include "gmp_number.h"
 #include "random_operand.h"
+#include "result_text.h"
 
 #include <gtest/gtest.h>
 
