@@ -13,6 +13,9 @@
 namespace {
 
 const QList<int> hicolorSizes = {16, 22, 24, 32, 48, 64, 128, 256};
+// What a window may hand to the window manager: X11 never had room for the largest in its
+// request.
+const QList<int> windowSizes = {16, 22, 24, 32, 48, 64, 128};
 
 QString pngIn(const char* variable, int size) {
     return QStringLiteral("%1/%2x%2/quadrivelmontaxier.png")
@@ -51,19 +54,19 @@ class IconTest : public QObject {
                  "run through icon_test.sh");
     }
 
-    void offersEveryThemeSize() {
+    void offersTheWindowSizes() {
         QList<int> offered;
         for (const QSize& size : calculatorIcon().availableSizes()) {
             QCOMPARE(size.width(), size.height());
             offered << size.width();
         }
         std::sort(offered.begin(), offered.end());
-        QCOMPARE(offered, hicolorSizes);
+        QCOMPARE(offered, windowSizes);
     }
 
     void picture_data() {
         QTest::addColumn<int>("size");
-        for (int size : hicolorSizes) {
+        for (int size : windowSizes) {
             QTest::addRow("%dx%d", size, size) << size;
         }
     }
@@ -82,7 +85,12 @@ class IconTest : public QObject {
 
     // The committed PNGs are what the SVG gives now; after a change to the SVG, scripts/icons.sh
     // renders them again. One step of rounding is allowed for another version of the renderer.
-    void renderedFromTheSvg_data() { picture_data(); }
+    void renderedFromTheSvg_data() {
+        QTest::addColumn<int>("size");
+        for (int size : hicolorSizes) {
+            QTest::addRow("%dx%d", size, size) << size;
+        }
+    }
     void renderedFromTheSvg() {
         QFETCH(int, size);
         const QImage committed(pngIn("ICON_COMMITTED", size));
