@@ -47,7 +47,8 @@ void attachScreenReader(TQuadrivelmontaxierForm& form) {
         keepFocusChangeQuiet(field);
     }
     describeBaseInForce({form.Zahl1Edit, form.Zahl2Edit}, form.StellenwertSpinEdit);
-    reportCurrentEntryOnFocus(form.VerlaufPanel->VerlaufListBox);
+    QObject::connect(form.VerlaufPanel, &TVerlaufPanel::gebaut, form.VerlaufPanel,
+                     [&form] { reportCurrentEntryOnFocus(form.VerlaufPanel->VerlaufListBox); });
 
     auto* announcement = new Announcement(&form);
     // Each refusal after its beep; within a command, before the command's outcome.

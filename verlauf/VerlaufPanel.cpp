@@ -30,9 +30,21 @@ QString latin1(const std::string& bytes) {
 
 } // namespace
 
-TVerlaufPanel::TVerlaufPanel(QWidget* parent) : QWidget(parent) {
+TVerlaufPanel::TVerlaufPanel(QWidget* parent) : QWidget(parent), wartenderHinweis(leerHinweis) {
     setObjectName(QStringLiteral("VerlaufPanel"));
+}
 
+void TVerlaufPanel::setVisible(bool visible) {
+    if (visible && !aufgebaut()) {
+        aufbauen();
+    }
+    QWidget::setVisible(visible);
+}
+
+// What a command pays while the panel was never open is an entry in the deque: the controls, the
+// list's items and the working's fixed font wait until the panel first shows, which the start
+// would pay for otherwise.
+void TVerlaufPanel::aufbauen() {
     HinweisLabel = new QLabel(leerHinweis, this);
     HinweisLabel->setObjectName(QStringLiteral("HinweisLabel"));
     HinweisLabel->setWordWrap(true);
@@ -79,8 +91,16 @@ TVerlaufPanel::TVerlaufPanel(QWidget* parent) : QWidget(parent) {
     befehl(QStringLiteral("Verlauf leeren …"), {}, {}, [this] { leeren(); });
     VerlaufListBox->setToolTip(tastenHilfe.join(u'\n'));
 
+    for (const Eintrag& eintrag : liste) {
+        VerlaufListBox->addItem(listenEintrag(eintrag));
+    }
+    if (!liste.empty()) {
+        VerlaufListBox->setCurrentRow(0);
+    }
+    hinweisZeigen(wartenderHinweis);
     connect(VerlaufListBox, &QListWidget::currentRowChanged, this,
             &TVerlaufPanel::auswahlGeaendert);
+    emit gebaut();
 }
 
 QAction* TVerlaufPanel::befehl(const QString& text, const QKeySequence& keys,
@@ -107,14 +127,29 @@ void TVerlaufPanel::uebernehmen(int nummer) {
     }
 }
 
+QListWidgetItem* TVerlaufPanel::listenEintrag(const Eintrag& eintrag) {
+    auto* item = new QListWidgetItem(eintragText(eintrag));
+    item->setData(Qt::AccessibleTextRole, eintragGesprochen(eintrag));
+    return item;
+}
+
 void TVerlaufPanel::hinzufuegen(const Eintrag& eintrag) {
-    if (liste.empty() || liste.front() != eintrag) {
+    const bool neu = liste.empty() || liste.front() != eintrag;
+    if (neu) {
         liste.push_front(eintrag);
-        auto* item = new QListWidgetItem(eintragText(eintrag));
-        item->setData(Qt::AccessibleTextRole, eintragGesprochen(eintrag));
-        VerlaufListBox->insertItem(0, item);
-        if (liste.size() > hoechstens) {
-            liste.pop_back();
+    }
+    const bool voll = liste.size() > hoechstens;
+    if (voll) {
+        liste.pop_back();
+    }
+    if (!aufgebaut()) {
+        // The first entry is the selected one, as the list will show it.
+        wartenderHinweis.clear();
+        return;
+    }
+    if (neu) {
+        VerlaufListBox->insertItem(0, listenEintrag(eintrag));
+        if (voll) {
             delete VerlaufListBox->takeItem(VerlaufListBox->count() - 1);
         }
     }
@@ -130,7 +165,7 @@ void TVerlaufPanel::hinzufuegen(const Eintrag& eintrag) {
 }
 
 std::optional<Eintrag> TVerlaufPanel::gewaehlt() const {
-    const int zeile = VerlaufListBox->currentRow();
+    const int zeile = aufgebaut() ? VerlaufListBox->currentRow() : 0;
     if (zeile < 0 || zeile >= static_cast<int>(liste.size())) {
         return std::nullopt;
     }
@@ -138,6 +173,10 @@ std::optional<Eintrag> TVerlaufPanel::gewaehlt() const {
 }
 
 void TVerlaufPanel::hinweisZeigen(const QString& text) {
+    if (!aufgebaut()) {
+        wartenderHinweis = text;
+        return;
+    }
     HinweisLabel->setText(text);
     HinweisLabel->setVisible(!text.isEmpty());
 }
@@ -179,6 +218,10 @@ void TVerlaufPanel::leeren() {
 
 void TVerlaufPanel::alleEntfernen() {
     liste.clear();
+    if (!aufgebaut()) {
+        wartenderHinweis = leerHinweis;
+        return;
+    }
     VerlaufListBox->clear();
     auswahlGeaendert();
 }

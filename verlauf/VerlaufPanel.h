@@ -16,6 +16,7 @@ class QAction;
 class QKeySequence;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QShowEvent;
 class QSplitter;
 class TRechenwegMemo;
@@ -40,24 +41,32 @@ class TVerlaufPanel : public QWidget {
     void hinweisZeigen(const QString& text);
 
     const std::deque<Eintrag>& eintraege() const { return liste; }
+    // The controls below are made when the panel first shows; until then they are null.
+    bool aufgebaut() const { return VerlaufListBox != nullptr; }
     std::optional<Eintrag> gewaehlt() const;
 
     // Owned by the panel through Qt's parent chain.
-    QListWidget* VerlaufListBox;
-    ZeilenMemo* BasenMemo;
-    TRechenwegMemo* RechenwegMemo;
-    QLabel* HinweisLabel;
+    QListWidget* VerlaufListBox = nullptr;
+    ZeilenMemo* BasenMemo = nullptr;
+    TRechenwegMemo* RechenwegMemo = nullptr;
+    QLabel* HinweisLabel = nullptr;
     // The list, the bases and the working, one above the other, sharing the panel's height.
-    QSplitter* Texte;
+    QSplitter* Texte = nullptr;
+
+    void setVisible(bool visible) override;
 
   signals:
     // "Als Zahl 1" or "Als Zahl 2" for the selected entry: nummer is 1 or 2.
     void alsZahl(int nummer, const Eintrag& eintrag);
+    // The controls are there now, just before the panel first shows.
+    void gebaut();
 
   protected:
     void showEvent(QShowEvent* event) override;
 
   private:
+    void aufbauen();
+    static QListWidgetItem* listenEintrag(const Eintrag& eintrag);
     void kopieren();
     void loeschen();
     void leeren();
@@ -72,4 +81,6 @@ class TVerlaufPanel : public QWidget {
     std::deque<Eintrag> liste; // in the order of the list: newest first
     QStringList tastenHilfe;   // "Alt+1: Als Zahl 1", one for each key of the list
     bool auswahlVeraltet = true;
+    // The hint line's text while there is no line yet.
+    QString wartenderHinweis;
 };

@@ -35,9 +35,11 @@ void TQuadrivelmontaxierForm::verlaufEinrichten() {
     addToContextMenu(ErgebnisEdit, verlaufAction);
 
     // After the designed controls, whose order stays; hidden, the panel is skipped.
-    setTabOrder(StellenwertSpinEdit, VerlaufPanel->VerlaufListBox);
-    setTabOrder(VerlaufPanel->VerlaufListBox, VerlaufPanel->BasenMemo);
-    setTabOrder(VerlaufPanel->BasenMemo, VerlaufPanel->RechenwegMemo);
+    connect(VerlaufPanel, &TVerlaufPanel::gebaut, this, [this] {
+        setTabOrder(StellenwertSpinEdit, VerlaufPanel->VerlaufListBox);
+        setTabOrder(VerlaufPanel->VerlaufListBox, VerlaufPanel->BasenMemo);
+        setTabOrder(VerlaufPanel->BasenMemo, VerlaufPanel->RechenwegMemo);
+    });
 
     connect(VerlaufPanel, &TVerlaufPanel::alsZahl, this, &TQuadrivelmontaxierForm::alsZahl);
     ergebnisBeschreiben();

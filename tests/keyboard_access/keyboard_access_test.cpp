@@ -129,11 +129,13 @@ class KeyboardAccessTest : public QObject {
     // Return and Enter reach the window through the focused control, so that a screen reader
     // is offered them first: no shortcut may take them before.
     void returnAndEnterAreNoShortcuts() {
+        // The Verlauf's actions are made when it first opens.
+        QTest::keyClick(fixture.form.get(), Qt::Key_H, Qt::ControlModifier);
         QList<QKeySequence> shortcuts;
         for (const QShortcut* shortcut : fixture.form->findChildren<QShortcut*>()) {
             shortcuts << shortcut->keys();
         }
-        // The window's and the Verlauf's actions, the hidden panel's too.
+        // The window's and the Verlauf's actions.
         for (const QAction* action : fixture.form->findChildren<QAction*>()) {
             shortcuts << action->shortcuts();
         }

@@ -122,6 +122,8 @@ class VerlaufTest : public QObject {
         for (const QString& command : commands) {
             run(command);
         }
+        // The entries of a panel that was never open are in the list it shows when it opens.
+        openPanel();
         QCOMPARE(shownEntries(), expected);
         QCOMPARE(list()->currentRow(), expected.isEmpty() ? -1 : 0);
         QCOMPARE(panel()->HinweisLabel->isVisibleTo(panel()), expected.isEmpty());
@@ -144,11 +146,25 @@ class VerlaufTest : public QObject {
                                               "2 + 3 = 5 (Basis 10)"}));
     }
 
+    // The entries of a panel that was open and of one that opens only once they are all there.
+    void theOldestGoFirst_data() {
+        QTest::addColumn<bool>("openFirst");
+        QTest::newRow("open first") << true;
+        QTest::newRow("opened after") << false;
+    }
     void theOldestGoFirst() {
+        QFETCH(bool, openFirst);
+        if (openFirst) {
+            openPanel();
+        }
         for (int n = 1; n <= TVerlaufPanel::hoechstens + 1; ++n) {
             run(QStringLiteral("10:%1+0").arg(n));
         }
+        if (!openFirst) {
+            openPanel();
+        }
         QCOMPARE(list()->count(), 1000);
+        QCOMPARE(list()->currentRow(), 0);
         QCOMPARE(int(panel()->eintraege().size()), 1000);
         QCOMPARE(list()->item(0)->text(), QStringLiteral("1001 + 0 = 1001 (Basis 10)"));
         QCOMPARE(list()->item(999)->text(), QStringLiteral("2 + 0 = 2 (Basis 10)"));
@@ -200,8 +216,11 @@ class VerlaufTest : public QObject {
     // Closed, the panel works nothing out; opened, it shows the entry selected meanwhile.
     void basesFollowTheSelection() {
         run("10:2+3");
+        openPanel();
+        QTest::keyClick(list(), Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(!panel()->isVisible());
         run("10:4+4");
-        QCOMPARE(memoText(), QString());
+        QVERIFY(memoText().endsWith(QStringLiteral("Basis 10 (gerechnet): 5")));
         openPanel();
         QVERIFY(memoText().endsWith(QStringLiteral("Basis 10 (gerechnet): 8")));
         QTest::keyClick(list(), Qt::Key_Down);
@@ -364,6 +383,7 @@ class VerlaufTest : public QObject {
 
     // The list's keys are named where a user looks for them: its tooltip and its menu.
     void keysAreNamed() {
+        openPanel();
         const QString tip = list()->toolTip();
         for (const QString& key : QStringList{"Strg+C: Ergebnis kopieren", "Alt+1: Als Zahl 1",
                                               "Alt+2: Als Zahl 2", "Entf: Eintrag löschen"}) {
