@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Verlauf's costs in the real window on Qt's offscreen platform: an entry added after a
-// command, the panel opened with a full list, and an entry with a 40-digit result selected.
+// command, the panel opened with a full list, the first time and again, an entry with a 40-digit
+// result selected, and a whole command with the panel open against the same one with it closed.
+#include "Edit.h"
 #include "QuadrivelmontaxierUnit.h"
+#include "SpeedButton.h"
+#include "SpinEdit.h"
 #include "VerlaufPanel.h"
 
 #include "counting.h"
@@ -12,8 +16,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -83,10 +91,76 @@ void selectFortyDigits(benchmark::State& state) {
     }
 }
 
+// The first opening makes the panel's controls and fills its list with the entries of the run.
+void openFirstTime(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = filledWindow();
+        QAction* key = panelKey(*form);
+        state.ResumeTiming();
+        key->setChecked(true);
+        form->repaint();
+        QApplication::processEvents();
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+}
+
+// A command with the panel open may cost at most this many times the same command with it closed.
+constexpr double commandBound = 2.0;
+// Each repetition's ratio, for the median once all have run.
+std::vector<double> commandRatios;
+
+// Twenty nines times a number of twenty digits: a 40-digit result and the longest working, from
+// the click until what changed in the window is painted. Two windows with a full Verlauf, one open
+// and one closed, take turns, so that both see the same moments of the machine.
+void command(benchmark::State& state) {
+    const auto closed = filledWindow();
+    const auto open = filledWindow();
+    panelKey(*open)->setChecked(true);
+    for (TQuadrivelmontaxierForm* form : {closed.get(), open.get()}) {
+        form->StellenwertSpinEdit->setValue(10);
+        form->Zahl1Edit->setText8(std::string(20, '9'));
+    }
+    QApplication::processEvents();
+    using Clock = std::chrono::steady_clock;
+    auto timed = [](TQuadrivelmontaxierForm& form, int n) {
+        form.Zahl2Edit->setText8(std::string(19, '9') + std::to_string(n % 2));
+        QApplication::processEvents();
+        const Clock::time_point start = Clock::now();
+        form.MalSpeedButton->click();
+        // What changed is painted as the window paints it: once the posted layouts and updates
+        // are handled.
+        QApplication::processEvents();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    double closedSeconds = 0;
+    double openSeconds = 0;
+    int n = 0;
+    for (auto _ : state) {
+        const double withPanelClosed = timed(*closed, n);
+        const double withPanelOpen = timed(*open, n);
+        closedSeconds += withPanelClosed;
+        openSeconds += withPanelOpen;
+        ++n;
+        // The time shown is the command with the panel open; the closed one is its counter.
+        state.SetIterationTime(withPanelOpen);
+    }
+    state.counters["closed_us"] =
+        benchmark::Counter(closedSeconds * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["open_us"] =
+        benchmark::Counter(openSeconds * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["open_to_closed"] = openSeconds / closedSeconds;
+    commandRatios.push_back(openSeconds / closedSeconds);
+}
+
 } // namespace
 
 BENCHMARK(addEntry)->Arg(0)->Arg(1)->ArgName("open")->Unit(benchmark::kMicrosecond);
 BENCHMARK(openFullPanel)->Unit(benchmark::kMillisecond);
+BENCHMARK(openFirstTime)->Unit(benchmark::kMillisecond);
+BENCHMARK(command)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(selectFortyDigits)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
@@ -95,5 +169,11 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (!commandRatios.empty()) {
+        std::sort(commandRatios.begin(), commandRatios.end());
+        const double median = commandRatios[commandRatios.size() / 2];
+        std::printf("a command with the Verlauf open against closed: %.2f x, bound %.1f x: %s\n",
+                    median, commandBound, median <= commandBound ? "holds" : "EXCEEDED");
+    }
     return 0;
 }
