@@ -15,6 +15,7 @@ const std::string zehn = "10"; // the base, written in the base: the same in eve
 const std::string plus = "+";
 const std::string minus = "\u2212";
 const std::string mal = "\u00B7";
+const std::string strichzeichen = "\u2500"; // box drawing: a rule without gaps between columns
 
 bool normalisiert(const std::string& zahl, int basis) {
     const BaseGuard base(basis);
@@ -31,16 +32,36 @@ std::string einzeln(char c) {
     return std::string(1, c);
 }
 
-// A column's sum, a digit string of the base: its last digit is the one written in the column,
-// the digits before it are the carry into the next column on the left ("0" when there are none).
-struct Spalte {
-    char ziffer;
-    std::string uebertrag;
+// Written addition of columns, right to left, the last column first. Everything that stands in
+// a column (the digits of what is added and the carry digits written there) adds up to the
+// column's sum, a digit string of the base: its last digit is the result's digit there, and each
+// digit before it is carried into the column of its place value, one, two or more columns to the
+// left, so that a learner who adds a column finds its sum again. A carry digit 0 is not written.
+struct Spalten {
+    std::vector<char> ergebnis;               // the result's digit of each column
+    std::vector<std::vector<char>> uebertrag; // the carry digits written in each column
 };
 
-Spalte spalte(const std::string& summe) {
-    const std::string davor = summe.substr(0, summe.size() - 1);
-    return {summe.back(), davor.empty() ? std::string("0") : davor};
+Spalten spaltenAddieren(const std::vector<std::vector<char>>& ziffern) {
+    const std::size_t spalten = ziffern.size();
+    Spalten weg{std::vector<char>(spalten, '0'), std::vector<std::vector<char>>(spalten)};
+    for (std::size_t s = spalten; s-- > 0;) {
+        std::string summe_ = "0";
+        for (const char z : ziffern[s]) {
+            summe_ = summe(summe_, einzeln(z));
+        }
+        for (const char u : weg.uebertrag[s]) {
+            summe_ = summe(summe_, einzeln(u));
+        }
+        weg.ergebnis[s] = summe_.back();
+        for (std::size_t k = 1; k < summe_.size() && k <= s; ++k) {
+            const char ziffer = summe_[summe_.size() - 1 - k];
+            if (ziffer != '0') {
+                weg.uebertrag[s - k].push_back(ziffer);
+            }
+        }
+    }
+    return weg;
 }
 
 // One line of a working as its characters, each one column wide (a UTF-8 sequence each).
@@ -79,7 +100,7 @@ class Raster {
     // A rule over the columns from erste to letzte, the blanks before their digits included.
     void strich(std::size_t erste, std::size_t letzte) {
         for (std::size_t i = erste * breite_; i < (letzte + 1) * breite_; ++i) {
-            zeichen_[i] = "-";
+            zeichen_[i] = strichzeichen;
         }
     }
 
@@ -106,21 +127,18 @@ class Arbeit {
         zeilen_.push_back({art, std::move(zeichen)});
     }
 
-    // The carries of columns, each written downwards in its column (see rechenweg.h), as many
-    // lines as the longest carry has digits; nothing when no column gets a carry.
-    void uebertraege(const std::vector<std::string>& uebertrag) {
+    // The carry digits of the columns, each column's from the rule upwards: as many carry lines
+    // as a column has most digits; nothing when no column gets a carry.
+    void uebertraege(const std::vector<std::vector<char>>& uebertrag) {
         std::size_t hoehe = 0;
-        for (const std::string& u : uebertrag) {
-            if (u != "0") {
-                hoehe = std::max(hoehe, u.size());
-            }
+        for (const auto& u : uebertrag) {
+            hoehe = std::max(hoehe, u.size());
         }
-        for (std::size_t k = 0; k < hoehe; ++k) {
+        for (std::size_t k = hoehe; k-- > 0;) {
             Raster raster = leer();
             for (std::size_t s = 0; s < uebertrag.size(); ++s) {
-                const std::string& u = uebertrag[s];
-                if (u != "0" && k + u.size() >= hoehe) {
-                    raster.ziffer(s, u[k + u.size() - hoehe]);
+                if (k < uebertrag[s].size()) {
+                    raster.ziffer(s, uebertrag[s][k]);
                 }
             }
             zeile(Art::Uebertrag, std::move(raster));
@@ -194,12 +212,11 @@ std::vector<Zeile> summenweg(const std::string& zahl1, const std::string& zahl2)
     zweite.zahl(zahl2, letzte);
     arbeit.zeile(Art::Zahl, std::move(zweite));
 
-    std::vector<std::string> uebertrag(spalten, "0"); // the carry into each column
-    for (std::size_t s = letzte; s >= 1; --s) {
-        const std::string teil = summe(uebertrag[s], einzeln(zifferIn(zahl1, letzte, s)));
-        uebertrag[s - 1] = spalte(summe(teil, einzeln(zifferIn(zahl2, letzte, s)))).uebertrag;
+    std::vector<std::vector<char>> ziffern(spalten);
+    for (std::size_t s = 0; s < spalten; ++s) {
+        ziffern[s] = {zifferIn(zahl1, letzte, s), zifferIn(zahl2, letzte, s)};
     }
-    arbeit.uebertraege(uebertrag);
+    arbeit.uebertraege(spaltenAddieren(ziffern).uebertrag);
 
     Raster strich = arbeit.leer();
     strich.strich(0, letzte);
@@ -277,7 +294,10 @@ std::vector<Zeile> produktweg(const std::string& zahl1, const std::string& zahl2
     aufgabe.zahl(zahl1, l1 - 1);
     aufgabe.an(l1 * 2 + 1, mal);
     aufgabe.zahl(zahl2, letzte);
-    arbeit.zeile(Art::Zahl, std::move(aufgabe));
+    arbeit.zeile(Art::Aufgabe, std::move(aufgabe));
+    Raster unterstrichen = arbeit.leer();
+    unterstrichen.strich(0, letzte);
+    arbeit.zeile(Art::Strich, std::move(unterstrichen));
 
     std::vector<std::string> teilprodukte;
     std::size_t links = letzte; // the leftmost column any number below the first line uses
@@ -290,21 +310,22 @@ std::vector<Zeile> produktweg(const std::string& zahl1, const std::string& zahl2
         arbeit.zeile(Art::Teilprodukt, std::move(zeile));
     }
 
-    std::vector<std::string> uebertrag(spalten, "0"); // the carry into each column
-    for (std::size_t s = letzte; s >= 1; --s) {
-        std::string summe_ = uebertrag[s];
+    std::vector<std::vector<char>> ziffern(spalten);
+    for (std::size_t s = 0; s < spalten; ++s) {
         for (std::size_t k = 0; k < teilprodukte.size(); ++k) {
-            summe_ = summe(summe_, einzeln(zifferIn(teilprodukte[k], l1 + 1 + k, s)));
+            const std::size_t ende = l1 + 1 + k;
+            if (s <= ende && ende - s < teilprodukte[k].size()) {
+                ziffern[s].push_back(zifferIn(teilprodukte[k], ende, s));
+            }
         }
-        uebertrag[s - 1] = spalte(summe_).uebertrag;
     }
+    arbeit.uebertraege(spaltenAddieren(ziffern).uebertrag);
     const std::string ergebnis = produkt(zahl1, zahl2);
     links = std::min(links, spalten - ergebnis.size());
 
     Raster strich = arbeit.leer();
     strich.strich(links, letzte);
     arbeit.zeile(Art::Strich, std::move(strich));
-    arbeit.uebertraege(uebertrag);
     Raster produktzeile = arbeit.leer();
     produktzeile.zahl(ergebnis, letzte);
     arbeit.zeile(Art::Ergebnis, std::move(produktzeile));
@@ -320,7 +341,7 @@ std::vector<Zeile> quotientenweg(const std::string& zahl1, const std::string& za
         aufgabe += restTrenner + gesperrt(ergebnis.substr(trenner + restTrenner.size()));
     }
     Arbeit arbeit(zahl1.size(), 2);
-    arbeit.zeile(Art::Ergebnis, aufgabe);
+    arbeit.zeile(Art::Aufgabe, aufgabe);
 
     // The first part: the shortest run of leading digits that holds the divisor, else all.
     std::size_t ende = 0; // the column of the part's last digit
@@ -328,10 +349,13 @@ std::vector<Zeile> quotientenweg(const std::string& zahl1, const std::string& za
         ++ende;
     }
     std::string teil = zahl1.substr(0, ende + 1); // as written, with a leading 0 if the rest was 0
-    for (;;) {
-        Raster schritt = arbeit.leer();
-        schritt.zahl(teil, ende);
-        arbeit.zeile(Art::Schritt, std::move(schritt));
+    for (bool erster = true;; erster = false) {
+        // The first part stands in the task line already: its multiple goes straight under it.
+        if (!erster) {
+            Raster schritt = arbeit.leer();
+            schritt.zahl(teil, ende);
+            arbeit.zeile(Art::Schritt, std::move(schritt));
+        }
 
         // How often the divisor fits, counted: at most base - 1 times.
         const std::string wert = nullenweg(teil);
@@ -343,7 +367,7 @@ std::vector<Zeile> quotientenweg(const std::string& zahl1, const std::string& za
         Raster weg = arbeit.leer();
         weg.vor(ende + 1 - vielfaches.size(), minus);
         weg.zahl(vielfaches, ende);
-        arbeit.zeile(Art::Teilprodukt, std::move(weg));
+        arbeit.zeile(Art::Vielfaches, std::move(weg));
         Raster strich = arbeit.leer();
         strich.strich(ende + 1 - teil.size(), ende);
         arbeit.zeile(Art::Strich, std::move(strich));
@@ -365,6 +389,8 @@ std::vector<Zeile> quotientenweg(const std::string& zahl1, const std::string& za
 
 std::string zeilenart(Art art) {
     switch (art) {
+    case Art::Aufgabe:
+        return "Aufgabe";
     case Art::Zahl:
         return "Zahl";
     case Art::Uebertrag:
@@ -375,6 +401,8 @@ std::string zeilenart(Art art) {
         return "Strich";
     case Art::Teilprodukt:
         return "Teilprodukt";
+    case Art::Vielfaches:
+        return "Vielfaches";
     case Art::Ergebnis:
         return "Ergebnis";
     case Art::Schritt:

@@ -11,33 +11,37 @@
 // a fixed-width font, and every line of a working starts at the same left edge. Numbers are
 // right-aligned in columns of places, each digit after one blank (so "12" is written " 1 2"), and
 // every digit of one place stands in the same column in every line. Trailing blanks are cut.
+// Rules are unbroken lines of box-drawing characters ("─").
 // - Sum: the two numbers, the second after "+" at the left edge; the carries (Übertrag) in a line
 //   of their own, each in the column it is carried into; the rule; the sum.
-//       12 + 7, base 8:   "   1 2" / "+    7" / "   1" / "------" / "   2 1"
+//       12 + 7, base 8:   "   1 2" / "+    7" / "   1" / "──────" / "   2 1"
 // - Difference, Abziehen mit Entbündeln: the columns are one character wider (two blanks before
 //   each digit), since a mark may have two digits. The Entbündeln line above the numbers shows,
 //   over each place the unbundling changed, what that place holds then, written in the base: one
 //   less where a bundle was given to the place on the right, the base more ("10" plus the digit)
 //   where one was received, both where both. The places keep the first number's value. Then the
 //   numbers ("−" at the left edge before the second), the rule and the difference.
-//       1000 − 1, base 10:   "  0  9  9 10" / "  1  0  0  0" / "−          1" / "------------" /
+//       1000 − 1, base 10:   "  0  9  9 10" / "  1  0  0  0" / "−          1" / "────────────" /
 //                            "     9  9  9"
-// - Product: "1 2 3 · 4 5" first; then one partial product (Teilprodukt) for each digit of the
-//   second number, from its highest digit on, the first number times that digit, its last digit
-//   under that digit of the first line (a zero digit writes a single 0 there); the rule; the
-//   carries of the partial products' sum; the product.
-//   A column's carry can have several digits (twenty partial products of nines carry up to 19 in
-//   base 10, and more digits in base 2). It is then written downwards in its column, one carry
-//   line per digit: the carry lines read from top to bottom in one column give that column's
-//   carry highest digit first, and a shorter carry stands in the lower lines, its last digit
-//   always in the last carry line. With carries of one digit there is one carry line, as taught.
-// - Quotient: "1 2 3 4 : 7 = 1 7 6  Rest 2" first (without the remainder when it is 0, as the
-//   quotient's own result). Then each step: the part of the first number taken (Schritt), the
-//   multiple of the divisor taken away, "−" right before it (Teilprodukt), the rule under them;
-//   then what is left with the next digit brought down (Schritt, the next step's part), and so
-//   on; the last remainder (Rest) ends the working. The first part is the shortest run of leading
-//   digits that holds the divisor, or the whole number when none does; a quotient digit 0 takes
-//   away "−0" as taught ("0 2" is what is left with the next digit after 7 − 7 in 721 : 7).
+// - Product: the task "1 2 3 · 4 5", underlined by a rule; then one partial product
+//   (Teilprodukt) for each digit of the second number, from its highest digit on, the first
+//   number times that digit, its last digit under that digit of the task (a zero digit writes a
+//   single 0 there); the carries of the partial products' sum; the rule; the product.
+//   Carries, of a sum as of a product, add up column by column: everything that stands in a
+//   column, its digits and its carry digits, adds up to the column's sum, whose last digit is
+//   the result's digit there and whose other digits are carried each into the column of its
+//   place value (a sum of 12 leaves 2, carries 1 into the next column; 102 leaves 2 and carries
+//   1 two columns on). A carry digit 0 is not written. The carry digits of one column stand one
+//   above the other from the rule upwards, on as few carry lines as the column with the most
+//   of them needs: one line wherever no column sum has more than two digits, as taught.
+// - Quotient: the task "1 2 3 4 : 7 = 1 7 6  Rest 2" first (without the remainder when it is 0,
+//   as the quotient's own result). Then each step: the multiple of the divisor taken away
+//   (Vielfaches), "−" right before it, straight under the part of the first number taken, the
+//   rule under them; then what is left with the next digit brought down (Schritt, the next
+//   step's part), and so on; the last remainder (Rest) ends the working. The first part is the
+//   shortest run of leading digits that holds the divisor, or the whole number when none does;
+//   it is read in the task line, not written again. A quotient digit 0 takes away "−0" as
+//   taught ("0 2" is what is left with the next digit after 7 − 7 in 721 : 7).
 #pragma once
 
 #include <string>
@@ -47,12 +51,14 @@ enum class Rechenart { Summe, Differenz, Produkt, Quotient };
 
 // The kind of a line, for a screen reader to say before it.
 enum class Art {
-    Zahl,        // an operand line, and the product's first line "123 · 45"
+    Aufgabe,     // the task of a product or a quotient, its first line: "1 2 3 · 4 5"
+    Zahl,        // an operand line of a sum or a difference
     Uebertrag,   // carries
     Entbuendeln, // the marks of the unbundling (borrowing) above a difference
     Strich,      // the rule
-    Teilprodukt, // a partial product, and the multiple a division step takes away
-    Ergebnis,    // the result; for a quotient the first line, which holds it
+    Teilprodukt, // a partial product
+    Vielfaches,  // the multiple of the divisor that a division step takes away
+    Ergebnis,    // the result of a sum, a difference or a product
     Schritt, // a division step: the part of the dividend taken, or what is left with the next digit
     Rest,    // the remainder, a quotient's last line
 };
@@ -63,8 +69,8 @@ struct Zeile {
     bool operator==(const Zeile&) const = default;
 };
 
-// The German word a screen reader says for a kind: "Zahl", "Übertrag", "Entbündeln", "Strich",
-// "Teilprodukt", "Ergebnis", "Schritt", "Rest" (UTF-8).
+// The German word a screen reader says for a kind: "Aufgabe", "Zahl", "Übertrag", "Entbündeln",
+// "Strich", "Teilprodukt", "Vielfaches", "Ergebnis", "Schritt", "Rest" (UTF-8).
 std::string zeilenart(Art art);
 
 // The working of zahl1 and zahl2 under rechenart, counted in base basis: the normalised operands

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Verlauf's costs in the real window on Qt's offscreen platform: an entry added after a
 // command, the panel opened with a full list, the first time and again, an entry with a 40-digit
-// result selected, and a whole command with the panel open against the same one with it closed.
+// result selected, with the bound that selecting it has, printed beside its median, whether it
+// holds; the longest working there is selected; and a whole command with the panel open against
+// the same one with it closed.
 #include "Edit.h"
 #include "QuadrivelmontaxierUnit.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
 #include "VerlaufPanel.h"
 
+#include "base_guard.h"
 #include "counting.h"
+#include "operations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,15 +82,23 @@ void openFullPanel(benchmark::State& state) {
     }
 }
 
-void selectFortyDigits(benchmark::State& state) {
-    const auto form = filledWindow();
-    panelKey(*form)->setChecked(true);
+// Twenty-digit products of 40 digits in base 10, whose workings have 20 partial products: the
+// longest there are.
+Eintrag longestWorking(const std::string& zahl2) {
+    const std::string nines(20, '9');
+    const BaseGuard base(10);
+    return {nines, zahl2, Rechenart::Produkt, 10, produkt(nines, zahl2)};
+}
+
+// Selecting, in turn, two entries of the full list that the panel shows.
+void selectInTurn(benchmark::State& state, TQuadrivelmontaxierForm& form) {
+    panelKey(form)->setChecked(true);
     QApplication::processEvents();
-    QListWidget* list = form->VerlaufPanel->VerlaufListBox;
+    QListWidget* list = form.VerlaufPanel->VerlaufListBox;
     int row = 0;
     for (auto _ : state) {
         list->setCurrentRow(row ^= 1);
-        form->VerlaufPanel->repaint();
+        form.VerlaufPanel->repaint();
         QApplication::processEvents();
     }
 }
@@ -155,6 +167,42 @@ void command(benchmark::State& state) {
     commandRatios.push_back(openSeconds / closedSeconds);
 }
 
+void selectFortyDigits(benchmark::State& state) {
+    const auto form = filledWindow();
+    selectInTurn(state, *form);
+}
+
+void selectLongestWorking(benchmark::State& state) {
+    const auto form = filledWindow();
+    form->VerlaufPanel->hinzufuegen(longestWorking(std::string(20, '9')));
+    form->VerlaufPanel->hinzufuegen(longestWorking(std::string(19, '9') + "8"));
+    selectInTurn(state, *form);
+}
+
+// The bound of selecting an entry: at most 2 ms.
+constexpr double selectingBoundMs = 2.0;
+
+// The console's report, and after the median of selecting (or its one run, without
+// repetitions) whether it keeps its bound.
+class BoundReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            if (run.run_name.function_name != "selectFortyDigits" || !(median || single)) {
+                continue;
+            }
+            const double ms =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+            GetOutputStream() << "bound: selecting a 40-digit entry " << ms << " ms, at most "
+                              << selectingBoundMs
+                              << " ms: " << (ms <= selectingBoundMs ? "holds" : "EXCEEDED") << "\n";
+        }
+    }
+};
+
 } // namespace
 
 BENCHMARK(addEntry)->Arg(0)->Arg(1)->ArgName("open")->Unit(benchmark::kMicrosecond);
@@ -162,12 +210,14 @@ BENCHMARK(openFullPanel)->Unit(benchmark::kMillisecond);
 BENCHMARK(openFirstTime)->Unit(benchmark::kMillisecond);
 BENCHMARK(command)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(selectFortyDigits)->Unit(benchmark::kMicrosecond);
+BENCHMARK(selectLongestWorking)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    BoundReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     if (!commandRatios.empty()) {
         std::sort(commandRatios.begin(), commandRatios.end());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EditAccessibility.h"
 
+#include "AnsweredEdit.h"
 #include "LineEditText.h"
 
 #include "Edit.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-class EditAccessibility : public QAccessibleWidget, public LineEditText {
+class EditAccessibility : public QAccessibleWidget, public LineEditText, public AnsweredEdit {
   public:
     explicit EditAccessibility(Edit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
 
@@ -55,7 +56,7 @@ class EditAccessibility : public QAccessibleWidget, public LineEditText {
 
     void setText(QAccessible::Text kind, const QString& text) override {
         if (kind == QAccessible::Value && !edit()->isReadOnly()) {
-            edit()->takeText(0, characterCount(), text);
+            takeEdit(0, characterCount(), text);
         } else {
             QAccessibleWidget::setText(kind, text);
         }
@@ -64,9 +65,12 @@ class EditAccessibility : public QAccessibleWidget, public LineEditText {
     // Editable text: through the field's own editing, which refuses what would pass its length
     // limit as it refuses a user's typing, and edits no read-only field.
     void replaceText(int startOffset, int endOffset, const QString& text) override {
-        const int start = std::clamp(startOffset, 0, characterCount());
-        const int end = std::clamp(endOffset, 0, characterCount());
-        edit()->takeText(start, std::max(0, end - start), text);
+        takeEdit(startOffset, endOffset, text);
+    }
+
+    bool takeEdit(int startOffset, int endOffset, const QString& text) override {
+        const int start = clamped(startOffset);
+        return edit()->takeText(start, std::max(0, clamped(endOffset) - start), text);
     }
 
   protected:

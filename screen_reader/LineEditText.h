@@ -42,7 +42,6 @@ class LineEditText : public QAccessibleTextInterface, public QAccessibleEditable
 
   protected:
     virtual QLineEdit* line() const = 0;
-
-  private:
+    // The offset within the text, its ends included.
     int clamped(int offset) const;
 };

@@ -3,6 +3,7 @@
 
 #include "Announcement.h"
 #include "EditAccessibility.h"
+#include "EditReplies.h"
 #include "ListAccessibility.h"
 #include "MemoAccessibility.h"
 #include "SpinEditAccessibility.h"
@@ -40,6 +41,7 @@ void installScreenReaderInterfaces() {
     installMemoAccessibility();
     installSpinEditAccessibility();
     installAnnouncementAccessibility();
+    answerEditsOnTheBus();
 }
 
 void attachScreenReader(TQuadrivelmontaxierForm& form) {

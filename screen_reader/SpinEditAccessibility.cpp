@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SpinEditAccessibility.h"
 
+#include "AnsweredEdit.h"
 #include "LineEditText.h"
 
 #include "SpinEdit.h"
@@ -9,11 +10,14 @@
 #include <QAccessibleWidget>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace {
 
 class SpinEditAccessibility : public QAccessibleWidget,
                               public LineEditText,
-                              public QAccessibleValueInterface {
+                              public QAccessibleValueInterface,
+                              public AnsweredEdit {
   public:
     explicit SpinEditAccessibility(SpinEdit* spinEdit)
         : QAccessibleWidget(spinEdit, QAccessible::SpinBox) {}
@@ -46,6 +50,16 @@ class SpinEditAccessibility : public QAccessibleWidget,
             return spinEdit()->text();
         }
         return QAccessibleWidget::text(kind);
+    }
+
+    // Editable text: by the field's own rule, whole or not at all, as a paste.
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        takeEdit(startOffset, endOffset, text);
+    }
+
+    bool takeEdit(int startOffset, int endOffset, const QString& text) override {
+        const int start = clamped(startOffset);
+        return spinEdit()->takeText(start, std::max(0, clamped(endOffset) - start), text);
     }
 
     // Value interface.

@@ -15,6 +15,9 @@ runs=${2:-15}
 . "$root/scripts/x_session.sh"
 require_tools "xvfb xdotool x11-utils python3" Xvfb xdotool xwininfo python3
 
+# The design's sizes, written by CMake beside the program.
+load_design "$(dirname "$program")/design_size.sh"
+
 begin_session
 start_xvfb
 start_calculator "$program"

@@ -26,6 +26,13 @@ const QList<QCommandLineOption>& ownOptions() {
     return options;
 }
 
+// The options of Qt's that take their value also after an "=" in the same word (-style=fusion);
+// every other one takes it only as the next word, and ignores "-platform=offscreen" whole.
+bool qtReadsEqualsForm(const QString& name) {
+    return name == QStringLiteral("style") || name == QStringLiteral("stylesheet") ||
+           name == QStringLiteral("qmljsdebugger");
+}
+
 // The options that Qt takes out of the command line itself when the application object is made
 // (QGuiApplication, QApplication and the X11 platform). Known here so that they are not refused
 // as unknown; Qt acts on them later. Qt has no list of them to ask before that object exists,
@@ -93,7 +100,8 @@ const QCommandLineOption* optionNamed(const QList<QCommandLineOption>& options,
 // What QCommandLineParser would refuse, in German, or an empty text. Worked out before it parses,
 // since it words its errors in English only. Read as it reads them: after "--" nothing is an
 // option; an option is a word that begins with a dash, one or two, and its name ends at an "=";
-// one that takes a value takes the next word when no "=" gives it.
+// one that takes a value takes the next word when no "=" gives it. Refused too is what Qt's own
+// reading would pass over: a value after an "=" where Qt reads only the next word.
 QString wrongOption(const QStringList& arguments, const QList<QCommandLineOption>& options) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
@@ -116,6 +124,11 @@ QString wrongOption(const QStringList& arguments, const QList<QCommandLineOption
         }
         if (takesValue && !hasValue && ++i == arguments.size()) {
             return QStringLiteral("Der Option »%1« fehlt ihr Wert.").arg(typed);
+        }
+        // The program's own options take no value: one that does is Qt's.
+        if (takesValue && hasValue && !qtReadsEqualsForm(name)) {
+            return QStringLiteral("Die Option »%1« nimmt ihren Wert als eigenes Wort: »%1 %2«.")
+                .arg(typed, argument.section(u'=', 1));
         }
     }
     return {};

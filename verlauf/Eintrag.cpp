@@ -44,6 +44,33 @@ QString basisAngabe(int basis) {
     return QStringLiteral("(Basis %1)").arg(basis);
 }
 
+// Long numbers in groups for the eye, as printed tables set them, counted from the right: of four
+// digits in base 2, of three in every other base; a number of up to four digits stays whole.
+constexpr qsizetype langeZahl = 5;
+
+qsizetype gruppe(int basis) {
+    return basis == kleinsteBasis ? 4 : 3;
+}
+
+// A value, a quotient's "  Rest " between its parts, each run of digits grouped.
+void wertZeigen(ZeilenBau& zeile, const QString& wert, int basis) {
+    for (qsizetype i = 0; i < wert.size();) {
+        const bool ziffern = wert.at(i).isDigit();
+        qsizetype ende = i;
+        while (ende < wert.size() && wert.at(ende).isDigit() == ziffern) {
+            ++ende;
+        }
+        const QString stueck = wert.mid(i, ende - i);
+        if (ziffern) {
+            zeile.gruppiert(stueck, stueck.size() < langeZahl ? stueck.size() : gruppe(basis),
+                            basis != zehnerBasis);
+        } else {
+            zeile.gleich(stueck);
+        }
+        i = ende;
+    }
+}
+
 QString gesprochenInBasis(const std::string& wert, int basis) {
     return basis == zehnerBasis ? latin1(wert) : ziffernEinzeln(latin1(wert));
 }
@@ -88,11 +115,7 @@ QList<MemoZeile> basenZeilen(const Eintrag& eintrag) {
         }
         ZeilenBau zeile;
         zeile.gleich(kopf + QStringLiteral(": "));
-        if (basis == zehnerBasis) {
-            zeile.gleich(wert);
-        } else {
-            zeile.ziffernEinzeln(wert);
-        }
+        wertZeigen(zeile, wert, basis);
         zeilen.append(zeile.zeile());
     }
     return zeilen;

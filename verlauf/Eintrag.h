@@ -34,7 +34,9 @@ QString ziffernEinzeln(const QString& text);
 
 // The entry's result in every base from 2 to 10, lowest first, a quotient part by part, counted
 // as the conversion counts: "Basis 2: 1111", and "Basis 8 (gerechnet): 17" for the entry's own
-// base; spoken with the value's digits one by one outside base 10.
+// base; a number of more than four digits in groups from the right, of four digits in base 2
+// and of three in the others, with a thin space between them ("Basis 10: 65 536"); spoken
+// without them, the value's digits one by one outside base 10.
 QList<MemoZeile> basenZeilen(const Eintrag& eintrag);
 
 // The entry's value written in the given base: the number, or of a quotient the quotient.

@@ -1,9 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MemoZeile.h"
 
+ZeilenBau& ZeilenBau::wort(const QString& wort) {
+    bau.wort = wort;
+    bau.gesprochen += wort;
+    amAnfang = true;
+    return *this;
+}
+
+int ZeilenBau::stelle() const {
+    return amAnfang && bau.text.isEmpty() ? 0 : static_cast<int>(bau.gesprochen.size());
+}
+
 ZeilenBau& ZeilenBau::gleich(const QString& text) {
     for (const QChar zeichen : text) {
-        bau.stellen.append(static_cast<int>(bau.gesprochen.size()));
+        bau.stellen.append(stelle());
         bau.text += zeichen;
         bau.gesprochen += zeichen;
     }
@@ -12,7 +23,7 @@ ZeilenBau& ZeilenBau::gleich(const QString& text) {
 
 ZeilenBau& ZeilenBau::ziffernEinzeln(const QString& text) {
     for (const QChar zeichen : text) {
-        if (zeichen.isDigit() && !bau.text.isEmpty() && bau.text.back().isDigit()) {
+        if (zeichen.isDigit() && !bau.gesprochen.isEmpty() && bau.gesprochen.back().isDigit()) {
             bau.gesprochen += u' ';
         }
         gleich(zeichen);
@@ -22,10 +33,25 @@ ZeilenBau& ZeilenBau::ziffernEinzeln(const QString& text) {
 
 ZeilenBau& ZeilenBau::gesprochenAls(const QString& text, const QString& gesprochen) {
     for (qsizetype i = 0; i < text.size(); ++i) {
-        bau.stellen.append(static_cast<int>(bau.gesprochen.size()));
+        bau.stellen.append(i == 0 ? stelle() : static_cast<int>(bau.gesprochen.size()));
     }
     bau.text += text;
     bau.gesprochen += gesprochen;
+    return *this;
+}
+
+ZeilenBau& ZeilenBau::gruppiert(const QString& ziffern, qsizetype gruppe, bool einzeln) {
+    for (qsizetype i = 0; i < ziffern.size(); ++i) {
+        if (i > 0 && (ziffern.size() - i) % gruppe == 0) {
+            gesprochenAls(QString(QChar(gruppenTrenner)), {});
+        }
+        const QString ziffer(ziffern.at(i));
+        if (einzeln) {
+            ziffernEinzeln(ziffer);
+        } else {
+            gleich(ziffer);
+        }
+    }
     return *this;
 }
 

@@ -8,8 +8,13 @@
 #include <QString>
 
 struct MemoZeile {
+    // What the line is ("Übertrag"), or nothing: shown apart from the text, in the memo's
+    // margin, and said and copied before the line.
+    QString wort;
     QString text;
-    QString gesprochen; // the same words, its digits one by one where they are no decimal number
+    // The same words, the line's word first, its digits one by one where they are no decimal
+    // number.
+    QString gesprochen;
     // Where each character of text, and the end of text, starts in gesprochen: never decreasing,
     // the last one gesprochen's length.
     QList<int> stellen;
@@ -20,18 +25,32 @@ struct MemoZeile {
 // A line and its spoken words, put together piece by piece.
 class ZeilenBau {
   public:
+    // The line's word, said first: the line's first character then stands for the words from
+    // the line's start, so that a screen reader at the start of the line reads it whole.
+    ZeilenBau& wort(const QString& wort);
     // Shown as it is spoken.
     ZeilenBau& gleich(const QString& text);
-    // Spoken with a blank between two digits, also between a digit before and one of the text.
+    // Spoken with a blank between two digits, also between a digit said before and one of the
+    // text.
     ZeilenBau& ziffernEinzeln(const QString& text);
     // Spoken in other words: a sign as its word, blanks as one, the rule as nothing.
     ZeilenBau& gesprochenAls(const QString& text, const QString& gesprochen);
+    // Digits with a thin space (U+2009) between groups, counted from the right, for the eye
+    // alone: it is said as nothing and not copied. Spoken as a number, or digit by digit.
+    ZeilenBau& gruppiert(const QString& ziffern, qsizetype gruppe, bool einzeln);
 
     MemoZeile zeile() const;
 
   private:
+    // Where the next shown character's words start.
+    int stelle() const;
+
     MemoZeile bau;
+    bool amAnfang = false; // the next character is the first after the line's word
 };
+
+// The thin space between digit groups, shown only.
+inline constexpr char16_t gruppenTrenner = u'\u2009';
 
 // The word a screen reader should say for a sign of the working that it says badly or not at
 // all: "minus" for −, "mal" for ·, "geteilt durch" for :; empty for any other character.

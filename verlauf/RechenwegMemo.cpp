@@ -3,9 +3,9 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,38 +40,57 @@ void arbeitSprechen(ZeilenBau& zeile, const QString& text) {
     }
 }
 
-// Each line after its kind's word, the words padded to the longest of them and two blanks.
+// Each line after its kind's word, which stands in the margin.
 QList<MemoZeile> rechenwegZeilen(const std::vector<Zeile>& zeilen) {
-    qsizetype breite = 0;
-    for (const Zeile& zeile : zeilen) {
-        breite = std::max(breite, fromUtf8(zeilenart(zeile.art)).size());
-    }
     QList<MemoZeile> memo;
     for (const Zeile& zeile : zeilen) {
-        const QString wort = fromUtf8(zeilenart(zeile.art));
         const QString text = fromUtf8(zeile.text);
-        const QString rest = QString(breite + 2 - wort.size(), u' ') + text;
         ZeilenBau bau;
-        bau.gleich(wort);
+        bau.wort(fromUtf8(zeilenart(zeile.art)));
         if (zeile.art == Art::Strich) {
-            // A rule is heard as "six dash characters"; its word says all there is.
-            bau.gesprochenAls(rest, {});
+            // A rule is heard as "six box drawing characters"; its word says all there is.
+            bau.gesprochenAls(text, {});
         } else {
-            arbeitSprechen(bau, rest);
+            if (!text.startsWith(u' ')) {
+                bau.gesprochenAls({}, QStringLiteral(" "));
+            }
+            arbeitSprechen(bau, text);
         }
         memo.append(bau.zeile());
     }
     return memo;
 }
 
-// Only the family is set, so the size stays the window's and follows its changes.
-QFont fixedFamily() {
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    QFont family;
-    family.setFamilies(fixed.families().isEmpty() ? QStringList{fixed.family()} : fixed.families());
-    family.setStyleHint(QFont::TypeWriter);
-    family.setFixedPitch(true);
-    return family;
+bool festeBreite(const QFont& font) {
+    return QFontInfo(font).fixedPitch();
+}
+
+// The family alone, so that the size stays the window's and follows its changes.
+QFont nurFamilie(const QFont& font) {
+    QFont familie;
+    familie.setFamily(QFontInfo(font).family());
+    return familie;
+}
+
+// The desktop's fixed font where it really is fixed-pitch (a desktop may name a proportional
+// one), else the fixed-pitch family the system gives for Qt's hints, else any it has.
+QFont festeSchrift() {
+    QFont typewriter;
+    typewriter.setStyleHint(QFont::TypeWriter);
+    QFont monospace(QStringLiteral("Monospace"));
+    monospace.setStyleHint(QFont::Monospace);
+    for (const QFont& kandidat :
+         {QFontDatabase::systemFont(QFontDatabase::FixedFont), typewriter, monospace}) {
+        if (festeBreite(kandidat)) {
+            return nurFamilie(kandidat);
+        }
+    }
+    for (const QString& familie : QFontDatabase::families()) {
+        if (QFontDatabase::isFixedPitch(familie)) {
+            return nurFamilie(QFont(familie));
+        }
+    }
+    return nurFamilie(typewriter);
 }
 
 } // namespace
@@ -82,7 +101,7 @@ TRechenwegMemo::TRechenwegMemo(QWidget* parent) : ZeilenMemo(parent, Umbruch::ke
     setObjectName(QStringLiteral("RechenwegMemo"));
     setAccessibleName(QStringLiteral("Rechenweg"));
     setPlaceholderText(QStringLiteral("Kein Rechenweg"));
-    setFont(fixedFamily());
+    setFont(festeSchrift());
 }
 
 void TRechenwegMemo::zeigen(const std::string& zahl1, const std::string& zahl2, Rechenart rechenart,

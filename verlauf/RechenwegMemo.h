@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The written working of one result, read-only and selectable, one text line per line of the
-// working, never wrapped. Each line starts with the word for its kind, padded so that the
-// working's columns stay aligned: a screen reader reading line by line says what a line is before
-// its digits, and a copy keeps the words. Spoken, a line is its word and then its digits one by
-// one, a two-digit mark as two digits, the signs as words and the rule as its word alone.
+// working, never wrapped, in a fixed-pitch font so that its columns line up. The word for each
+// line's kind stands in the margin: a screen reader reading line by line says what a line is
+// before its digits, and a copy keeps the words. Spoken, a line is its word and then its digits
+// one by one, a two-digit mark as two digits, the signs as words and the rule as its word alone.
 #pragma once
 
 #include "ZeilenMemo.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "VerlaufPanel.h"
 
+#include "ActionKeys.h"
 #include "RechenwegMemo.h"
-
 #include "RememberedSizes.h"
 #include "ZeilenMemo.h"
 
@@ -14,8 +14,10 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -23,6 +25,8 @@
 namespace {
 
 const QString leerHinweis = QStringLiteral("Der Verlauf ist leer.");
+// Where an item keeps which entry of the run it shows.
+constexpr int nummerRolle = Qt::UserRole;
 
 QString latin1(const std::string& bytes) {
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
@@ -63,19 +67,29 @@ void TVerlaufPanel::aufbauen() {
     BasenMemo->setObjectName(QStringLiteral("BasenMemo"));
     BasenMemo->setAccessibleName(QStringLiteral("Alle Basen"));
 
-    Texte = new QSplitter(Qt::Vertical, this);
+    Spalten = new QSplitter(Qt::Horizontal, this);
+    Spalten->setObjectName(QStringLiteral("Spalten"));
+    Spalten->setChildrenCollapsible(false);
+    Texte = new QSplitter(Qt::Vertical, Spalten);
     Texte->setObjectName(QStringLiteral("Texte"));
     Texte->setChildrenCollapsible(false);
     Texte->addWidget(VerlaufListBox);
     Texte->addWidget(BasenMemo);
+    // Height beyond what the bases need goes to the list, and to what follows the bases.
+    Texte->setStretchFactor(0, 1);
+    Texte->setStretchFactor(1, 0);
 
     RechenwegMemo = new TRechenwegMemo(this);
-    Texte->addWidget(RechenwegMemo);
+    Spalten->addWidget(Texte);
+    Spalten->addWidget(RechenwegMemo);
+    // Of extra width the working gets all.
+    Spalten->setStretchFactor(0, 0);
+    Spalten->setStretchFactor(1, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(HinweisLabel);
-    layout->addWidget(Texte, 1);
+    layout->addWidget(Spalten, 1);
 
     befehl(QStringLiteral("Ergebnis kopieren"), QKeySequence::Copy, QStringLiteral("Strg+C"),
            [this] { kopieren(); });
@@ -90,9 +104,12 @@ void TVerlaufPanel::aufbauen() {
     VerlaufListBox->addAction(trenner);
     befehl(QStringLiteral("Verlauf leeren …"), {}, {}, [this] { leeren(); });
     VerlaufListBox->setToolTip(tastenHilfe.join(u'\n'));
+    runActionsAsKeys(VerlaufListBox);
 
+    // The newest entry has the latest count.
+    qulonglong nummer = hinzugefuegt;
     for (const Eintrag& eintrag : liste) {
-        VerlaufListBox->addItem(listenEintrag(eintrag));
+        VerlaufListBox->addItem(listenEintrag(eintrag, nummer--));
     }
     if (!liste.empty()) {
         VerlaufListBox->setCurrentRow(0);
@@ -127,9 +144,10 @@ void TVerlaufPanel::uebernehmen(int nummer) {
     }
 }
 
-QListWidgetItem* TVerlaufPanel::listenEintrag(const Eintrag& eintrag) {
+QListWidgetItem* TVerlaufPanel::listenEintrag(const Eintrag& eintrag, qulonglong nummer) {
     auto* item = new QListWidgetItem(eintragText(eintrag));
     item->setData(Qt::AccessibleTextRole, eintragGesprochen(eintrag));
+    item->setData(nummerRolle, nummer);
     return item;
 }
 
@@ -137,6 +155,7 @@ void TVerlaufPanel::hinzufuegen(const Eintrag& eintrag) {
     const bool neu = liste.empty() || liste.front() != eintrag;
     if (neu) {
         liste.push_front(eintrag);
+        ++hinzugefuegt;
     }
     const bool voll = liste.size() > hoechstens;
     if (voll) {
@@ -148,7 +167,7 @@ void TVerlaufPanel::hinzufuegen(const Eintrag& eintrag) {
         return;
     }
     if (neu) {
-        VerlaufListBox->insertItem(0, listenEintrag(eintrag));
+        VerlaufListBox->insertItem(0, listenEintrag(eintrag, hinzugefuegt));
         if (voll) {
             delete VerlaufListBox->takeItem(VerlaufListBox->count() - 1);
         }
@@ -203,6 +222,9 @@ void TVerlaufPanel::leeren() {
     if (liste.empty()) {
         return;
     }
+    // While the question is open, commands still come, from a screen reader's press of a button
+    // for one, which no dialog holds back; their entries were not named.
+    const qulonglong genannt = hinzugefuegt;
     QMessageBox frage(QMessageBox::Question, QStringLiteral("Verlauf leeren"),
                       QStringLiteral("Alle %1 Einträge des Verlaufs löschen?").arg(liste.size()),
                       QMessageBox::NoButton, this);
@@ -211,9 +233,20 @@ void TVerlaufPanel::leeren() {
     frage.setDefaultButton(nein);
     frage.setEscapeButton(nein);
     frage.exec();
-    if (frage.clickedButton() == ja) {
-        alleEntfernen();
+    if (frage.clickedButton() != ja) {
+        return;
     }
+    for (int zeile = VerlaufListBox->count() - 1; zeile >= 0; --zeile) {
+        if (VerlaufListBox->item(zeile)->data(nummerRolle).toULongLong() <= genannt) {
+            liste.erase(liste.begin() + zeile);
+            delete VerlaufListBox->takeItem(zeile);
+        }
+    }
+    // What stays came since, the newest first, selected as a new entry is.
+    if (!liste.empty()) {
+        VerlaufListBox->setCurrentRow(0);
+    }
+    auswahlGeaendert();
 }
 
 void TVerlaufPanel::alleEntfernen() {
@@ -251,4 +284,102 @@ void TVerlaufPanel::auswahlZeigen() {
     } else {
         RechenwegMemo->leeren();
     }
+    emit bedarfGeaendert();
+    aufteilen();
+}
+
+int TVerlaufPanel::listenHoehe(int breite) const {
+    // Three entries as the list wraps them beside its scroll bar, each as high as the highest of
+    // the first three, with the margins the style puts around an item's text.
+    const QStyle* style = VerlaufListBox->style();
+    const int rand =
+        2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, VerlaufListBox) + 1);
+    const int text =
+        std::max(1, breite - 2 * VerlaufListBox->frameWidth() - rand -
+                        style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, VerlaufListBox));
+    const QFontMetrics metrics = VerlaufListBox->fontMetrics();
+    if (VerlaufListBox->font() != eintragsSchrift) {
+        eintragsHoehen.clear();
+        eintragsSchrift = VerlaufListBox->font();
+    }
+    int zeile = metrics.height();
+    for (int i = 0; i < std::min(3, VerlaufListBox->count()); ++i) {
+        // Wrapping a text costs; the same texts are asked for at the same widths again and again.
+        const QString eintrag = VerlaufListBox->item(i)->text();
+        const std::pair schluessel(text, eintrag);
+        auto hoehe = eintragsHoehen.constFind(schluessel);
+        if (hoehe == eintragsHoehen.constEnd()) {
+            if (eintragsHoehen.size() > 64) {
+                eintragsHoehen.clear();
+            }
+            hoehe = eintragsHoehen.insert(
+                schluessel,
+                metrics.boundingRect(QRect(0, 0, text, 0), Qt::TextWordWrap, eintrag).height());
+        }
+        zeile = std::max(zeile, *hoehe);
+    }
+    return 3 * (zeile + rand) + 2 * VerlaufListBox->frameWidth();
+}
+
+int TVerlaufPanel::spaltenBreite(int panel) const {
+    const int frei = panel - Spalten->handleWidth() - RechenwegMemo->ganzSichtbar(0).width();
+    return std::clamp(frei, std::min(spalte * 2 / 3, std::max(0, panel)), spalte);
+}
+
+int TVerlaufPanel::textHoehe(int index, int breite) const {
+    QWidget* text = Texte->widget(index);
+    if (const auto* memo = qobject_cast<const ZeilenMemo*>(text)) {
+        return memo->ganzSichtbar(breite).height();
+    }
+    return text->sizeHint().height();
+}
+
+QSize TVerlaufPanel::bedarf(int breitestens) const {
+    const QSize arbeit = RechenwegMemo->ganzSichtbar(0);
+    const int links = spaltenBreite(breitestens);
+    int spalteHoch = listenHoehe(links);
+    for (int i = 1; i < Texte->count(); ++i) {
+        spalteHoch += Texte->handleWidth() + textHoehe(i, links);
+    }
+    const int breite = links + Spalten->handleWidth() + arbeit.width();
+    const int hinweis = HinweisLabel->isVisibleTo(this)
+                            ? HinweisLabel->heightForWidth(breite) + layout()->spacing()
+                            : 0;
+    return {breite, hinweis + std::max(arbeit.height(), spalteHoch)};
+}
+
+void TVerlaufPanel::setSpalte(int breite) {
+    if (breite != spalte) {
+        spalte = breite;
+        aufteilen();
+    }
+}
+
+void TVerlaufPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    aufteilen();
+}
+
+void TVerlaufPanel::aufteilen() {
+    if (spalte <= 0 || !isVisible()) {
+        return;
+    }
+    const int breite = Spalten->width() - Spalten->handleWidth();
+    const int links = spaltenBreite(Spalten->width());
+    // Each text below the list as high as it needs, from the top, while the list keeps room for
+    // three entries; the list gets the rest.
+    int frei = Texte->height() - listenHoehe(links);
+    QList<int> hoehen{0};
+    for (int i = 1; i < Texte->count(); ++i) {
+        frei -= Texte->handleWidth();
+        hoehen.append(std::clamp(textHoehe(i, links), 0, std::max(0, frei)));
+        frei -= hoehen.back();
+    }
+    hoehen[0] = Texte->height() - (Texte->count() - 1) * Texte->handleWidth();
+    for (int i = 1; i < hoehen.size(); ++i) {
+        hoehen[0] -= hoehen[i];
+    }
+    hoehen[0] = std::max(0, hoehen[0]);
+    Spalten->setSizes({links, std::max(0, breite - links)});
+    Texte->setSizes(hoehen);
 }

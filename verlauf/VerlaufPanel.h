@@ -5,18 +5,22 @@
 
 #include "Eintrag.h"
 
+#include <QFont>
+#include <QHash>
 #include <QStringList>
 #include <QWidget>
 
 #include <deque>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QAction;
 class QKeySequence;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
+class QResizeEvent;
 class QShowEvent;
 class QSplitter;
 class TRechenwegMemo;
@@ -45,13 +49,23 @@ class TVerlaufPanel : public QWidget {
     bool aufgebaut() const { return VerlaufListBox != nullptr; }
     std::optional<Eintrag> gewaehlt() const;
 
+    // The panel's size that shows the selected entry whole, at most breitestens wide: the list
+    // with room for three entries and the bases below it, in their column, beside the working.
+    QSize bedarf(int breitestens) const;
+    // The width the column of the list and the bases should have; the working gets the rest,
+    // and of a narrower panel as much as it needs while the column keeps two thirds of this.
+    void setSpalte(int breite);
+
     // Owned by the panel through Qt's parent chain.
     QListWidget* VerlaufListBox = nullptr;
     ZeilenMemo* BasenMemo = nullptr;
     TRechenwegMemo* RechenwegMemo = nullptr;
     QLabel* HinweisLabel = nullptr;
-    // The list, the bases and the working, one above the other, sharing the panel's height.
+    // The list and the bases, one above the other in a column, and what may follow them: each
+    // text below the list gets the height it needs, the list what is left.
     QSplitter* Texte = nullptr;
+    // That column, and the working beside it.
+    QSplitter* Spalten = nullptr;
 
     void setVisible(bool visible) override;
 
@@ -60,27 +74,48 @@ class TVerlaufPanel : public QWidget {
     void alsZahl(int nummer, const Eintrag& eintrag);
     // The controls are there now, just before the panel first shows.
     void gebaut();
+    // Another entry shows, which may need more room.
+    void bedarfGeaendert();
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void aufbauen();
-    static QListWidgetItem* listenEintrag(const Eintrag& eintrag);
+    // The list's item for an entry, the nummer-th added in the run.
+    static QListWidgetItem* listenEintrag(const Eintrag& eintrag, qulonglong nummer);
     void kopieren();
     void loeschen();
+    // Asks, and deletes the entries it named: those that commands add while it asks stay.
     void leeren();
     void auswahlGeaendert();
     // The selected entry in every base, and its working.
     void auswahlZeigen();
+    // The column and the working, the list and the bases, as the panel's size allows.
+    void aufteilen();
+    // The list's height for three entries of the given width.
+    int listenHoehe(int breite) const;
+    // The height the text at index of the column needs at the given width: a memo's for all its
+    // lines, another's its size hint.
+    int textHoehe(int index, int breite) const;
+    // The column's width in a panel of the given width: the working gets what it needs first,
+    // while the column keeps two thirds of its own; extra width is the working's.
+    int spaltenBreite(int panel) const;
     void uebernehmen(int nummer);
     // An entry of the list's context menu, with its key while the list has the focus.
     QAction* befehl(const QString& text, const QKeySequence& keys, const QString& keyName,
                     const std::function<void()>& ausfuehren);
 
     std::deque<Eintrag> liste; // in the order of the list: newest first
-    QStringList tastenHilfe;   // "Alt+1: Als Zahl 1", one for each key of the list
+    // Entries added in the run so far; each item keeps its own count from this.
+    qulonglong hinzugefuegt = 0;
+    QStringList tastenHilfe; // "Alt+1: Als Zahl 1", one for each key of the list
     bool auswahlVeraltet = true;
     // The hint line's text while there is no line yet.
     QString wartenderHinweis;
+    int spalte = 0;
+    // Wrapped entries' heights by text width and text, for one font of the list.
+    mutable QHash<std::pair<int, QString>, int> eintragsHoehen;
+    mutable QFont eintragsSchrift;
 };

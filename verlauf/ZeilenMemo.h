@@ -1,21 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A read-only text of whole lines, each with the words a screen reader should say for it. Digit
-// strings have no break points, so a line that may wrap wraps anywhere rather than run past the
-// edge; one that must keep its columns is never wrapped and scrolls sideways.
+// A read-only text of whole lines, each with the words a screen reader should say for it, and
+// each with the word for what it is, which stands in a margin left of the text, in the text's
+// quieter colour. Long numbers come in groups of digits, so a line that may wrap breaks between
+// words or groups, never inside a word; one that must keep its columns is never wrapped and
+// scrolls sideways, its words staying in the margin.
 #pragma once
 
 #include "MemoZeile.h"
 
+#include <QFont>
+#include <QHash>
 #include <QList>
 #include <QPlainTextEdit>
+#include <QStaticText>
+#include <QString>
+
+class QEvent;
+class QMimeData;
+class QPaintEvent;
+class QResizeEvent;
 
 class ZeilenMemo : public QPlainTextEdit {
     Q_OBJECT
 
   public:
-    enum class Umbruch { ueberall, keiner };
+    enum class Umbruch { zwischenWoertern, keiner };
 
-    explicit ZeilenMemo(QWidget* parent = nullptr, Umbruch umbruch = Umbruch::ueberall);
+    explicit ZeilenMemo(QWidget* parent = nullptr, Umbruch umbruch = Umbruch::zwischenWoertern);
 
     // Written only when the lines differ, so that the caret and selection stay otherwise.
     void zeigen(const QList<MemoZeile>& zeilen);
@@ -27,6 +38,46 @@ class ZeilenMemo : public QPlainTextEdit {
     int gesprochenBei(int stelle) const;
     int gezeigtBei(int gesprochen) const;
 
+    // What the selection copies: each line it takes from its start with its word before it,
+    // padded so that the columns stay aligned, and without the thin spaces between groups.
+    QString kopie() const;
+
+    // The margin's width for all the words, whether the text leaves it room or not.
+    int randBreite() const;
+    // What of it the text leaves: the width the margin has now.
+    int randGezeigt() const { return viewportMargins().left(); }
+    // The width the widest line takes, in pixels, without the margin.
+    int textBreite() const;
+    // The memo's size, frame included, at which every line shows whole without scrolling, the
+    // words' margin beside the text: its own width for a text that is never wrapped, else the
+    // given width, at which its lines wrap.
+    QSize ganzSichtbar(int breite) const;
+
+  protected:
+    QMimeData* createMimeDataFromSelection() const override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
   private:
+    friend class ZeilenRand;
+    void randZeichnen(QPaintEvent* event);
+    // The text gets the width first; the margin what it leaves, up to randBreite().
+    void randEinpassen();
+
+    // The widest line and the height of all lines, laid out at a width.
+    struct Mass {
+        int breite = 0;
+        int hoehe = 0;
+    };
+    Mass messen(int zeilenbreite) const;
+    // Measured once for the lines and font shown, at each width asked.
+    Mass gemessen(int zeilenbreite) const;
+
     QList<MemoZeile> angezeigt;
+    mutable QHash<int, Mass> masse;
+    mutable QFont messSchrift;
+    QWidget* rand;
+    mutable QHash<QString, QStaticText> woerter; // the margin's words as drawn
+    mutable QFont wortSchrift;
+    qsizetype wortLaenge = 0; // the longest word, in characters
 };

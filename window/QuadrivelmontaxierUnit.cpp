@@ -168,20 +168,41 @@ void TQuadrivelmontaxierForm::skalieren(qreal fitted) {
     skalieren();
 }
 
-void TQuadrivelmontaxierForm::skalieren() {
+void TQuadrivelmontaxierForm::skalieren(Anlass anlass) {
     const QSize designed = scaled(designOuterSize, factor);
-    const QRect room = screenRoom(this).available;
+    const ScreenRoom screen = screenRoom(this);
+    const QRect room = screen.available;
     verlaufPlatz = verlaufOrt(verlaufOffen, designed, room.size(), factor);
-    QSize outer = designed + verlaufZuwachs(verlaufPlatz, factor);
+    QSize smallest = designed + verlaufZuwachs(verlaufPlatz, factor);
+    QSize outer = smallest;
+    if (verlaufPlatz != VerlaufOrt::zu) {
+        // The room the selected entry needs; a smaller one keeps what the window has.
+        const int spalte = scaled(verlaufSpalte, factor);
+        VerlaufPanel->setSpalte(spalte);
+        const int breitestens =
+            room.isEmpty()
+                ? QWIDGETSIZE_MAX
+                : verlaufRaum(verlaufPlatz, designed, screen.frame, room.size(), factor).width();
+        outer = verlaufAussen(verlaufPlatz, designed, screen.frame,
+                              VerlaufPanel->bedarf(breitestens), factor);
+        if (anlass == Anlass::wachsen) {
+            outer = outer.expandedTo(frameGeometry().size());
+        }
+    } else if (anlass == Anlass::geschlossen) {
+        outer = outer.expandedTo(vorVerlauf.size());
+    }
     if (room.isEmpty()) {
-        outerSize->setOuter(outer);
+        outerSize->setOuter(smallest, outer);
     } else {
         // The designed area fits already; an open Verlauf gets what room is left, and the window
-        // moves as far as it takes to show all of it.
+        // moves as far as it takes to show all of it. Where the window cannot place itself
+        // (Wayland), the size alone keeps it within the screen.
         outer = outer.boundedTo(room.size());
-        outerSize->setOuter(outer);
+        smallest = smallest.boundedTo(outer);
+        outerSize->setOuter(smallest, outer);
         if (windowPlacesItself()) {
-            move(fittingPosition(pos(), outer, room));
+            const QPoint wanted = anlass == Anlass::geschlossen ? vorVerlauf.topLeft() : pos();
+            move(fittingPosition(wanted, outer, room));
         }
     }
     platzieren();
@@ -259,10 +280,48 @@ void TQuadrivelmontaxierForm::ergebnisBeschreiben() {
     ErgebnisEdit->setAccessibleDescription(ergebnisBeschreibung(text, stellenwert));
 }
 
+std::function<void()> TQuadrivelmontaxierForm::fensterTaste(const QKeyEvent& event) {
+    const QKeySequence keys(event.keyCombination());
+    if (keys == QKeySequence(Qt::CTRL | Qt::Key_H)) {
+        return [this] { verlaufAction->trigger(); };
+    }
+    if (keys == QKeySequence(Qt::CTRL | Qt::Key_Q)) {
+        return [this] { close(); };
+    }
+    if (keys == QKeySequence(Qt::ALT | Qt::Key_S)) {
+        return [this] { StellenwertSpinEdit->setFocus(Qt::ShortcutFocusReason); };
+    }
+    return {};
+}
+
+bool TQuadrivelmontaxierForm::event(QEvent* event) {
+    // Taken as keys, so that Qt's shortcut map, which acts as soon as a key is pressed, leaves
+    // them to arrive after the keys typed before them.
+    if (event->type() == QEvent::ShortcutOverride &&
+        fensterTaste(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void TQuadrivelmontaxierForm::keyPressEvent(QKeyEvent* event) {
-    // Return, Enter and F1 come here from the focused control, which passes them on, and not as
-    // shortcuts: Qt matches a shortcut before a screen reader is offered the key, and the screen
-    // reader's own keys are Return and Enter with its modifier or on the keypad.
+    if (const std::function<void()> taste = fensterTaste(*event)) {
+        taste();
+        return;
+    }
+    // The window's keys, Return, Enter and F1 come here from the focused control, which passes
+    // them on, and not as shortcuts: Qt matches a shortcut as soon as its key is pressed, while
+    // a screen reader that listens for keys holds the keys typed before it, which would reach
+    // the fields only after the command. The screen reader's own keys are Return and Enter with
+    // its modifier or on the keypad.
+    for (SpeedButton* button :
+         {PlusSpeedButton, MinusSpeedButton, MalSpeedButton, DurchSpeedButton}) {
+        if (button->isOwnKey(*event)) {
+            button->clickByKey();
+            return;
+        }
+    }
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         wiederholen();

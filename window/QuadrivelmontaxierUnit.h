@@ -5,14 +5,17 @@
 
 #include "VerlaufPlatz.h"
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 
 class Edit;
 class QAction;
+class QEvent;
 class TVerlaufPanel;
 struct Eintrag;
 enum class Rechenart;
@@ -65,6 +68,8 @@ class TQuadrivelmontaxierForm : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The window's own keys come as keys, not as shortcuts: see keyPressEvent.
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
@@ -78,11 +83,17 @@ class TQuadrivelmontaxierForm : public QWidget {
     // Each operand field the failed check found wrong gets its mark and reason.
     void fehlerZeigen();
     void markierungenEntfernen();
+    // Why the window is sized again: anew, for an entry of the open Verlauf that may need more
+    // room (never less), or with the Verlauf just closed (back to the size before it opened).
+    enum class Anlass { neu, wachsen, geschlossen };
     // Everything in the window at the factor that the font asks for and the screen allows.
     void skalieren(qreal fitted);
     // Again at the same factor, with the Verlauf opened or closed.
-    void skalieren();
+    void skalieren(Anlass anlass = Anlass::neu);
     void platzieren();
+    // Ctrl+H, Alt+S and Ctrl+Q, which are registered as shortcuts, so that menus and Qt's
+    // accessibility name them: the action each stands for, or nothing for another key.
+    std::function<void()> fensterTaste(const QKeyEvent& event);
 
     // The Verlauf's key, its entry in the result's menu, and its place in the window.
     void verlaufEinrichten();
@@ -96,6 +107,8 @@ class TQuadrivelmontaxierForm : public QWidget {
     QString verlaufHinweis;
     bool verlaufOffen = false;
     VerlaufOrt verlaufPlatz = VerlaufOrt::zu;
+    // The window's outer place and size before the Verlauf opened.
+    QRect vorVerlauf;
     qreal factor = 1;
     OuterSize* outerSize = nullptr;
 };

@@ -3,6 +3,7 @@
 // it, and an entry's value taken back into an operand field.
 #include "QuadrivelmontaxierUnit.h"
 
+#include "CheckReason.h"
 #include "Edit.h"
 #include "RechenwegMemo.h"
 #include "Refusal.h"
@@ -42,6 +43,12 @@ void TQuadrivelmontaxierForm::verlaufEinrichten() {
     });
 
     connect(VerlaufPanel, &TVerlaufPanel::alsZahl, this, &TQuadrivelmontaxierForm::alsZahl);
+    // Another entry may need more room than the window has, never less.
+    connect(VerlaufPanel, &TVerlaufPanel::bedarfGeaendert, this, [this] {
+        if (verlaufOffen) {
+            skalieren(Anlass::wachsen);
+        }
+    });
     ergebnisBeschreiben();
 }
 
@@ -51,8 +58,15 @@ void TQuadrivelmontaxierForm::verlaufUmschalten(bool offen) {
     }
     verlaufOffen = offen;
     const bool focusInPanel = VerlaufPanel->isAncestorOf(QApplication::focusWidget());
-    skalieren();
-    VerlaufPanel->setVisible(offen);
+    if (offen) {
+        vorVerlauf = QRect(pos(), frameGeometry().size());
+        // Shown first, so that the selected entry's texts are there to be measured.
+        VerlaufPanel->setVisible(true);
+        skalieren();
+    } else {
+        VerlaufPanel->setVisible(false);
+        skalieren(Anlass::geschlossen);
+    }
     if (offen) {
         // Straight to the entries, where their keys work.
         VerlaufPanel->VerlaufListBox->setFocus();
@@ -75,7 +89,7 @@ void TQuadrivelmontaxierForm::alsZahl(int nummer, const Eintrag& eintrag) {
     StellenwertSpinEdit->showBase(stellenwert);
     const std::string wert = wertInBasis(eintrag, stellenwert);
     if (static_cast<int>(wert.size()) > field->maxLength()) {
-        const QString grund = QStringLiteral("Höchstens %1 Stellen").arg(field->maxLength());
+        const QString grund = lengthReason(QString::fromStdString(wert), field->maxLength());
         refuse(VerlaufPanel->VerlaufListBox, grund);
         VerlaufPanel->hinweisZeigen(grund);
         return;

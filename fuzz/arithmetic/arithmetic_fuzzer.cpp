@@ -142,7 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         require(quotient(a, b) == expected, "quotient", zahl1, zahl2);
         const std::vector<Zeile> zeilen = rechenweg(a, b, Rechenart::Quotient, base);
-        require(zeilen.size() >= 5 && zeilen.front().art == Art::Ergebnis &&
+        require(zeilen.size() >= 4 && zeilen.front().art == Art::Aufgabe &&
                     zeilen.front().text == head && zeilen.back().art == Art::Rest &&
                     digitsIn(zeilen.back().text) == text(r, base) && stellenwert == base,
                 "quotient's working", zahl1, zahl2);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The written working: a table of small workings written out in full, and random operands in
 // every base whose every partial product, division step, carry and borrow is checked against
-// GMP and against the operation's own result.
+// GMP and against the operation's own result, the carries as a learner adds them, column by
+// column.
 #include "base_guard.h"
 #include "counting.h"
 #include "gmp_number.h"
@@ -11,8 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,7 +47,7 @@ TEST(Rechenweg, SmallWorkingsWrittenOutInFull) {
             {Zahl,        "   1 2"},
             {Zahl,        "+    7"},
             {Uebertrag,   "   1"},
-            {Strich,      "------"},
+            {Strich,      "──────"},
             {Ergebnis,    "   2 1"},
         }},
         // a carry that runs through every place into a new one
@@ -51,7 +55,7 @@ TEST(Rechenweg, SmallWorkingsWrittenOutInFull) {
             {Zahl,        "   7 7 7"},
             {Zahl,        "+      1"},
             {Uebertrag,   " 1 1 1"},
-            {Strich,      "--------"},
+            {Strich,      "────────"},
             {Ergebnis,    " 1 0 0 0"},
         }},
         // one-digit operands
@@ -59,14 +63,14 @@ TEST(Rechenweg, SmallWorkingsWrittenOutInFull) {
             {Zahl,        "   7"},
             {Zahl,        "+  7"},
             {Uebertrag,   " 1"},
-            {Strich,      "----"},
+            {Strich,      "────"},
             {Ergebnis,    " 1 6"},
         }},
         // nothing to carry: no carry line
         {2, "0", "0", Rechenart::Summe, {
             {Zahl,        "   0"},
             {Zahl,        "+  0"},
-            {Strich,      "----"},
+            {Strich,      "────"},
             {Ergebnis,    "   0"},
         }},
         // a borrow chain: each zero place passes the bundle on
@@ -74,7 +78,7 @@ TEST(Rechenweg, SmallWorkingsWrittenOutInFull) {
             {Entbuendeln, "  0  9  9 10"},
             {Zahl,        "  1  0  0  0"},
             {Zahl,        "−          1"},
-            {Strich,      "------------"},
+            {Strich,      "────────────"},
             {Ergebnis,    "     9  9  9"},
         }},
         // the same chain in base 2, where the base is "10" too
@@ -82,7 +86,7 @@ TEST(Rechenweg, SmallWorkingsWrittenOutInFull) {
             {Entbuendeln, "  0  1  1 10"},
             {Zahl,        "  1  0  0  0"},
             {Zahl,        "−          1"},
-            {Strich,      "------------"},
+            {Strich,      "────────────"},
             {Ergebnis,    "     1  1  1"},
         }},
         // a place that gives a bundle and then gets one itself
@@ -90,7 +94,7 @@ TEST(Rechenweg, SmallWorkingsWrittenOutInFull) {
             {Entbuendeln, "  0  1 10 10"},
             {Zahl,        "  1  0  1  0"},
             {Zahl,        "−       1  1"},
-            {Strich,      "------------"},
+            {Strich,      "────────────"},
             {Ergebnis,    "     1  1  1"},
         }},
         // one bundle
@@ -98,122 +102,123 @@ TEST(Rechenweg, SmallWorkingsWrittenOutInFull) {
             {Entbuendeln, "  4 12"},
             {Zahl,        "  5  2"},
             {Zahl,        "− 1  7"},
-            {Strich,      "------"},
+            {Strich,      "──────"},
             {Ergebnis,    "  3  5"},
         }},
         // one-digit operands, no borrow: no Entbündeln line
         {6, "5", "3", Rechenart::Differenz, {
             {Zahl,        "  5"},
             {Zahl,        "− 3"},
-            {Strich,      "---"},
+            {Strich,      "───"},
             {Ergebnis,    "  2"},
         }},
         // the difference 0
         {3, "100", "100", Rechenart::Differenz, {
             {Zahl,        "  1  0  0"},
             {Zahl,        "− 1  0  0"},
-            {Strich,      "---------"},
+            {Strich,      "─────────"},
             {Ergebnis,    "        0"},
         }},
         // two partial products, one carry
         {10, "123", "45", Rechenart::Produkt, {
-            {Zahl,        "1 2 3 · 4 5"},
-            {Teilprodukt, "    4 9 2"},
-            {Teilprodukt, "      6 1 5"},
-            {Strich,      "   --------"},
-            {Uebertrag,   "    1"},
-            {Ergebnis,    "    5 5 3 5"},
+            {Aufgabe,     " 1 2 3 · 4 5"},
+            {Strich,      "────────────"},
+            {Teilprodukt, "     4 9 2"},
+            {Teilprodukt, "       6 1 5"},
+            {Uebertrag,   "     1"},
+            {Strich,      "    ────────"},
+            {Ergebnis,    "     5 5 3 5"},
         }},
         // a zero digit in the multiplier writes a single 0 at its place
         {10, "123", "405", Rechenart::Produkt, {
-            {Zahl,        "1 2 3 · 4 0 5"},
-            {Teilprodukt, "    4 9 2"},
-            {Teilprodukt, "          0"},
-            {Teilprodukt, "        6 1 5"},
-            {Strich,      "   ----------"},
-            {Ergebnis,    "    4 9 8 1 5"},
+            {Aufgabe,     " 1 2 3 · 4 0 5"},
+            {Strich,      "──────────────"},
+            {Teilprodukt, "     4 9 2"},
+            {Teilprodukt, "           0"},
+            {Teilprodukt, "         6 1 5"},
+            {Strich,      "    ──────────"},
+            {Ergebnis,    "     4 9 8 1 5"},
         }},
-        // carries of two digits, written downwards in their columns
+        // a column sum of 100 (four) carries its 1 two places on, where two carry digits meet
+        // and take two carry lines
         {2, "111", "111", Rechenart::Produkt, {
-            {Zahl,        "1 1 1 · 1 1 1"},
-            {Teilprodukt, "    1 1 1"},
-            {Teilprodukt, "      1 1 1"},
-            {Teilprodukt, "        1 1 1"},
-            {Strich,      " ------------"},
-            {Uebertrag,   "    1 1"},
-            {Uebertrag,   "  1 0 0 1"},
-            {Ergebnis,    "  1 1 0 0 0 1"},
+            {Aufgabe,     " 1 1 1 · 1 1 1"},
+            {Strich,      "──────────────"},
+            {Teilprodukt, "     1 1 1"},
+            {Teilprodukt, "       1 1 1"},
+            {Teilprodukt, "         1 1 1"},
+            {Uebertrag,   "     1"},
+            {Uebertrag,   "   1 1   1"},
+            {Strich,      "  ────────────"},
+            {Ergebnis,    "   1 1 0 0 0 1"},
         }},
         // one-digit operands
         {5, "3", "4", Rechenart::Produkt, {
-            {Zahl,        "3 · 4"},
-            {Teilprodukt, "  2 2"},
-            {Strich,      " ----"},
-            {Ergebnis,    "  2 2"},
+            {Aufgabe,     " 3 · 4"},
+            {Strich,      "──────"},
+            {Teilprodukt, "   2 2"},
+            {Strich,      "  ────"},
+            {Ergebnis,    "   2 2"},
         }},
         // zero times
         {7, "0", "5", Rechenart::Produkt, {
-            {Zahl,        "0 · 5"},
-            {Teilprodukt, "    0"},
-            {Strich,      "   --"},
-            {Ergebnis,    "    0"},
+            {Aufgabe,     " 0 · 5"},
+            {Strich,      "──────"},
+            {Teilprodukt, "     0"},
+            {Strich,      "    ──"},
+            {Ergebnis,    "     0"},
         }},
         // the quotient with its remainder
         {10, "1234", "7", Rechenart::Quotient, {
-            {Ergebnis,    " 1 2 3 4 : 7 = 1 7 6  Rest 2"},
-            {Schritt,     " 1 2"},
-            {Teilprodukt, "  −7"},
-            {Strich,      "----"},
+            {Aufgabe,     " 1 2 3 4 : 7 = 1 7 6  Rest 2"},
+            {Vielfaches,  "  −7"},
+            {Strich,      "────"},
             {Schritt,     "   5 3"},
-            {Teilprodukt, "  −4 9"},
-            {Strich,      "  ----"},
+            {Vielfaches,  "  −4 9"},
+            {Strich,      "  ────"},
             {Schritt,     "     4 4"},
-            {Teilprodukt, "    −4 2"},
-            {Strich,      "    ----"},
+            {Vielfaches,  "    −4 2"},
+            {Strich,      "    ────"},
             {Rest,        "       2"},
         }},
         // a zero digit in the quotient, and no remainder
         {10, "721", "7", Rechenart::Quotient, {
-            {Ergebnis,    " 7 2 1 : 7 = 1 0 3"},
-            {Schritt,     " 7"},
-            {Teilprodukt, "−7"},
-            {Strich,      "--"},
+            {Aufgabe,     " 7 2 1 : 7 = 1 0 3"},
+            {Vielfaches,  "−7"},
+            {Strich,      "──"},
             {Schritt,     " 0 2"},
-            {Teilprodukt, "  −0"},
-            {Strich,      "----"},
+            {Vielfaches,  "  −0"},
+            {Strich,      "────"},
             {Schritt,     "   2 1"},
-            {Teilprodukt, "  −2 1"},
-            {Strich,      "  ----"},
+            {Vielfaches,  "  −2 1"},
+            {Strich,      "  ────"},
             {Rest,        "     0"},
         }},
         // one-digit operands
         {5, "4", "3", Rechenart::Quotient, {
-            {Ergebnis,    " 4 : 3 = 1  Rest 1"},
-            {Schritt,     " 4"},
-            {Teilprodukt, "−3"},
-            {Strich,      "--"},
+            {Aufgabe,     " 4 : 3 = 1  Rest 1"},
+            {Vielfaches,  "−3"},
+            {Strich,      "──"},
             {Rest,        " 1"},
         }},
         // a dividend smaller than the divisor
         {10, "3", "5", Rechenart::Quotient, {
-            {Ergebnis,    " 3 : 5 = 0  Rest 3"},
-            {Schritt,     " 3"},
-            {Teilprodukt, "−0"},
-            {Strich,      "--"},
+            {Aufgabe,     " 3 : 5 = 0  Rest 3"},
+            {Vielfaches,  "−0"},
+            {Strich,      "──"},
             {Rest,        " 3"},
         }},
         // a two-digit divisor and a zero digit at the end
         {3, "2021", "12", Rechenart::Quotient, {
-            {Ergebnis,    " 2 0 2 1 : 1 2 = 1 1 0  Rest 1"},
-            {Schritt,     " 2 0"},
-            {Teilprodukt, "−1 2"},
-            {Strich,      "----"},
+            {Aufgabe,     " 2 0 2 1 : 1 2 = 1 1 0  Rest 1"},
+            {Vielfaches,  "−1 2"},
+            {Strich,      "────"},
             {Schritt,     "   1 2"},
-            {Teilprodukt, "  −1 2"},
-            {Strich,      "  ----"},
+            {Vielfaches,  "  −1 2"},
+            {Strich,      "  ────"},
             {Schritt,     "     0 1"},
-            {Teilprodukt, "      −0"},
-            {Strich,      "    ----"},
+            {Vielfaches,  "      −0"},
+            {Strich,      "    ────"},
             {Rest,        "       1"},
         }},
     };
@@ -256,11 +261,13 @@ TEST(Rechenweg, NoWorkingWhereThereIsNoResult) {
 }
 
 TEST(Zeilenart, TheWordAScreenReaderSays) {
+    EXPECT_EQ(zeilenart(Art::Aufgabe), "Aufgabe");
     EXPECT_EQ(zeilenart(Art::Zahl), "Zahl");
     EXPECT_EQ(zeilenart(Art::Uebertrag), "\u00DCbertrag");
     EXPECT_EQ(zeilenart(Art::Entbuendeln), "Entb\u00FCndeln");
     EXPECT_EQ(zeilenart(Art::Strich), "Strich");
     EXPECT_EQ(zeilenart(Art::Teilprodukt), "Teilprodukt");
+    EXPECT_EQ(zeilenart(Art::Vielfaches), "Vielfaches");
     EXPECT_EQ(zeilenart(Art::Ergebnis), "Ergebnis");
     EXPECT_EQ(zeilenart(Art::Schritt), "Schritt");
     EXPECT_EQ(zeilenart(Art::Rest), "Rest");
@@ -333,20 +340,42 @@ std::vector<Columns> linesOf(const std::vector<Zeile>& zeilen, Art art) {
     return lines;
 }
 
-// A column's carry, written downwards over the carry lines with its last digit in the last one.
-int carryAt(const std::vector<Columns>& carries, std::ptrdiff_t i, int base) {
-    int value = 0;
-    bool started = false;
-    for (const Columns& line : carries) {
-        const int d = digitAt(line, i);
-        EXPECT_TRUE(d >= 0 || !started) << "a gap in the carry of column " << i;
-        if (d >= 0) {
-            EXPECT_TRUE(started || d != 0) << "a carry with a leading zero in column " << i;
-            started = true;
-            value = value * base + d;
+// As a learner adds a written sum, from the last column on: everything that stands in a column,
+// the carry digits written there included, gives the column's sum. Its last digit must be the
+// result's digit there, and each of its other digits must be written as a carry digit in the
+// column of its place value, one, two or more columns (width apart) to the left, a 0 not at all;
+// a column holds no other carry digits. The carries take as few lines as the fullest column.
+void expectColumnsAddUp(const std::vector<Columns>& addends, const std::vector<Columns>& carries,
+                        const Columns& result, std::ptrdiff_t last, std::ptrdiff_t width, int base,
+                        const std::string& where) {
+    std::map<std::ptrdiff_t, std::multiset<int>> owed; // the carry digits each column must hold
+    std::size_t fullest = 0;
+    for (std::ptrdiff_t i = last; i >= 0; i -= width) {
+        int sum = 0;
+        for (const Columns& addend : addends) {
+            sum += orZero(digitAt(addend, i));
+        }
+        std::multiset<int> written;
+        for (const Columns& line : carries) {
+            if (const int d = digitAt(line, i); d >= 0) {
+                sum += d;
+                written.insert(d);
+            }
+        }
+        fullest = std::max(fullest, written.size());
+        EXPECT_EQ(written, owed[i]) << where << ", carry digits in column " << i;
+        EXPECT_EQ(sum % base, orZero(digitAt(result, i))) << where << ", column " << i;
+        std::ptrdiff_t into = i - width;
+        for (int carried = sum / base; carried > 0; carried /= base, into -= width) {
+            if (carried % base != 0) {
+                owed[into].insert(carried % base);
+            }
         }
     }
-    return value;
+    for (const auto& [column, digits] : owed) {
+        EXPECT_TRUE(column >= 0 || digits.empty()) << where << ": a carry beyond the first column";
+    }
+    EXPECT_EQ(carries.size(), fullest) << where << ": more carry lines than the fullest column";
 }
 
 // Every digit of these lines stands in a column of the grid: width apart, ending at last.
@@ -402,13 +431,7 @@ void expectSumWorking(const std::string& zahl1, const std::string& zahl2, int ba
     std::vector<Columns> all{first, second, result};
     all.insert(all.end(), carries.begin(), carries.end());
     expectOnTheGrid(all, last, 2, where);
-    for (std::ptrdiff_t i = last; i >= 0; i -= 2) {
-        // The carry into this column and its digits give the written digit and the next carry.
-        const int in =
-            orZero(digitAt(first, i)) + orZero(digitAt(second, i)) + carryAt(carries, i, base);
-        EXPECT_EQ(in, orZero(digitAt(result, i)) + base * carryAt(carries, i - 2, base))
-            << where << ", column " << i;
-    }
+    expectColumnsAddUp({first, second}, carries, result, last, 2, base, where);
 }
 
 void expectDifferenceWorking(const std::string& zahl1, const std::string& zahl2, int base) {
@@ -463,11 +486,10 @@ void expectProductWorking(const std::string& zahl1, const std::string& zahl2, in
     const std::string where = "base " + std::to_string(base) + ": " + zahl1 + " * " + zahl2;
     const std::vector<Zeile> zeilen = rechenweg(zahl1, zahl2, Rechenart::Produkt, base);
     const std::vector<Columns> carries = linesOf(zeilen, Art::Uebertrag);
-    std::vector<Art> expected{Art::Zahl};
+    std::vector<Art> expected{Art::Aufgabe, Art::Strich};
     expected.insert(expected.end(), zahl2.size(), Art::Teilprodukt);
-    expected.push_back(Art::Strich);
     expected.insert(expected.end(), carries.size(), Art::Uebertrag);
-    expected.push_back(Art::Ergebnis);
+    expected.insert(expected.end(), {Art::Strich, Art::Ergebnis});
     ASSERT_EQ(arts(zeilen), expected) << where;
 
     const Columns head = columns(zeilen[0].text);
@@ -489,10 +511,12 @@ void expectProductWorking(const std::string& zahl1, const std::string& zahl2, in
     EXPECT_EQ(left, zahl1) << where;
     ASSERT_EQ(right, zahl2) << where;
     const std::ptrdiff_t last = places.back();
+    // The task underlined from its first column to its last.
+    EXPECT_EQ(columns(zeilen[1].text), Columns(head.size(), "\u2500")) << where;
 
     std::vector<Columns> partials = linesOf(zeilen, Art::Teilprodukt);
     for (std::size_t k = 0; k < zahl2.size(); ++k) {
-        EXPECT_EQ(digitsIn(zeilen[1 + k].text), product(zahl1, zahl2.substr(k, 1), base))
+        EXPECT_EQ(digitsIn(zeilen[2 + k].text), product(zahl1, zahl2.substr(k, 1), base))
             << where << ", partial product " << k;
         EXPECT_EQ(lastDigit(partials[k]), places[k]) << where << ", partial product " << k;
     }
@@ -507,24 +531,22 @@ void expectProductWorking(const std::string& zahl1, const std::string& zahl2, in
     all.push_back(result);
     all.insert(all.end(), carries.begin(), carries.end());
     expectOnTheGrid(all, last, 2, where);
-    for (std::ptrdiff_t i = last; i >= 0; i -= 2) {
-        int in = carryAt(carries, i, base);
-        for (const Columns& partial : partials) {
-            in += orZero(digitAt(partial, i));
-        }
-        EXPECT_EQ(in, orZero(digitAt(result, i)) + base * carryAt(carries, i - 2, base))
-            << where << ", column " << i;
-    }
+    expectColumnsAddUp(partials, carries, result, last, 2, base, where);
 }
 
 void expectQuotientWorking(const std::string& zahl1, const std::string& zahl2, int base) {
     const std::string where = "base " + std::to_string(base) + ": " + zahl1 + " / " + zahl2;
     const std::vector<Zeile> zeilen = rechenweg(zahl1, zahl2, Rechenart::Quotient, base);
-    ASSERT_GE(zeilen.size(), 5u) << where;
-    const std::size_t steps = (zeilen.size() - 2) / 3;
-    std::vector<Art> expected{Art::Ergebnis};
+    ASSERT_GE(zeilen.size(), 4u) << where;
+    // The task, then each step: what is left with the next digit (not for the first step, whose
+    // part stands in the task), the multiple taken away, the rule; the remainder last.
+    const std::size_t steps = zeilen.size() / 3;
+    std::vector<Art> expected{Art::Aufgabe};
     for (std::size_t i = 0; i < steps; ++i) {
-        expected.insert(expected.end(), {Art::Schritt, Art::Teilprodukt, Art::Strich});
+        if (i > 0) {
+            expected.push_back(Art::Schritt);
+        }
+        expected.insert(expected.end(), {Art::Vielfaches, Art::Strich});
     }
     expected.push_back(Art::Rest);
     ASSERT_EQ(arts(zeilen), expected) << where;
@@ -556,20 +578,22 @@ void expectQuotientWorking(const std::string& zahl1, const std::string& zahl2, i
             EXPECT_LT(mpz_cmp(shorter.get(), d.get()), 0) << where;
         }
     }
-    EXPECT_EQ(digitsIn(zeilen[1].text), zahl1.substr(0, taken)) << where;
     const Columns headColumns = columns(zeilen[0].text);
     std::string digits; // the quotient's digits, one per step
     std::string next = zahl1.substr(0, taken);
     for (std::size_t i = 0; i < steps; ++i) {
         const std::ptrdiff_t column = 1 + 2 * static_cast<std::ptrdiff_t>(taken - 1 + i);
         EXPECT_EQ(digitAt(headColumns, column), zahl1[taken - 1 + i] - '0') << where;
-        const Columns part = columns(zeilen[1 + 3 * i].text);
-        const Columns away = columns(zeilen[2 + 3 * i].text);
-        EXPECT_EQ(digitsIn(zeilen[1 + 3 * i].text), next) << where << ", step " << i;
-        EXPECT_EQ(lastDigit(part), column) << where << ", step " << i;
+        const Columns away = columns(zeilen[1 + 3 * i].text);
+        if (i > 0) {
+            const Columns part = columns(zeilen[3 * i].text);
+            EXPECT_EQ(digitsIn(zeilen[3 * i].text), next) << where << ", step " << i;
+            EXPECT_EQ(lastDigit(part), column) << where << ", step " << i;
+            expectOnTheGrid({part}, column, 2, where);
+        }
         EXPECT_EQ(lastDigit(away), column) << where << ", step " << i;
-        expectOnTheGrid({part, away}, column, 2, where);
-        const std::string awayDigits = digitsIn(zeilen[2 + 3 * i].text);
+        expectOnTheGrid({away}, column, 2, where);
+        const std::string awayDigits = digitsIn(zeilen[1 + 3 * i].text);
         EXPECT_EQ(away[static_cast<std::size_t>(column) + 1 - 2 * awayDigits.size()], "\u2212")
             << where << ", step " << i;
 
@@ -605,14 +629,37 @@ TEST(Rechenweg, TheSmallWorkingsPassTheChecksOfTheRandomOnes) {
 TEST(Rechenweg, TwentyNinesSquaredAndTwentyOnesSquared) {
     const std::string nines(20, '9');
     expectProductWorking(nines, nines, 10);
-    // Twenty partial products carry up to 19 into a column: two carry lines.
+    // Twenty partial products of nines: column sums up to three digits, two carry lines.
     EXPECT_EQ(linesOf(rechenweg(nines, nines, Rechenart::Produkt, 10), Art::Uebertrag).size(), 2u);
     const std::string ones(20, '1');
     expectProductWorking(ones, ones, 2);
-    // In base 2 the carries of twenty partial products have up to five digits (19 is 10011).
-    EXPECT_EQ(linesOf(rechenweg(ones, ones, Rechenart::Produkt, 2), Art::Uebertrag).size(), 5u);
+    // In base 2 a column of twenty ones and its carries sums to five digits (20 is 10100); the
+    // carry digits of several columns meet in one, four at most.
+    EXPECT_EQ(linesOf(rechenweg(ones, ones, Rechenart::Produkt, 2), Art::Uebertrag).size(), 4u);
     expectQuotientWorking(nines, "7", 10);
     expectDifferenceWorking("1" + std::string(20, '0'), "1", 10);
+}
+
+// Products whose column sums have three digits and more, and whose carry digits meet, several in
+// one column: read back column by column as a learner adds them.
+TEST(Rechenweg, ManyDigitCarriesAddUpColumnByColumn) {
+    const struct {
+        int base;
+        std::string zahl1;
+        std::string zahl2;
+    } cases[] = {
+        {2, std::string(20, '1'), std::string(20, '1')},
+        {2, std::string(20, '1'), "10101010101010101011"},
+        {2, "11111111111111111111", "1111111111"},
+        {2, "1011", std::string(20, '1')},
+        {3, std::string(20, '2'), std::string(20, '2')},
+        {10, std::string(20, '9'), std::string(20, '9')},
+        {10, std::string(20, '9'), "98765432109876543210"},
+        {9, std::string(20, '8'), std::string(20, '8')},
+    };
+    for (const auto& c : cases) {
+        expectProductWorking(c.zahl1, c.zahl2, c.base);
+    }
 }
 
 class WorkingAgainstGmp : public testing::TestWithParam<int> {};

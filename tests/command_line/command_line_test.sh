@@ -62,9 +62,20 @@ for option in --version -v; do
     [[ $(cat "$scratch/out") == "quadrivelmontaxier $version" ]] || fail "$option: wrong version line"
 done
 
-# Qt's own options pass the check, in one- and two-dash spelling, with and without "=".
+# Qt's own options pass the check, in one- and two-dash spelling, and with "=" where Qt reads
+# that form itself.
 run 0 -- -platform offscreen -style=fusion --reverse -qwindowtitle Rechner -display :0 --version
 expect out "^quadrivelmontaxier $version\$"
+run 0 -- --style=fusion -stylesheet=keine.qss -qmljsdebugger=port:1 --version
+expect out "^quadrivelmontaxier $version\$"
+# Where Qt reads the value only as the next word, it passes "-platform=offscreen" over whole
+# and opens an X window; refused, with the form it takes.
+for form in -platform=offscreen --platform=offscreen -display=:311 --qwindowtitle=Rechner; do
+    run 1 -- "$form"
+    one_line_on_stderr
+    name=${form%%=*}
+    expect err "Die Option »$name« nimmt ihren Wert als eigenes Wort: »$name ${form#*=}«"
+done
 
 run 1 -- --unbekannt
 one_line_on_stderr

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The calculator without a mouse: the Ctrl shortcuts of the four commands, and what a screen
+// The calculator without a mouse: the Ctrl keys of the four commands, and what a screen
 // reader learns of each control through Qt's accessibility interface.
 #include "QuadrivelmontaxierUnit.h"
 #include "form_fixture.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAction>
@@ -47,6 +48,12 @@ class KeyboardAccessTest : public QObject {
         QTest::newRow("Ctrl+keypad *")      << int(Qt::Key_Asterisk) << true  << "StellenwertSpinEdit" << "36";
         QTest::newRow("Ctrl+Slash")         << int(Qt::Key_Slash)    << false << "Zahl1Edit" << "3  Rest 1";
         QTest::newRow("Ctrl+keypad /")      << int(Qt::Key_Slash)    << true  << "Zahl2Edit" << "3  Rest 1";
+        QTest::newRow("Ctrl+Plus in the Verlauf")         << int(Qt::Key_Plus)  << false << "VerlaufListBox" << "15";
+        QTest::newRow("Ctrl+keypad Plus in the Verlauf")  << int(Qt::Key_Plus)  << true  << "VerlaufListBox" << "15";
+        QTest::newRow("Ctrl+Minus in the bases")          << int(Qt::Key_Minus) << false << "BasenMemo" << "7";
+        QTest::newRow("Ctrl+keypad Minus in the bases")   << int(Qt::Key_Minus) << true  << "BasenMemo" << "7";
+        QTest::newRow("Ctrl+Slash in the Rechenweg")      << int(Qt::Key_Slash) << false << "RechenwegMemo" << "3  Rest 1";
+        QTest::newRow("Ctrl+keypad / in the Rechenweg")   << int(Qt::Key_Slash) << true  << "RechenwegMemo" << "3  Rest 1";
         // clang-format on
     }
 
@@ -59,7 +66,13 @@ class KeyboardAccessTest : public QObject {
         // Base 8, as at start.
         field("Zahl1Edit")->setText("0012");
         field("Zahl2Edit")->setText("3");
-        QWidget* focus = control(focused);
+        // The Verlauf's controls are made when it first opens.
+        QWidget* focus = fixture.form->findChild<QWidget*>(focused);
+        if (focus == nullptr || !focus->isVisible()) {
+            QTest::keyClick(field("Zahl1Edit"), Qt::Key_H, Qt::ControlModifier);
+            focus = control(focused);
+            QVERIFY(focus->isVisible());
+        }
         focus->setFocus();
         const Qt::KeyboardModifiers modifiers =
             Qt::ControlModifier | (keypad ? Qt::KeypadModifier : Qt::NoModifier);
@@ -126,26 +139,36 @@ class KeyboardAccessTest : public QObject {
         QCOMPARE(field("ErgebnisEdit")->text(), QStringLiteral("15"));
     }
 
-    // Return and Enter reach the window through the focused control, so that a screen reader
-    // is offered them first: no shortcut may take them before.
-    void returnAndEnterAreNoShortcuts() {
+    // Return, Enter and the command keys reach the window through the focused control, so that
+    // a screen reader is offered them, and every key typed before them, first: no shortcut may
+    // take them before.
+    void windowKeysAreNoShortcuts() {
         // The Verlauf's actions are made when it first opens.
         QTest::keyClick(fixture.form.get(), Qt::Key_H, Qt::ControlModifier);
         QList<QKeySequence> shortcuts;
         for (const QShortcut* shortcut : fixture.form->findChildren<QShortcut*>()) {
             shortcuts << shortcut->keys();
         }
-        // The window's and the Verlauf's actions.
+        // The window's and the Verlauf's actions, and the buttons'.
         for (const QAction* action : fixture.form->findChildren<QAction*>()) {
             shortcuts << action->shortcuts();
+        }
+        for (const QAbstractButton* button : fixture.form->findChildren<QAbstractButton*>()) {
+            shortcuts << button->shortcut();
         }
         QVERIFY(shortcuts.contains(QKeySequence(Qt::CTRL | Qt::Key_H)));
         QVERIFY(shortcuts.contains(QKeySequence(Qt::Key_Delete)));
         for (const QKeySequence& keys : shortcuts) {
-            for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
-                QVERIFY2(keys != QKeySequence(key), qPrintable(keys.toString()));
-                QVERIFY2(keys != QKeySequence(Qt::KeypadModifier | key),
-                         qPrintable(keys.toString()));
+            for (const Qt::KeyboardModifiers modifiers :
+                 {Qt::KeyboardModifiers(Qt::NoModifier),
+                  Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
+                for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+                    QVERIFY2(keys != QKeySequence(modifiers | key), qPrintable(keys.toString()));
+                }
+                for (int key : {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Asterisk, Qt::Key_Slash}) {
+                    QVERIFY2(keys != QKeySequence(Qt::ControlModifier | modifiers | key),
+                             qPrintable(keys.toString()));
+                }
             }
         }
     }

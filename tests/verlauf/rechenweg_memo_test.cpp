@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +76,19 @@ void zeigeEintrag(TRechenwegMemo& memo) {
     memo.zeigen(zahl1.toStdString(), zahl2.toStdString(), rechenart, basis);
 }
 
+// The copied lines without their words and the blanks after them: the working as it shows.
+QStringList ohneWorte(const QStringList& kopie) {
+    qsizetype breite = 0;
+    for (const QString& zeile : kopie) {
+        breite = std::max(breite, zeile.indexOf(u' '));
+    }
+    QStringList gezeigt;
+    for (const QString& zeile : kopie) {
+        gezeigt.append(zeile.mid(breite + 2));
+    }
+    return gezeigt;
+}
+
 } // namespace
 
 class RechenwegMemoTest : public QObject {
@@ -93,76 +107,76 @@ class RechenwegMemoTest : public QObject {
             << "356"
             << "427" << Rechenart::Summe << 8
             << QStringList{u"Zahl         3 5 6"_s, u"Zahl      +  4 2 7"_s, u"Übertrag   1 1 1"_s,
-                           u"Strich    --------"_s, u"Ergebnis   1 0 0 5"_s}
+                           u"Strich    ────────"_s, u"Ergebnis   1 0 0 5"_s}
             << QStringList{u"Zahl 3 5 6"_s, u"Zahl + 4 2 7"_s, u"Übertrag 1 1 1"_s, u"Strich"_s,
                            u"Ergebnis 1 0 0 5"_s};
         QTest::newRow("difference with a borrow chain, base 5")
             << "1000"
             << "1" << Rechenart::Differenz << 5
             << QStringList{u"Entbündeln    0  4  4 10"_s, u"Zahl          1  0  0  0"_s,
-                           u"Zahl        −          1"_s, u"Strich      ------------"_s,
+                           u"Zahl        −          1"_s, u"Strich      ────────────"_s,
                            u"Ergebnis         4  4  4"_s}
             << QStringList{u"Entbündeln 0 4 4 1 0"_s, u"Zahl 1 0 0 0"_s, u"Zahl minus 1"_s,
                            u"Strich"_s, u"Ergebnis 4 4 4"_s};
         QTest::newRow("product with a zero digit, base 10")
             << "123"
             << "405" << Rechenart::Produkt << 10
-            << QStringList{u"Zahl         1 2 3 · 4 0 5"_s, u"Teilprodukt      4 9 2"_s,
-                           u"Teilprodukt            0"_s,   u"Teilprodukt          6 1 5"_s,
-                           u"Strich          ----------"_s, u"Ergebnis         4 9 8 1 5"_s}
-            << QStringList{u"Zahl 1 2 3 mal 4 0 5"_s,
-                           u"Teilprodukt 4 9 2"_s,
-                           u"Teilprodukt 0"_s,
-                           u"Teilprodukt 6 1 5"_s,
-                           u"Strich"_s,
+            << QStringList{u"Aufgabe       1 2 3 · 4 0 5"_s, u"Strich       ──────────────"_s,
+                           u"Teilprodukt       4 9 2"_s,     u"Teilprodukt             0"_s,
+                           u"Teilprodukt           6 1 5"_s, u"Strich           ──────────"_s,
+                           u"Ergebnis          4 9 8 1 5"_s}
+            << QStringList{u"Aufgabe 1 2 3 mal 4 0 5"_s, u"Strich"_s,
+                           u"Teilprodukt 4 9 2"_s,       u"Teilprodukt 0"_s,
+                           u"Teilprodukt 6 1 5"_s,       u"Strich"_s,
                            u"Ergebnis 4 9 8 1 5"_s};
         QTest::newRow("quotient with remainder, base 10")
             << "1234"
             << "7" << Rechenart::Quotient << 10
-            << QStringList{u"Ergebnis      1 2 3 4 : 7 = 1 7 6  Rest 2"_s,
-                           u"Schritt       1 2"_s,
-                           u"Teilprodukt    −7"_s,
-                           u"Strich       ----"_s,
-                           u"Schritt         5 3"_s,
-                           u"Teilprodukt    −4 9"_s,
-                           u"Strich         ----"_s,
-                           u"Schritt           4 4"_s,
-                           u"Teilprodukt      −4 2"_s,
-                           u"Strich           ----"_s,
-                           u"Rest                2"_s}
-            << QStringList{u"Ergebnis 1 2 3 4 geteilt durch 7 = 1 7 6 Rest 2"_s,
-                           u"Schritt 1 2"_s,
-                           u"Teilprodukt minus 7"_s,
+            << QStringList{u"Aufgabe      1 2 3 4 : 7 = 1 7 6  Rest 2"_s,
+                           u"Vielfaches    −7"_s,
+                           u"Strich      ────"_s,
+                           u"Schritt        5 3"_s,
+                           u"Vielfaches    −4 9"_s,
+                           u"Strich        ────"_s,
+                           u"Schritt          4 4"_s,
+                           u"Vielfaches      −4 2"_s,
+                           u"Strich          ────"_s,
+                           u"Rest               2"_s}
+            << QStringList{u"Aufgabe 1 2 3 4 geteilt durch 7 = 1 7 6 Rest 2"_s,
+                           u"Vielfaches minus 7"_s,
                            u"Strich"_s,
                            u"Schritt 5 3"_s,
-                           u"Teilprodukt minus 4 9"_s,
+                           u"Vielfaches minus 4 9"_s,
                            u"Strich"_s,
                            u"Schritt 4 4"_s,
-                           u"Teilprodukt minus 4 2"_s,
+                           u"Vielfaches minus 4 2"_s,
                            u"Strich"_s,
                            u"Rest 2"_s};
         QTest::newRow("two-digit marks, base 2")
             << "100"
             << "1" << Rechenart::Differenz << 2
             << QStringList{u"Entbündeln    0  1 10"_s, u"Zahl          1  0  0"_s,
-                           u"Zahl        −       1"_s, u"Strich      ---------"_s,
+                           u"Zahl        −       1"_s, u"Strich      ─────────"_s,
                            u"Ergebnis         1  1"_s}
             << QStringList{u"Entbündeln 0 1 1 0"_s, u"Zahl 1 0 0"_s, u"Zahl minus 1"_s, u"Strich"_s,
                            u"Ergebnis 1 1"_s};
     }
 
-    // What the learner sees and copies, each line after its word; what a screen reader reads,
-    // each line's word and then its digits one by one, signs as words, the rule as its word.
+    // What the learner copies, each line after its word, and sees, the words in the margin
+    // beside the working; what a screen reader reads, each line's word and then its digits one
+    // by one, signs as words, the rule as its word.
     void zeigtDenRechenwegMitDenArten() {
         QFETCH(QStringList, text);
         QFETCH(QStringList, gesprochen);
 
         TRechenwegMemo memo;
+        memo.resize(500, 300);
         memo.show();
         QVERIFY(QTest::qWaitForWindowExposed(&memo));
         zeigeEintrag(memo);
 
-        QCOMPARE(memo.toPlainText(), text.join(u'\n'));
+        QCOMPARE(memo.toPlainText(), ohneWorte(text).join(u'\n'));
+        QCOMPARE(memo.randGezeigt(), memo.randBreite());
         QCOMPARE(gelesen(memo), gesprochen);
         QTest::keyClick(&memo, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(&memo, Qt::Key_C, Qt::ControlModifier);
@@ -208,8 +222,8 @@ class RechenwegMemoTest : public QObject {
         QCOMPARE(memo.document()->blockCount(), static_cast<int>(zeilen.size()));
         QVERIFY(memo.horizontalScrollBar()->maximum() > 0);
 
-        // The longest word, "Teilprodukt", and two blanks.
-        const qsizetype wortbreite = 13;
+        // The words stand in the margin: the working's columns count from the text's edge.
+        const qsizetype wortbreite = 0;
         const QStringList gelesenZeilen = gelesen(memo);
         // The units place: the last digit of the first line, "… · 9 9".
         const qsizetype einer = memo.document()->firstBlock().text().size() - 1;
@@ -217,11 +231,12 @@ class RechenwegMemoTest : public QObject {
         for (int i = 0; i < memo.document()->blockCount(); ++i) {
             const QString zeile = memo.document()->findBlockByNumber(i).text();
             const Zeile& erwartet = zeilen[static_cast<std::size_t>(i)];
-            QCOMPARE(zeile, fromUtf8(zeilenart(erwartet.art)).leftJustified(wortbreite) +
-                                fromUtf8(erwartet.text));
-            QCOMPARE(gelesenZeilen[i], erwartet.art == Art::Strich
-                                           ? u"Strich"_s
-                                           : zeile.simplified().replace(u"\u00b7"_s, u"mal"_s));
+            QCOMPARE(zeile, fromUtf8(erwartet.text));
+            const QString wort = fromUtf8(zeilenart(erwartet.art));
+            QCOMPARE(gelesenZeilen[i],
+                     erwartet.art == Art::Strich
+                         ? u"Strich"_s
+                         : wort + u' ' + zeile.simplified().replace(u"\u00b7"_s, u"mal"_s));
 
             // Each digit of the working two columns from the next, counted from the units.
             for (qsizetype spalte = wortbreite; spalte < zeile.size(); ++spalte) {
@@ -250,6 +265,36 @@ class RechenwegMemoTest : public QObject {
             }
         }
         QCOMPARE(teilprodukt, 20);
+    }
+
+    // The digits get the width first: the margin takes only what the working leaves, and a
+    // working that fits with its margin shows both whole, without scrolling.
+    void derRandWeichtDenZiffern() {
+        TRechenwegMemo memo;
+        memo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&memo));
+        memo.zeigen(zwanzigNeunen, zwanzigNeunen, Rechenart::Produkt, 10);
+        const int rahmen = 2 * memo.frameWidth();
+        QCOMPARE_GT(memo.randBreite(), 0);
+
+        memo.resize(rahmen + memo.textBreite() + memo.randBreite(), 600);
+        QTRY_COMPARE(memo.horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(memo.randGezeigt(), memo.randBreite());
+
+        memo.resize(rahmen + memo.textBreite() + memo.randBreite() / 2, 600);
+        QTRY_COMPARE(memo.randGezeigt(), memo.randBreite() / 2);
+        QCOMPARE(memo.horizontalScrollBar()->maximum(), 0);
+
+        memo.resize(rahmen + memo.textBreite() - 30, 600);
+        QTRY_COMPARE(memo.randGezeigt(), 0);
+        QCOMPARE_GT(memo.horizontalScrollBar()->maximum(), 0);
+
+        // A smaller font leaves room for the words again, at once.
+        memo.resize(rahmen + memo.textBreite() + memo.randBreite(), 600);
+        QFont kleiner = memo.font();
+        kleiner.setPointSizeF(memo.font().pointSizeF() * 0.8);
+        memo.setFont(kleiner);
+        QCOMPARE(memo.randGezeigt(), memo.randBreite());
     }
 
     void liesNurMitFesterBreite() {

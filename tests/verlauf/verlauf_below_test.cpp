@@ -32,7 +32,8 @@ class VerlaufBelowTest : public QObject {
         TVerlaufPanel* panel = form->VerlaufPanel;
         QVERIFY(panel->isVisible());
         QVERIFY(screen.contains(form->frameGeometry()));
-        QCOMPARE(form->width(), closed.width());
+        // As wide as the entry needs, up to the screen: never narrower than closed.
+        QVERIFY(form->width() >= closed.width());
         const QRect placed = panel->geometry();
         QVERIFY(form->rect().contains(placed));
         QVERIFY(placed.top() > result.bottom());

@@ -4,6 +4,7 @@
 #include "Beep.h"
 #include "Edit.h"
 #include "QuadrivelmontaxierUnit.h"
+#include "RechenwegMemo.h"
 #include "Refusal.h"
 #include "VerlaufPanel.h"
 #include "VerlaufPlatz.h"
@@ -22,10 +23,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <functional>
@@ -83,6 +87,15 @@ class VerlaufTest : public QObject {
                                            {u'/', "DurchSpeedButton"}};
         QTest::mouseClick(fixture.control<QAbstractButton>(buttons[command.at(sign)]),
                           Qt::LeftButton);
+    }
+
+    QAction* clearAction() const {
+        for (QAction* action : list()->actions()) {
+            if (action->text().startsWith(QStringLiteral("Verlauf leeren"))) {
+                return action;
+            }
+        }
+        qFatal("no entry \"Verlauf leeren\" in the list's menu");
     }
 
     void openPanel() {
@@ -210,7 +223,70 @@ class VerlaufTest : public QObject {
 
         openPanel();
         run(command);
-        QCOMPARE(memoText(), expected);
+        // The groups' thin spaces are for the eye alone.
+        QCOMPARE(memoText().remove(QChar(0x2009)), expected);
+    }
+
+    // Groups from the right, of four digits in base 2 and of three in the others, for a number
+    // of five digits or more; not copied, not spoken.
+    void basesGroupedForTheEye() {
+        openPanel();
+        run("10:65536+0");
+        const QStringList lines = memoText().split(u'\n');
+        QCOMPARE(lines.at(0), QStringLiteral("Basis 2: 1\u20090000\u20090000\u20090000\u20090000"));
+        QCOMPARE(lines.at(6), QStringLiteral("Basis 8: 200\u2009000"));
+        QCOMPARE(lines.at(7), QStringLiteral("Basis 9: 108\u2009807"));
+        QCOMPARE(lines.at(8), QStringLiteral("Basis 10 (gerechnet): 65\u2009536"));
+        run("10:1000/7");
+        QCOMPARE(memoText().split(u'\n').at(8),
+                 QStringLiteral("Basis 10 (gerechnet): 142  Rest 6"));
+        QCOMPARE(memoText().split(u'\n').at(0),
+                 QStringLiteral("Basis 2: 1000\u20091110  Rest 110"));
+
+        ZeilenMemo* memo = panel()->BasenMemo;
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), memoText().remove(QChar(0x2009)));
+        QVERIFY(!memo->gesprochenerText().contains(QChar(0x2009)));
+        QVERIFY(memo->gesprochenerText().startsWith(
+            QStringLiteral("Basis 2: 1 0 0 0 1 1 1 0  Rest 1 1 0\n")));
+        QVERIFY(
+            memo->gesprochenerText().endsWith(QStringLiteral("Basis 10 (gerechnet): 142  Rest 6")));
+    }
+
+    // However narrow the bases, as long as their longest word fits, a line breaks between words
+    // or digit groups, never between two letters of a word.
+    void basesBreakBetweenWordsOrGroups() {
+        openPanel();
+        run("10:98765432109876543210/123");
+        ZeilenMemo* memo = panel()->BasenMemo;
+        int breaks = 0;
+        const int longestWord =
+            memo->fontMetrics().horizontalAdvance(QStringLiteral("(gerechnet):")) +
+            2 * memo->frameWidth() + memo->verticalScrollBar()->sizeHint().width() +
+            2 * int(memo->document()->documentMargin()) + 2;
+        for (int width = longestWord; width <= 400; width += 7) {
+            memo->setFixedWidth(width);
+            QCoreApplication::processEvents();
+            for (QTextBlock block = memo->document()->begin(); block.isValid();
+                 block = block.next()) {
+                const QString text = block.text();
+                for (int i = 1; i < block.layout()->lineCount(); ++i) {
+                    const int at = block.layout()->lineAt(i).textStart();
+                    ++breaks;
+                    QVERIFY2(!(text.at(at - 1).isLetter() && text.at(at).isLetter()),
+                             qPrintable(QStringLiteral("%1 px: %2|%3")
+                                            .arg(width)
+                                            .arg(text.left(at), text.mid(at))));
+                    QVERIFY2(!(text.at(at - 1).isDigit() && text.at(at).isDigit()),
+                             qPrintable(QStringLiteral("%1 px, inside a group: %2|%3")
+                                            .arg(width)
+                                            .arg(text.left(at), text.mid(at))));
+                }
+            }
+        }
+        QVERIFY(breaks > 0);
     }
 
     // Closed, the panel works nothing out; opened, it shows the entry selected meanwhile.
@@ -312,13 +388,7 @@ class VerlaufTest : public QObject {
         QVERIFY(memoText().endsWith(QStringLiteral("14  Rest 2")));
 
         // It asks first; "Abbrechen" keeps everything.
-        QAction* clear = nullptr;
-        for (QAction* action : list()->actions()) {
-            if (action->text().startsWith(QStringLiteral("Verlauf leeren"))) {
-                clear = action;
-            }
-        }
-        QVERIFY(clear != nullptr);
+        QAction* clear = clearAction();
         QString question;
         whenModalOpens([&question](QWidget* box) {
             question = static_cast<QMessageBox*>(box)->text();
@@ -344,6 +414,35 @@ class VerlaufTest : public QObject {
         QCOMPARE(memoText(), QString());
         QCOMPARE(panel()->HinweisLabel->text(), QStringLiteral("Der Verlauf ist leer."));
         QVERIFY(panel()->HinweisLabel->isVisible());
+    }
+
+    // Commands that come while the question is open, from a screen reader's press of a button,
+    // which no dialog holds back, add entries that the question did not name: they stay.
+    void clearingDeletesWhatItNamed() {
+        run("10:1+1");
+        run("10:2+2");
+        run("10:3+3");
+        openPanel();
+        QString question;
+        whenModalOpens([this, &question](QWidget* box) {
+            question = static_cast<QMessageBox*>(box)->text();
+            edit("Zahl1Edit")->setText("4");
+            fixture.control<QAbstractButton>("PlusSpeedButton")->click();
+            fixture.control<QAbstractButton>("MalSpeedButton")->click();
+            for (QPushButton* button : box->findChildren<QPushButton*>()) {
+                if (button->text() == QStringLiteral("Leeren")) {
+                    button->click();
+                }
+            }
+        });
+        clearAction()->trigger();
+        QCOMPARE(question, QStringLiteral("Alle 3 Einträge des Verlaufs löschen?"));
+        QCOMPARE(shownEntries(),
+                 (QStringList{"4 \u00b7 3 = 12 (Basis 10)", "4 + 3 = 7 (Basis 10)"}));
+        QCOMPARE(panel()->eintraege().size(), std::size_t{2});
+        QCOMPARE(list()->currentRow(), 0);
+        QVERIFY(memoText().endsWith(QStringLiteral("12")));
+        QVERIFY(!panel()->HinweisLabel->isVisible());
     }
 
     // Delete where there is nothing to delete does nothing; deleting the oldest entry selects the
@@ -431,7 +530,12 @@ class VerlaufTest : public QObject {
         openPanel();
         QVERIFY(fixture.form->width() > closed.width());
         QCOMPARE(fixture.form->height(), closed.height());
-        QCOMPARE(fixture.form->minimumSize(), fixture.form->size());
+        // Wide enough for the empty working's placeholder; no smaller than the designed panel.
+        QCOMPARE_LE(fixture.form->minimumWidth(), fixture.form->width());
+        QVERIFY(fixture.form->minimumWidth() > closed.width());
+        QVERIFY(panel()->RechenwegMemo->width() >=
+                panel()->RechenwegMemo->fontMetrics().horizontalAdvance(
+                    panel()->RechenwegMemo->placeholderText()));
         QVERIFY(panel()->geometry().left() >= closed.width());
         QVERIFY(fixture.form->rect().contains(panel()->geometry()));
         // As much air on its right as above and below it, as the designed controls keep.

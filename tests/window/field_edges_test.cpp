@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fields at their edges: what comes in by paste or drop past the 20-character limit, why a
-// failed check failed and where it shows, the arrows of a result wider than its field, the Ctrl
-// keys' command at once, and Qt's own words in German.
+// The fields at their edges: what comes in by paste or drop past the 20-character limit or past
+// the base field's rule, why a failed check failed and where it shows, the arrows of a result
+// wider than its field, the Ctrl keys' command at once, and Qt's own words in German.
 #include "Edit.h"
 #include "QuadrivelmontaxierUnit.h"
 #include "Refusal.h"
@@ -49,14 +49,14 @@ QStringList menuTexts(QMenu& menu) {
 }
 
 // The field's context menu as the right mouse button opens it.
-QMenu* openContextMenu(Edit* field) {
+QMenu* openContextMenu(QWidget* field) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, field->rect().center(),
                             field->mapToGlobal(field->rect().center()));
     QApplication::sendEvent(field, &event);
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
-void drop(Edit* field, const QString& text) {
+void drop(QWidget* field, const QString& text) {
     QMimeData data;
     data.setText(text);
     const QPoint end(field->width() - 3, field->height() / 2);
@@ -68,7 +68,7 @@ void drop(Edit* field, const QString& text) {
 }
 
 // The text into the field by a key, the context menu's entry, or a drop ("Ablegen").
-void pasteBy(const QString& how, Edit* field, const QString& text) {
+void pasteBy(const QString& how, QWidget* field, const QString& text) {
     if (how == "Ablegen") {
         drop(field, text);
         return;
@@ -228,6 +228,119 @@ class FieldEdgesTest : public QObject {
         }
     }
 
+    // A text pasted into the base field goes by the rule of typing, whole: what the field would
+    // not take typed is refused, with a beep and the field's reason, and the text stays as it
+    // was. Also a sign text longer than the field's editor holds. Each paste replaces the "8"
+    // that Tab into the field selects.
+    void baseFieldPastes_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("base");
+
+        // clang-format off
+        const struct { const char* name; QString input; const char* expected; int base; } rows[] = {
+            {"a base",                "10",                                  "10",  10},
+            {"blanks around",         " 9\n",                                "9",   9},
+            {"a sign text",           "-3",                                  "-3",  8},
+            {"a decimal separator",   "8,5",                                 "8,5", 8},
+            {"letters",               "abc",                                 "8",   8},
+            {"past ten",              "99",                                  "8",   8},
+            {"a blank inside",        "1 0",                                 "8",   8},
+            {"signs past the editor", QStringLiteral("+-").repeated(20000),  "8",   8},
+        };
+        // clang-format on
+        for (const char* how : {"Strg+V", "Umschalt+Einfg", "Kontextmenü"}) {
+            for (const auto& row : rows) {
+                QTest::addRow("%s, %s", how, row.name)
+                    << QString::fromUtf8(how) << row.input << QString::fromUtf8(row.expected)
+                    << row.base;
+            }
+        }
+    }
+
+    void baseFieldPastes() {
+        QFETCH(QString, how);
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        QFETCH(int, base);
+
+        SpinEdit* field = form().StellenwertSpinEdit;
+        field->setFocus(Qt::TabFocusReason);
+        QCOMPARE(field->lineEdit()->selectedText(), QStringLiteral("8"));
+        QSignalSpy refusals(&Refusals::all(), &Refusals::refused);
+        BeepCounter counter;
+        pasteBy(how, field, input);
+        const bool taken = expected != QStringLiteral("8");
+        QCOMPARE(field->text(), expected);
+        QCOMPARE(stellenwert, base);
+        QCOMPARE(BeepCounter::count, taken ? 0 : 1);
+        QCOMPARE(refusals.count(), taken ? 0 : 1);
+        if (!taken) {
+            QCOMPARE(refusals.first().at(0).value<QWidget*>(), field);
+            QCOMPARE(refusals.first().at(1).toString(),
+                     QStringLiteral("Stellenwert: nur 2 bis 10"));
+        }
+    }
+
+    // Its menu is Qt's own for a spin box, in German, and steps the base.
+    void baseFieldMenu() {
+        SpinEdit* field = form().StellenwertSpinEdit;
+        field->setFocus();
+        QMenu* menu = openContextMenu(field);
+        QVERIFY(menu != nullptr);
+        QCOMPARE(menuTexts(*menu),
+                 (QStringList{"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren",
+                              "Einf&ügen", "Löschen", "Alles auswählen", "&Inkrementieren",
+                              "&Dekrementieren"}));
+        for (QAction* action : menu->actions()) {
+            if (action->text() == QStringLiteral("&Inkrementieren")) {
+                action->trigger();
+            }
+        }
+        menu->close();
+        QCOMPARE(stellenwert, 9);
+    }
+
+    // The limit counts what Qt counts, in which an emoji is two: ten of them fit, eleven are
+    // refused, and the reason says that one counts as two; a text that passes with digits alone
+    // gets the plain reason.
+    void lengthReasonNamesWhatCountsTwice_data() {
+        const QString rabbit = QString::fromUtf8("\xF0\x9F\x90\xB0");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("ten emoji") << rabbit.repeated(10) << true << QString();
+        QTest::newRow("eleven emoji")
+            << rabbit.repeated(11) << false
+            << QStringLiteral("Höchstens 20 Stellen; »%1« zählt als 2").arg(rabbit);
+        QTest::newRow("digits, then an emoji")
+            << QStringLiteral("1234567890123456789") + rabbit << false
+            << QStringLiteral("Höchstens 20 Stellen; »%1« zählt als 2").arg(rabbit);
+        QTest::newRow("a digit with an accent")
+            << QStringLiteral("1234567890123456789") + QStringLiteral("9\u0301") << false
+            << QStringLiteral("Höchstens 20 Stellen; »9\u0301« zählt als 2");
+        QTest::newRow("21 digits")
+            << digits40.left(21) << false << QStringLiteral("Höchstens 20 Stellen");
+    }
+
+    void lengthReasonNamesWhatCountsTwice() {
+        QFETCH(QString, input);
+        QFETCH(bool, taken);
+        QFETCH(QString, reason);
+
+        Edit* field = edit("Zahl1Edit");
+        typeInto(field, "");
+        QSignalSpy refusals(&Refusals::all(), &Refusals::refused);
+        pasteBy("Strg+V", field, input);
+        QCOMPARE(field->text(), taken ? input : QString());
+        QCOMPARE(refusals.count(), taken ? 0 : 1);
+        if (!taken) {
+            QCOMPARE(refusals.first().at(1).toString(), reason);
+            QCOMPARE(field->toolTip(), reason);
+        }
+    }
+
     // A paste of nothing, or of nothing but blanks, over a selection deletes it, as a paste of
     // anything else replaces it.
     void anEmptyPasteDeletesTheSelection_data() {
@@ -316,6 +429,8 @@ class FieldEdgesTest : public QObject {
         };
         const QString rabbit = QString::fromUtf8("\xF0\x9F\x90\xB0");
         const QString thumbDark = QString::fromUtf8("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD");
+        // Woman, joiner, girl: one family, the joiner unseen between them.
+        const QString family = QString::fromUtf8("\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
         // clang-format off
         QTest::newRow("line break after digits") << 10 << "12\n" << "1" << reason(3, "Zeilenumbruch") << "";
         QTest::newRow("a terminal's line break") << 10 << "12\r\n" << "1" << reason(3, "Zeilenumbruch") << "";
@@ -330,6 +445,7 @@ class FieldEdgesTest : public QObject {
         QTest::newRow("minus sign")              << 10 << "-5" << "1" << reason(1, "»-«") << "";
         QTest::newRow("emoji, one character")    << 10 << "1" + rabbit + "x" << "1" << reason(2, "»" + rabbit + "«") << "";
         QTest::newRow("emoji with skin tone")    << 10 << "12" + thumbDark << "1" << reason(3, "»" + thumbDark + "«") << "";
+        QTest::newRow("emoji joined to one")     << 10 << "3" + family << "1" << reason(2, "»" + family + "«") << "";
         QTest::newRow("digit with an accent")    << 10 << "71\u0301" << "1" << reason(2, "»1\u0301«") << "";
         QTest::newRow("half a surrogate pair")   << 10 << QString(QChar(0xD83D)) << "1" << reason(1, "unsichtbares Zeichen U+D83D") << "";
         QTest::newRow("lone high surrogate")     << 10 << "1" + QString(QChar(0xD83D)) + "2" << "1" << reason(2, "unsichtbares Zeichen U+D83D") << "";

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Pastes from another X client into the built program on its own Xvfb display: the clipboard by
 # Ctrl+V, the X selection by the middle button. A number past 20 digits is refused whole, the
-# blanks and line break around one are dropped, and the result is that of what was pasted.
+# blanks and line break around one are dropped, and the result is that of what was pasted; the
+# base field refuses whole what it would not take typed.
 # Needs: xvfb, xdotool, xclip, x11-utils.
 # Usage: paste_x11_test.sh path/to/quadrivelmontaxier build/design_size.sh
 set -uo pipefail
@@ -60,6 +61,22 @@ expect "the middle button's paste" 7 "$(focused_text)"
 xdotool key ctrl+plus
 xdotool key --delay 50 Tab
 expect "the sum of what was pasted" 1234576 "$(focused_text)"
+
+# The base field takes a paste as it takes typing, whole or not at all: from the result field,
+# Tab selects its "8".
+xdotool key --delay 50 Tab
+offer clipboard 99
+xdotool key --delay 50 ctrl+v
+expect "a base past ten, refused whole" 8 "$(focused_text)"
+offer clipboard $' 10\n'
+xdotool key --delay 50 ctrl+v
+expect "a base with blanks around" 10 "$(focused_text)"
+# Qt's own paste would take the signs, cut to the 32,767 characters its editor holds.
+offer primary "$(printf '+-%.0s' $(seq 20000))"
+# shellcheck disable=SC2046 # two numbers
+xdotool mousemove --window "$window" $(at 95 23) click 2
+sleep 0.3
+expect "40,000 signs by the middle button, refused whole" 10 "$(focused_text)"
 
 kill -0 "$program_pid" 2>/dev/null || fail "program ended by itself"
 echo "PASS"

@@ -3,7 +3,7 @@
 # Starts the built program on its own Xvfb display, types and clicks with real X input and reads
 # the result field through the X clipboard. A missing tool fails the test: the test script
 # installs them all.
-# Needs: xvfb, xdotool, xclip, x11-utils, imagemagick.
+# Needs: xvfb, xdotool, xclip, x11-utils, x11-xkb-utils, imagemagick.
 # Usage: real_window_test.sh path/to/quadrivelmontaxier build/design_size.sh
 set -uo pipefail
 
@@ -13,7 +13,8 @@ program=${1:?$usage}
 . "$(dirname "$0")/../../scripts/x_session.sh"
 load_design "${2:?$usage}"
 bound_time 60 "$@"
-require_tools "xvfb xdotool xclip x11-utils imagemagick" Xvfb xdotool xclip xwininfo import compare timeout
+require_tools "xvfb xdotool xclip x11-utils x11-xkb-utils imagemagick" Xvfb xdotool xclip xwininfo \
+    setxkbmap import compare timeout
 
 begin_session
 start_xvfb
@@ -66,6 +67,11 @@ shortcut "product by Ctrl+*" ctrl+asterisk 700
 shortcut "difference by Ctrl+keypad minus" ctrl+KP_Subtract 93
 shortcut "sum by Ctrl+Plus" ctrl+plus 107
 shortcut "quotient by Ctrl+keypad slash" ctrl+KP_Divide "14  Rest 2"
+# On a German keyboard the asterisk and the slash take Shift, which the keys allow.
+setxkbmap -display "$DISPLAY" de || fail "no German keyboard layout (Debian package: xkb-data)"
+shortcut "product by Ctrl+* on a German keyboard" ctrl+asterisk 700
+shortcut "quotient by Ctrl+/ on a German keyboard" ctrl+slash "14  Rest 2"
+setxkbmap -display "$DISPLAY" us
 
 # A 40-digit result shows its leading digits: the result field looks exactly as it does for a
 # 25-digit result that starts with the same 25 characters. Scrolled to their ends, the two would

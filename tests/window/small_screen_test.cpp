@@ -5,16 +5,25 @@
 #include "Edit.h"
 #include "Layout.h"
 #include "QuadrivelmontaxierUnit.h"
+#include "RechenwegMemo.h"
 #include "ScreenFit.h"
+#include "SpeedButton.h"
+#include "SpinEdit.h"
+#include "VerlaufPanel.h"
+#include "ZeilenMemo.h"
 #include "form_fixture.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QStyle>
 #include <QTest>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -56,6 +65,14 @@ class SmallScreenTest : public QObject {
                  qPrintable(QStringLiteral("%1 px for digits %2 px wide")
                                 .arg(field->width() - 2 * frame - 4)
                                 .arg(widest)));
+    }
+
+    void multiply(int base, const QString& zahl1, const QString& zahl2) {
+        TQuadrivelmontaxierForm* form = fixture.form.get();
+        form->StellenwertSpinEdit->setValue(base);
+        form->Zahl1Edit->setText(zahl1);
+        form->Zahl2Edit->setText(zahl2);
+        QTest::mouseClick(form->MalSpeedButton, Qt::LeftButton);
     }
 
   private slots:
@@ -169,6 +186,111 @@ class SmallScreenTest : public QObject {
         QVERIFY(panel->width() >= designed.width() && panel->height() >= 4 * designed.height());
         QVERIFY(!panel->geometry().intersects(designed));
         QCOMPARE(form->ErgebnisEdit->geometry(), designed);
+    }
+
+    // At the desktop's own font, a 20-digit product's whole working, in base 10 and in base 2,
+    // and all nine base lines show without scrolling, the list keeps room for three entries,
+    // and the designed controls keep their place and size.
+    void theWorkingShowsWhole_data() {
+        QTest::addColumn<int>("base");
+        QTest::addColumn<QString>("operand");
+        QTest::newRow("twenty nines, base 10") << 10 << QString(20, u'9');
+        QTest::newRow("twenty ones, base 2") << 2 << QString(20, u'1');
+    }
+
+    void theWorkingShowsWhole() {
+        QFETCH(int, base);
+        QFETCH(QString, operand);
+        QVERIFY(fixture.start());
+        TQuadrivelmontaxierForm* form = fixture.form.get();
+        const QRect designed = form->ErgebnisEdit->geometry();
+        const QRect closed = form->frameGeometry();
+        multiply(base, operand, operand);
+        QTest::keyClick(form->Zahl1Edit, Qt::Key_H, Qt::ControlModifier);
+        TVerlaufPanel* panel = form->VerlaufPanel;
+        QVERIFY(panel->isVisible());
+
+        QVERIFY(screenArea.contains(form->frameGeometry()));
+        QTRY_COMPARE(panel->RechenwegMemo->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(panel->RechenwegMemo->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(panel->RechenwegMemo->document()->blockCount(), base == 10 ? 26 : 28);
+        // The words too, beside the digits.
+        QCOMPARE(panel->RechenwegMemo->randGezeigt(), panel->RechenwegMemo->randBreite());
+        QTRY_COMPARE(panel->BasenMemo->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(panel->BasenMemo->document()->blockCount(), 9);
+        QListWidget* list = panel->VerlaufListBox;
+        QVERIFY2(list->viewport()->height() >= 3 * list->sizeHintForRow(0),
+                 qPrintable(QStringLiteral("%1 px for entries of %2 px")
+                                .arg(list->viewport()->height())
+                                .arg(list->sizeHintForRow(0))));
+        QCOMPARE(form->ErgebnisEdit->geometry(), designed);
+        // The window moved to make room; closed, it is back where and as it was.
+        QVERIFY(form->frameGeometry().left() < closed.left());
+        QTest::keyClick(list, Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(form->frameGeometry(), closed);
+    }
+
+    // The window takes the room the selected entry needs: it grows for a larger working and
+    // keeps its size for a smaller one, the designed controls where they are; closed, it has
+    // the size again that it had before, also one the user chose.
+    void roomForTheSelectedWorking() {
+        QVERIFY(fixture.start());
+        TQuadrivelmontaxierForm* form = fixture.form.get();
+        const QRect designed = form->ErgebnisEdit->geometry();
+        form->resize(form->size() + QSize(40, 30));
+        const QSize chosen = form->size();
+        multiply(10, QStringLiteral("123456789"), QStringLiteral("987654321"));
+        multiply(10, QStringLiteral("12"), QStringLiteral("3"));
+        QListWidget* list = form->VerlaufPanel->VerlaufListBox;
+        QTest::keyClick(form->Zahl1Edit, Qt::Key_H, Qt::ControlModifier);
+        const QSize small = form->size();
+        QScrollBar* across = form->VerlaufPanel->RechenwegMemo->horizontalScrollBar();
+        QScrollBar* down = form->VerlaufPanel->RechenwegMemo->verticalScrollBar();
+
+        QTest::keyClick(list, Qt::Key_Down);
+        QTRY_VERIFY(form->width() > small.width());
+        QVERIFY(form->height() >= small.height());
+        const QSize large = form->size();
+        QTRY_COMPARE(across->maximum(), 0);
+        QTRY_COMPARE(down->maximum(), 0);
+        QCOMPARE(form->VerlaufPanel->RechenwegMemo->randGezeigt(),
+                 form->VerlaufPanel->RechenwegMemo->randBreite());
+        QCOMPARE(form->ErgebnisEdit->geometry(), designed);
+
+        QTest::keyClick(list, Qt::Key_Up);
+        QCoreApplication::processEvents();
+        QCOMPARE(form->size(), large);
+
+        QTest::keyClick(list, Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(form->size(), chosen);
+        QCOMPARE(form->ErgebnisEdit->geometry().topLeft(), designed.topLeft());
+    }
+
+    // Below the bases there is room for one more text of the column: it shows whole too, the
+    // bases above it as well, and the list keeps its three entries.
+    void aTextBelowTheBasesFits() {
+        QVERIFY(fixture.start());
+        TQuadrivelmontaxierForm* form = fixture.form.get();
+        TVerlaufPanel* panel = form->VerlaufPanel;
+        auto* below = new ZeilenMemo;
+        QList<MemoZeile> lines;
+        for (int i = 0; i < 12; ++i) {
+            lines.append(ZeilenBau().gleich(QStringLiteral("Zeile %1").arg(i)).zeile());
+        }
+        below->zeigen(lines);
+        // The panel's controls are made when it first opens.
+        connect(panel, &TVerlaufPanel::gebaut, panel,
+                [panel, below] { panel->Texte->addWidget(below); });
+        multiply(10, QString(20, u'9'), QString(20, u'9'));
+        QTest::keyClick(form->Zahl1Edit, Qt::Key_H, Qt::ControlModifier);
+
+        QVERIFY(screenArea.contains(form->frameGeometry()));
+        QTRY_COMPARE(below->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(below->document()->blockCount(), 12);
+        QTRY_COMPARE(panel->BasenMemo->verticalScrollBar()->maximum(), 0);
+        QVERIFY(below->geometry().top() > panel->BasenMemo->geometry().bottom());
+        QListWidget* list = panel->VerlaufListBox;
+        QVERIFY(list->viewport()->height() >= 3 * list->sizeHintForRow(0));
     }
 
     // The desktop's font changing while the program runs: fitted when it grows too large, and

@@ -21,6 +21,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QMap>
 #include <QPalette>
 #include <QProxyStyle>
@@ -368,6 +369,32 @@ class WindowTest : public QObject {
         // Leaving the field brings its text back to the value the arithmetic has.
         edit("Zahl1Edit")->setFocus();
         QCOMPARE(field->text(), QString::number(stellenwert));
+    }
+
+    // The base in the digits every other number of the window has, whatever the desktop's
+    // language.
+    void baseFieldDigitsInEveryLocale_data() {
+        QTest::addColumn<QString>("locale");
+        for (const char* name : {"ar_EG", "fa_IR", "de_DE", "C"}) {
+            QTest::newRow(name) << name;
+        }
+    }
+
+    void baseFieldDigitsInEveryLocale() {
+        QFETCH(QString, locale);
+        fixture.stop();
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        QVERIFY(fixture.start());
+        QLocale::setDefault(before);
+
+        QSpinBox* field = baseField();
+        QCOMPARE(field->text(), QStringLiteral("8"));
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Up);
+        QTest::keyClick(field, Qt::Key_Up);
+        QCOMPARE(field->text(), QStringLiteral("10"));
+        QCOMPARE(stellenwert, 10);
     }
 
     void baseArrowButtonTakesFocus() {

@@ -49,22 +49,17 @@ QString invisibleName(char32_t code) {
     }
 }
 
-// The character as the user sees it, or the name of what in it cannot be seen.
+// The character as the user sees it, or the name of what cannot be seen, judged by its first
+// code point: what follows it in the same character (an accent, the joiner between the emoji of
+// a family) shows with it or in it.
 QString characterName(QStringView character) {
-    for (qsizetype i = 0; i < character.size(); ++i) {
-        // Decoded by hand: a surrogate without its partner keeps its own code.
-        char32_t code = character[i].unicode();
-        if (character[i].isHighSurrogate() && i + 1 < character.size() &&
-            character[i + 1].isLowSurrogate()) {
-            code = QChar::surrogateToUcs4(character[i], character[i + 1]);
-            ++i;
-        }
-        const QString name = invisibleName(code);
-        if (!name.isEmpty()) {
-            return name;
-        }
+    // Decoded by hand: a surrogate without its partner keeps its own code.
+    char32_t code = character[0].unicode();
+    if (character[0].isHighSurrogate() && character.size() > 1 && character[1].isLowSurrogate()) {
+        code = QChar::surrogateToUcs4(character[0], character[1]);
     }
-    return QStringLiteral("»%1«").arg(character);
+    const QString name = invisibleName(code);
+    return name.isEmpty() ? QStringLiteral("»%1«").arg(character) : name;
 }
 
 bool isDigitOf(QStringView character, int base) {
@@ -89,4 +84,20 @@ QString checkReason(const QString& text, int base) {
         start = end;
     }
     return {};
+}
+
+QString lengthReason(const QString& text, int limit) {
+    const QString reason = QStringLiteral("Höchstens %1 Stellen").arg(limit);
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = characters.toNextBoundary(); end != -1;
+         end = characters.toNextBoundary()) {
+        if (end - start > 1) {
+            return QStringLiteral("%1; %2 zählt als %3")
+                .arg(reason, characterName(QStringView(text).sliced(start, end - start)))
+                .arg(end - start);
+        }
+        start = end;
+    }
+    return reason;
 }

@@ -9,3 +9,9 @@
 // "Zeichen 3: Zeilenumbruch ist keine Ziffer zur Basis 10"; nothing when every character is a
 // digit of the base, as for the empty text.
 QString checkReason(const QString& text, int base);
+
+// Why a field takes no text as long as text: "Höchstens 20 Stellen". The field counts what Qt
+// counts, UTF-16 units, in which a digit is one and an emoji two; where text has a character that
+// counts more than one, the first of them is named with its count: "Höchstens 20 Stellen; »🐰«
+// zählt als 2".
+QString lengthReason(const QString& text, int limit);

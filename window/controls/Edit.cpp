@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Edit.h"
 
+#include "CheckReason.h"
 #include "OverflowSigns.h"
+#include "Pasting.h"
 #include "Refusal.h"
+#include "TypedKey.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -69,7 +72,7 @@ bool Edit::takeText(int position, int length, const QString& text) {
     position = std::clamp(position, 0, size);
     length = std::clamp(length, 0, size - position);
     if (size - length + text.size() > maxLength()) {
-        refuseLength();
+        refuseLength(text);
         return false;
     }
     if (length > 0) {
@@ -95,16 +98,13 @@ void Edit::clearMark() {
     update();
 }
 
-QString Edit::lengthReason() const {
-    return QStringLiteral("Höchstens %1 Stellen").arg(maxLength());
-}
-
-void Edit::refuseLength() {
-    refuse(this, lengthReason());
-    refusalReason = lengthReason();
+void Edit::refuseLength(const QString& incoming) {
+    const QString reason = lengthReason(text() + incoming, maxLength());
+    refuse(this, reason);
+    refusalReason = reason;
     showReasons();
     // Shown at once: whoever pastes is looking at the field, not hovering over it.
-    QToolTip::showText(mapToGlobal(QPoint(0, height())), lengthReason(), this);
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), reason, this);
 }
 
 void Edit::showReasons() {
@@ -123,7 +123,7 @@ void Edit::showReasons() {
 }
 
 void Edit::pasteFrom(QClipboard::Mode mode) {
-    const QString pasted = QGuiApplication::clipboard()->text(mode).trimmed();
+    const QString pasted = pastedText(mode);
     if (pasted.isEmpty() && !hasSelectedText()) {
         return;
     }
@@ -132,6 +132,10 @@ void Edit::pasteFrom(QClipboard::Mode mode) {
 }
 
 void Edit::keyPressEvent(QKeyEvent* event) {
+    if (isWindowCharacter(*event)) {
+        event->ignore();
+        return;
+    }
     if (!isReadOnly()) {
         if (event->matches(QKeySequence::Paste)) {
             pasteFrom(QClipboard::Clipboard);
@@ -140,7 +144,7 @@ void Edit::keyPressEvent(QKeyEvent* event) {
         }
         if (insertsText(*event) &&
             text().size() - selectedText().size() + event->text().size() > maxLength()) {
-            refuseLength();
+            refuseLength(event->text());
             event->accept();
             return;
         }
@@ -153,7 +157,7 @@ void Edit::inputMethodEvent(QInputMethodEvent* event) {
     if (!isReadOnly() && !committed.isEmpty() &&
         text().size() - selectedText().size() - event->replacementLength() + committed.size() >
             maxLength()) {
-        refuseLength();
+        refuseLength(committed);
         // The composition ends without its text.
         QInputMethodEvent ended;
         QLineEdit::inputMethodEvent(&ended);
@@ -183,7 +187,7 @@ void Edit::dropEvent(QDropEvent* event) {
     const QString dropped = event->mimeData()->text().trimmed();
     // A drop goes in beside the selection and never replaces it.
     if (text().size() + dropped.size() > maxLength()) {
-        refuseLength();
+        refuseLength(dropped);
         event->ignore();
         // Takes the drop's caret away again.
         QDragLeaveEvent left;
@@ -203,16 +207,7 @@ void Edit::dropEvent(QDropEvent* event) {
 void Edit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // Qt's paste entry would cut what is too long; the entry is only found by its text, with
-    // the key after a tab.
-    const QString paste = QLineEdit::tr("&Paste");
-    for (QAction* action : menu->actions()) {
-        if (action->text().section(u'\t', 0, 0) == paste) {
-            action->disconnect(this);
-            connect(action, &QAction::triggered, this,
-                    [this] { pasteFrom(QClipboard::Clipboard); });
-        }
-    }
+    pasteThrough(menu, this, [this] { pasteFrom(QClipboard::Clipboard); });
     menu->popup(event->globalPos());
 }
 

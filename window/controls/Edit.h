@@ -70,8 +70,8 @@ class Edit : public QLineEdit {
   private:
     // A pasted or dropped text goes in without the blanks and line breaks around it.
     void pasteFrom(QClipboard::Mode mode);
-    QString lengthReason() const;
-    void refuseLength();
+    // Refuses what would pass the limit, naming the field's text and incoming in the reason.
+    void refuseLength(const QString& incoming);
     // The tooltip for the reasons that stand: the check's before a refusal's, else the field's
     // own.
     void showReasons();

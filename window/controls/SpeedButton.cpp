@@ -2,7 +2,7 @@
 #include "SpeedButton.h"
 
 #include <QEvent>
-#include <QShortcutEvent>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include <utility>
@@ -15,19 +15,16 @@ constexpr int pressShownMs = 100;
 
 SpeedButton::SpeedButton(Picture picture, int pictureSize, const QString& name, Qt::Key key,
                          const QString& keyName, QWidget* parent)
-    : QToolButton(parent), picture(std::move(picture)) {
+    : QToolButton(parent), picture(std::move(picture)), key(key) {
     setFocusPolicy(Qt::NoFocus);
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     setPictureSize(pictureSize);
     // The picture is all a sighted user gets; the name is what everyone else gets.
     setAccessibleName(name);
-    // Ctrl keeps the shortcut apart from typing in the fields; the keypad's key with Ctrl
-    // matches it as well.
-    setShortcut(QKeySequence(Qt::CTRL | key));
     const QString keys = QStringLiteral("Strg+") + keyName;
     setToolTip(QStringLiteral("%1 (%2)").arg(name, keys));
-    // Qt's button interface reports only mnemonics as its accelerator, so the shortcut is
-    // spoken as the description.
+    // Qt's button interface tells a screen reader of mnemonics and shortcuts only, and the key is
+    // neither, so it is spoken as the description.
     setAccessibleDescription(keys);
 }
 
@@ -49,14 +46,17 @@ void SpeedButton::changeEvent(QEvent* event) {
     }
 }
 
-bool SpeedButton::event(QEvent* event) {
-    if (event->type() == QEvent::Shortcut &&
-        static_cast<QShortcutEvent*>(event)->key() == shortcut()) {
-        click();
-        // The press still shows for as long as an animated click would show it.
-        setDown(true);
-        QTimer::singleShot(pressShownMs, this, [this] { setDown(false); });
-        return true;
-    }
-    return QToolButton::event(event);
+bool SpeedButton::isOwnKey(const QKeyEvent& event) const {
+    // Ctrl keeps the key apart from typing in the fields. Shift may be what the layout takes to
+    // reach the sign (the asterisk on a German keyboard, the plus on an American one), and the
+    // keypad's sign is the same key.
+    const Qt::KeyboardModifiers layout =
+        Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier;
+    return event.key() == key && (event.modifiers() & ~layout) == Qt::ControlModifier;
+}
+
+void SpeedButton::clickByKey() {
+    click();
+    setDown(true);
+    QTimer::singleShot(pressShownMs, this, [this] { setDown(false); });
 }

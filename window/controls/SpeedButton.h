@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A picture-only push button that never takes the keyboard focus, so a click leaves the focus
-// where the user was typing. Its Ctrl shortcut is therefore the keyboard's only way to it.
+// where the user was typing. Its Ctrl key is therefore the keyboard's only way to it.
 #pragma once
 
 #include <QIcon>
-#include <QKeySequence>
 #include <QString>
 #include <QToolButton>
 
 #include <functional>
 
 class QEvent;
+class QKeyEvent;
 class QPalette;
 
 class SpeedButton : public QToolButton {
@@ -26,15 +26,22 @@ class SpeedButton : public QToolButton {
 
     void setPictureSize(int size);
 
+    // Whether the key is the button's: its key with Ctrl, from the main keyboard or the keypad,
+    // with whatever Shift the layout needs for it. The window asks this of every key that the
+    // focused control passes on to it: the key is no shortcut, which Qt would match before a
+    // screen reader has been offered the keys typed before it.
+    bool isOwnKey(const QKeyEvent& event) const;
+    // Runs the command at once, as quickly as Return, instead of after Qt's animated click of a
+    // tenth of a second; the press shows as long as such a click would show it.
+    void clickByKey();
+
   protected:
     // A new palette, a dark theme for instance, gets a picture drawn for its button face.
     void changeEvent(QEvent* event) override;
-    // The Ctrl key runs the command at once, as quickly as Return, instead of after the
-    // platform's animated click of a tenth of a second.
-    bool event(QEvent* event) override;
 
   private:
     void drawPicture();
 
     Picture picture;
+    Qt::Key key;
 };

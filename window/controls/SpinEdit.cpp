@@ -1,10 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SpinEdit.h"
 
+#include "Pasting.h"
 #include "Refusal.h"
+#include "TypedKey.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QProxyStyle>
 #include <QWheelEvent>
 
@@ -51,6 +59,78 @@ SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
     setStyle(style);
     // A wheel turn over the field neither takes the focus nor, without it, changes the base.
     setFocusPolicy(Qt::StrongFocus);
+    lineEdit()->installEventFilter(this);
+    // Digits as every other number in the window has them, whatever the desktop's language:
+    // an Arabic or Persian locale would write the base "٨".
+    setLocale(QLocale::c());
+}
+
+QString SpinEdit::reason() const {
+    return QStringLiteral("Stellenwert: nur %1 bis %2").arg(minimum()).arg(maximum());
+}
+
+bool SpinEdit::takeText(int position, int length, const QString& text) {
+    QLineEdit* editor = lineEdit();
+    if (isReadOnly()) {
+        return false;
+    }
+    const int size = static_cast<int>(editor->text().size());
+    position = std::clamp(position, 0, size);
+    length = std::clamp(length, 0, size - position);
+    QString wanted = editor->text();
+    wanted.replace(position, length, text);
+    int caret = position + static_cast<int>(text.size());
+    if (wanted.size() > editor->maxLength() || validate(wanted, caret) == QValidator::Invalid) {
+        refuse(this, reason());
+        return false;
+    }
+    editor->setSelection(position, length);
+    editor->insert(text);
+    return true;
+}
+
+void SpinEdit::pasteFrom(QClipboard::Mode mode) {
+    const QLineEdit* editor = lineEdit();
+    const QString pasted = pastedText(mode);
+    if (pasted.isEmpty() && !editor->hasSelectedText()) {
+        return;
+    }
+    const int start =
+        editor->hasSelectedText() ? editor->selectionStart() : editor->cursorPosition();
+    takeText(start, static_cast<int>(editor->selectedText().size()), pasted);
+}
+
+bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lineEdit()) {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton && !isReadOnly() &&
+            QGuiApplication::clipboard()->supportsSelection()) {
+            // The press put the caret where the X selection goes.
+            lineEdit()->deselect();
+            pasteFrom(QClipboard::Selection);
+            return true;
+        }
+    }
+    return QSpinBox::eventFilter(watched, event);
+}
+
+void SpinEdit::contextMenuEvent(QContextMenuEvent* event) {
+    // Qt's own menu of a spin box, with its paste taken through the field's rule.
+    QMenu* menu = lineEdit()->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    pasteThrough(menu, lineEdit(), [this] { pasteFrom(QClipboard::Clipboard); });
+    menu->addSeparator();
+    const StepEnabled steps = stepEnabled();
+    QAction* up = menu->addAction(QAbstractSpinBox::tr("&Step up"));
+    up->setEnabled(steps.testFlag(StepUpEnabled));
+    connect(up, &QAction::triggered, this, [this] { stepBy(1); });
+    QAction* down = menu->addAction(QAbstractSpinBox::tr("Step &down"));
+    down->setEnabled(steps.testFlag(StepDownEnabled));
+    connect(down, &QAction::triggered, this, [this] { stepBy(-1); });
+    menu->popup(event->reason() == QContextMenuEvent::Mouse
+                    ? event->globalPos()
+                    : mapToGlobal(QPoint(width() / 2, height() / 2)));
+    event->accept();
 }
 
 void SpinEdit::showBase(int base) {
@@ -77,10 +157,17 @@ QValidator::State SpinEdit::validate(QString& text, int& position) const {
 }
 
 void SpinEdit::keyPressEvent(QKeyEvent* event) {
-    // Return repeats the window's last command, which puts the text back itself; the spin box
-    // would first take the key for its own check.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // Return and Enter repeat the window's last command, which puts the text back itself; the
+    // spin box would first take them for its own check. A key with Alt and a Ctrl key of the
+    // keypad are the window's too.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+        isWindowCharacter(*event)) {
         event->ignore();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        pasteFrom(QClipboard::Clipboard);
+        event->accept();
         return;
     }
     const QString typed = event->text();
@@ -91,7 +178,7 @@ void SpinEdit::keyPressEvent(QKeyEvent* event) {
     // Whatever the spin box's check refused, a letter, a sign or a digit past 10, left the text
     // unlike what the character would have made of it.
     if (isCharacter && lineEdit()->text() != expected) {
-        refuse(this, QStringLiteral("Stellenwert: nur %1 bis %2").arg(minimum()).arg(maximum()));
+        refuse(this, reason());
     }
 }
 

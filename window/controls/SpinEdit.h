@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The base field: a spin box that reports only values within its bounds, takes digits, signs and
 // decimal separators as they are typed, refuses every other character with a beep and its
-// reason, passes Return and Enter on to the window, turns with the mouse wheel only while it has
-// the keyboard focus and repeats a held arrow after 400 ms, then every 100 ms.
+// reason, takes a pasted text by the same rule, whole or not at all, passes Return,
+// Enter and the Ctrl keys on to the window, turns with the mouse wheel only while it has the
+// keyboard focus and repeats a held arrow after 400 ms, then every 100 ms.
 #pragma once
 
+#include <QClipboard>
 #include <QSpinBox>
 
+class QContextMenuEvent;
+class QEvent;
 class QKeyEvent;
+class QObject;
 class QWheelEvent;
 
 class SpinEdit : public QSpinBox {
@@ -29,6 +34,12 @@ class SpinEdit : public QSpinBox {
     // The editor, for a screen reader to read.
     using QSpinBox::lineEdit;
 
+    // Every edit that is no typing comes through here, a paste or a screen reader's edit:
+    // the characters from position on, length of them, give way to text, if the field takes the
+    // text that makes, as it would take it typed; else the whole edit is refused, with a beep and
+    // the field's reason, and the text stays. Returns whether the text was taken.
+    bool takeText(int position, int length, const QString& text);
+
   signals:
     // After showBase changed the text that the user left.
     void basePutBack(int base);
@@ -36,4 +47,12 @@ class SpinEdit : public QSpinBox {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    // The editor's middle click, which would paste past the field's rule. (Qt's spin box takes
+    // no drop.)
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QString reason() const;
+    void pasteFrom(QClipboard::Mode mode);
 };

@@ -5,21 +5,26 @@
 #include <QWidget>
 #include <QWindow>
 
-OuterSize::OuterSize(QWidget* target, QSize size) : QObject(target), window(target), outer(size) {
+OuterSize::OuterSize(QWidget* target, QSize size)
+    : QObject(target), window(target), outer(size), smallest(size) {
     apply();
     window->installEventFilter(this);
 }
 
 void OuterSize::setOuter(QSize size) {
+    setOuter(size, size);
+}
+
+void OuterSize::setOuter(QSize smallestSize, QSize size) {
+    smallest = smallestSize.boundedTo(size);
     outer = size;
     apply();
 }
 
 void OuterSize::apply() {
-    const QSize inner = outer.shrunkBy(frame);
     // The minimum first: the window may already be larger than the new size.
-    window->setMinimumSize(inner);
-    window->resize(inner);
+    window->setMinimumSize(smallest.shrunkBy(frame));
+    window->resize(outer.shrunkBy(frame));
 }
 
 bool OuterSize::eventFilter(QObject* watched, QEvent* event) {

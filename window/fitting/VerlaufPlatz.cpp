@@ -3,6 +3,8 @@
 
 #include "Layout.h"
 
+#include <algorithm>
+
 namespace {
 
 // Air between the panel and the window's edges, as the designed controls keep from theirs.
@@ -35,6 +37,35 @@ QSize verlaufZuwachs(VerlaufOrt ort, qreal factor) {
         return {scaled(verlaufEntwurf.width(), factor), 0};
     case VerlaufOrt::darunter:
         return {0, scaled(verlaufEntwurf.height(), factor)};
+    }
+    return {0, 0};
+}
+
+QSize verlaufAussen(VerlaufOrt ort, QSize designed, QMargins frame, QSize bedarf, qreal factor) {
+    const int air = scaled(luft, factor);
+    const QSize smallest = designed + verlaufZuwachs(ort, factor);
+    QSize outer = designed;
+    if (ort == VerlaufOrt::daneben) {
+        outer = {
+            designed.width() + bedarf.width() + air,
+            std::max(designed.height(), bedarf.height() + 2 * air + frame.top() + frame.bottom())};
+    } else if (ort == VerlaufOrt::darunter) {
+        outer = {
+            std::max(designed.width(), bedarf.width() + 2 * air + frame.left() + frame.right()),
+            designed.height() + bedarf.height() + air};
+    }
+    return outer.expandedTo(smallest);
+}
+
+QSize verlaufRaum(VerlaufOrt ort, QSize designed, QMargins frame, QSize room, qreal factor) {
+    const int air = scaled(luft, factor);
+    if (ort == VerlaufOrt::daneben) {
+        return {room.width() - designed.width() - air,
+                room.height() - 2 * air - frame.top() - frame.bottom()};
+    }
+    if (ort == VerlaufOrt::darunter) {
+        return {room.width() - 2 * air - frame.left() - frame.right(),
+                room.height() - designed.height() - air};
     }
     return {0, 0};
 }

@@ -3,6 +3,7 @@
 // the screen has no room beside it. The designed controls never move for it.
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 #include <QtGlobal>
@@ -22,6 +23,19 @@ VerlaufOrt verlaufOrt(bool offen, QSize outer, QSize room, qreal factor);
 
 // What the panel adds to the window's smallest size.
 QSize verlaufZuwachs(VerlaufOrt ort, qreal factor);
+
+// The width of the panel's column of the list and the bases, as designed; the working beside it
+// takes what it needs.
+inline constexpr int verlaufSpalte = 260;
+
+// The window's outer size, frame included, that shows a panel of the size bedarf at its place
+// beside or below the designed area of the outer size designed, with the air the panel keeps
+// from the window's edges; never smaller than the designed area with the panel as designed.
+QSize verlaufAussen(VerlaufOrt ort, QSize designed, QMargins frame, QSize bedarf, qreal factor);
+
+// The largest panel that room, the screen's room for windows, has for it at its place: what
+// verlaufAussen leaves there.
+QSize verlaufRaum(VerlaufOrt ort, QSize designed, QMargins frame, QSize room, qreal factor);
 
 // The panel's rectangle in a window of the given size whose designed controls take the area
 // entworfen from its top left: beside that area the panel takes all the width the window has
