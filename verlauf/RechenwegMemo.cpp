@@ -104,9 +104,14 @@ TRechenwegMemo::TRechenwegMemo(QWidget* parent) : ZeilenMemo(parent, Umbruch::ke
     setFont(festeSchrift());
 }
 
+QList<MemoZeile> TRechenwegMemo::zeilen(const std::string& zahl1, const std::string& zahl2,
+                                        Rechenart rechenart, int basis) {
+    return rechenwegZeilen(rechenweg(zahl1, zahl2, rechenart, basis));
+}
+
 void TRechenwegMemo::zeigen(const std::string& zahl1, const std::string& zahl2, Rechenart rechenart,
                             int basis) {
-    ZeilenMemo::zeigen(rechenwegZeilen(rechenweg(zahl1, zahl2, rechenart, basis)));
+    ZeilenMemo::zeigen(zeilen(zahl1, zahl2, rechenart, basis));
 }
 
 void TRechenwegMemo::leeren() {

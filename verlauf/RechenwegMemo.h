@@ -22,5 +22,9 @@ class TRechenwegMemo : public ZeilenMemo {
 
     // The operands as the command used them; a message (no working) shows as leeren() does.
     void zeigen(const std::string& zahl1, const std::string& zahl2, Rechenart rechenart, int basis);
+    // The lines that zeigen shows for them, to be shown again later without working them out.
+    static QList<MemoZeile> zeilen(const std::string& zahl1, const std::string& zahl2,
+                                   Rechenart rechenart, int basis);
+    using ZeilenMemo::zeigen;
     void leeren();
 };

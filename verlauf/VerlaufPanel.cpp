@@ -278,11 +278,26 @@ void TVerlaufPanel::showEvent(QShowEvent* event) {
 void TVerlaufPanel::auswahlZeigen() {
     auswahlVeraltet = false;
     const std::optional<Eintrag> eintrag = gewaehlt();
-    BasenMemo->zeigen(eintrag ? basenZeilen(*eintrag) : QList<MemoZeile>{});
-    if (eintrag) {
-        RechenwegMemo->zeigen(eintrag->zahl1, eintrag->zahl2, eintrag->rechenart, eintrag->basis);
-    } else {
+    if (!eintrag) {
+        BasenMemo->zeigen({});
         RechenwegMemo->leeren();
+    } else {
+        // An entry's lines are worked out when it first shows; shown again, by a repeated
+        // command or a selection that comes back to it, the same lines are the same text, which
+        // the texts keep as they are.
+        const qulonglong nummer = VerlaufListBox->currentItem()->data(nummerRolle).toULongLong();
+        auto zeilen = gemacht.constFind(nummer);
+        if (zeilen == gemacht.constEnd()) {
+            if (gemacht.size() >= gemachtHoechstens) {
+                gemacht.clear();
+            }
+            zeilen = gemacht.insert(nummer,
+                                    {basenZeilen(*eintrag),
+                                     TRechenwegMemo::zeilen(eintrag->zahl1, eintrag->zahl2,
+                                                            eintrag->rechenart, eintrag->basis)});
+        }
+        BasenMemo->zeigen(zeilen->basen);
+        RechenwegMemo->zeigen(zeilen->rechenweg);
     }
     emit bedarfGeaendert();
     aufteilen();

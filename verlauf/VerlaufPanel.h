@@ -114,6 +114,14 @@ class TVerlaufPanel : public QWidget {
     bool auswahlVeraltet = true;
     // The hint line's text while there is no line yet.
     QString wartenderHinweis;
+    // The lines of the entries shown lately, by their count: enough for a selection going back
+    // and forth, and small beside the list.
+    struct Zeilen {
+        QList<MemoZeile> basen;
+        QList<MemoZeile> rechenweg;
+    };
+    static constexpr qsizetype gemachtHoechstens = 32;
+    QHash<qulonglong, Zeilen> gemacht;
     int spalte = 0;
     // Wrapped entries' heights by text width and text, for one font of the list.
     mutable QHash<std::pair<int, QString>, int> eintragsHoehen;
