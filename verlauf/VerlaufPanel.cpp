@@ -60,6 +60,11 @@ void TVerlaufPanel::aufbauen() {
     // Blanks are the only break points of an entry, and no number in it is wider than the panel.
     VerlaufListBox->setWordWrap(true);
     VerlaufListBox->setItemDelegate(new RememberedSizes(VerlaufListBox));
+    // A list of items of different heights lays out every item again for each one put on top;
+    // in batches, the first ones, which show, are laid out at once and the rest once the window
+    // is idle.
+    VerlaufListBox->setLayoutMode(QListView::Batched);
+    VerlaufListBox->setBatchSize(50);
     VerlaufListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     VerlaufListBox->setContextMenuPolicy(Qt::ActionsContextMenu);
 
