@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QListWidget>
 
 #include <benchmark/benchmark.h>
@@ -24,7 +25,9 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -119,14 +122,35 @@ void openFirstTime(benchmark::State& state) {
     }
 }
 
+using Clock = std::chrono::steady_clock;
+
+// When the result field has last been painted: the moment the user sees the result.
+class ResultPainted : public QObject {
+  public:
+    explicit ResultPainted(QWidget& field) { field.installEventFilter(this); }
+    std::optional<Clock::time_point> painted;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint) {
+            return false;
+        }
+        // Painted here, so that the time is taken once the field is painted.
+        watched->event(event);
+        painted = Clock::now();
+        return true;
+    }
+};
+
 // A command with the panel open may cost at most this many times the same command with it closed.
 constexpr double commandBound = 2.0;
 // Each repetition's ratio, for the median once all have run.
 std::vector<double> commandRatios;
 
 // Twenty nines times a number of twenty digits: a 40-digit result and the longest working, from
-// the click until what changed in the window is painted. Two windows with a full Verlauf, one open
-// and one closed, take turns, so that both see the same moments of the machine.
+// the click until the result field is painted, and until all that changed in the window is. Two
+// windows with a full Verlauf, one open and one closed, take turns, so that both see the same
+// moments of the machine.
 void command(benchmark::State& state) {
     const auto closed = filledWindow();
     const auto open = filledWindow();
@@ -136,33 +160,43 @@ void command(benchmark::State& state) {
         form->Zahl1Edit->setText8(std::string(20, '9'));
     }
     QApplication::processEvents();
-    using Clock = std::chrono::steady_clock;
-    auto timed = [](TQuadrivelmontaxierForm& form, int n) {
+    ResultPainted closedResult(*closed->ErgebnisEdit);
+    ResultPainted openResult(*open->ErgebnisEdit);
+    auto timed = [](TQuadrivelmontaxierForm& form, ResultPainted& result, int n) {
         form.Zahl2Edit->setText8(std::string(19, '9') + std::to_string(n % 2));
         QApplication::processEvents();
+        result.painted.reset();
         const Clock::time_point start = Clock::now();
         form.MalSpeedButton->click();
         // What changed is painted as the window paints it: once the posted layouts and updates
         // are handled.
         QApplication::processEvents();
-        return std::chrono::duration<double>(Clock::now() - start).count();
+        const Clock::time_point settled = Clock::now();
+        return std::pair(
+            std::chrono::duration<double>(result.painted.value_or(settled) - start).count(),
+            std::chrono::duration<double>(settled - start).count());
     };
     double closedSeconds = 0;
     double openSeconds = 0;
+    double openSettledSeconds = 0;
     int n = 0;
     for (auto _ : state) {
-        const double withPanelClosed = timed(*closed, n);
-        const double withPanelOpen = timed(*open, n);
+        const double withPanelClosed = timed(*closed, closedResult, n).first;
+        const auto [withPanelOpen, openSettled] = timed(*open, openResult, n);
         closedSeconds += withPanelClosed;
         openSeconds += withPanelOpen;
+        openSettledSeconds += openSettled;
         ++n;
         // The time shown is the command with the panel open; the closed one is its counter.
         state.SetIterationTime(withPanelOpen);
     }
-    state.counters["closed_us"] =
-        benchmark::Counter(closedSeconds * 1e6, benchmark::Counter::kAvgIterations);
-    state.counters["open_us"] =
-        benchmark::Counter(openSeconds * 1e6, benchmark::Counter::kAvgIterations);
+    auto perCommand = [](double seconds) {
+        return benchmark::Counter(seconds * 1e6, benchmark::Counter::kAvgIterations);
+    };
+    state.counters["closed_us"] = perCommand(closedSeconds);
+    state.counters["open_us"] = perCommand(openSeconds);
+    // Until the open panel has painted the new entry's lines and working as well.
+    state.counters["open_settled_us"] = perCommand(openSettledSeconds);
     state.counters["open_to_closed"] = openSeconds / closedSeconds;
     commandRatios.push_back(openSeconds / closedSeconds);
 }

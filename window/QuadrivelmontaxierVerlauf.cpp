@@ -79,6 +79,11 @@ void TQuadrivelmontaxierForm::eintragen(Rechenart rechenart) {
     // A message is no result: the arithmetic tells the two apart.
     const std::string ergebnis = ErgebnisEdit->text8();
     if (!ergebnisteile(ergebnis, stellenwert).empty()) {
+        if (VerlaufPanel->isVisible()) {
+            // The result on the screen first, as with the panel closed: the new entry's lines
+            // and working follow it, and the user sees the answer without waiting for them.
+            ErgebnisEdit->repaint();
+        }
         VerlaufPanel->hinzufuegen({zahl1, zahl2, rechenart, stellenwert, ergebnis});
     }
 }

@@ -29,10 +29,12 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -47,6 +49,25 @@ void whenModalOpens(const std::function<void(QWidget*)>& action) {
         action(modal);
     });
 }
+
+// Calls back each time the widget is painted.
+class PaintWatch : public QObject {
+  public:
+    PaintWatch(QWidget& widget, std::function<void()> painted) : painted(std::move(painted)) {
+        widget.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted();
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> painted;
+};
 
 } // namespace
 
@@ -463,6 +484,24 @@ class VerlaufTest : public QObject {
         QCOMPARE(list()->currentRow(), 1);
         QVERIFY(list()->currentItem()->isSelected());
         QVERIFY(memoText().endsWith(QStringLiteral("Basis 10 (gerechnet): 4")));
+    }
+
+    // With the panel open, the result is on the screen before the panel works out the new
+    // entry's lines, as fast as with the panel closed.
+    void theResultShowsBeforeTheEntrysLines() {
+        run("10:2+3");
+        openPanel();
+        QStringList order;
+        PaintWatch watch(*edit("ErgebnisEdit"), [&] {
+            order << QStringLiteral("painted ") + edit("ErgebnisEdit")->text();
+        });
+        connect(panel()->BasenMemo->document(), &QTextDocument::contentsChanged, this,
+                [&] { order << QStringLiteral("bases"); });
+        run("10:12+3");
+        const qsizetype painted = order.indexOf(QStringLiteral("painted 15"));
+        QVERIFY2(painted >= 0 && painted < order.indexOf(QStringLiteral("bases")),
+                 qPrintable(order.join(QStringLiteral(", "))));
+        QVERIFY(memoText().endsWith(QStringLiteral("Basis 10 (gerechnet): 15")));
     }
 
     // A repeat that makes no new entry leaves the bases as they were, the user's selection in
