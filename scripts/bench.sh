@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in a release build and runs them on two cores, ten times each, medians
-# only; then times the start of the calculator against a bare Qt window on a private X server.
+# only; then times the start of the calculator against a bare Qt window on a private X server
+# (scripts/startup_bench.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/packages.sh
 . scripts/packages.sh
-install_missing cmake g++ make pkg-config libbenchmark-dev libgmp-dev qt6-base-dev xvfb xdotool
+install_missing cmake g++ make pkg-config libbenchmark-dev libgmp-dev qt6-base-dev xvfb xdotool openbox
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DQUADRIVELMONTAXIER_BENCHMARKS=ON
@@ -17,32 +18,5 @@ for bench in arithmetic_bench verlauf_bench rechenweg_memo_bench; do
         --benchmark_report_aggregates_only=true "$@" 2> >(grep -v propagateSizeHints >&2)
 done
 
-# Start-up: from the launch until the window is mapped, the calculator and a bare Qt window with
-# a label and a field taking turns, so that a slower moment of the machine costs both alike.
-# shellcheck source=scripts/x_session.sh
-. scripts/x_session.sh
-begin_session
-start_xvfb
-mapped_after() { # title, program: milliseconds until its window is mapped
-    local start end pid
-    start=$(date +%s%N)
-    QT_QPA_PLATFORM=xcb "$2" 2>/dev/null &
-    pid=$!
-    until xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; do
-        kill -0 "$pid" 2>/dev/null || fail "$2 ended before its window came"
-    done
-    end=$(date +%s%N)
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    echo $(((end - start) / 1000000))
-}
-median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
-runs=${STARTUP_RUNS:-21}
-for _ in $(seq "$runs"); do
-    mapped_after Bare build-bench/bench/bare_window >>"$work/bare"
-    mapped_after Quadrivelmontaxier build-bench/quadrivelmontaxier >>"$work/calculator"
-done
-bare=$(median <"$work/bare")
-calculator=$(median <"$work/calculator")
-echo "start-up until mapped, median of $runs interleaved runs: bare Qt window $bare ms," \
-    "calculator $calculator ms, ratio $(awk -v c="$calculator" -v b="$bare" 'BEGIN{printf "%.2f", c / b}')"
+# Start-up against a bare Qt window, under a window manager: time until mapped and memory.
+bash scripts/startup_bench.sh build-bench "${STARTUP_RUNS:-21}"
