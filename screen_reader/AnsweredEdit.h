@@ -11,6 +11,9 @@ class AnsweredEdit {
     // The text from startOffset to endOffset gives way to text, or the control refuses it and
     // keeps its own; whether it was taken.
     virtual bool takeEdit(int startOffset, int endOffset, const QString& text) = 0;
+    // What a copy of the range puts on the clipboard: the characters shown there, whatever
+    // words a screen reader is given for them.
+    virtual QString copiedText(int startOffset, int endOffset) const = 0;
 
   protected:
     AnsweredEdit() = default;

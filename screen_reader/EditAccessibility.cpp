@@ -44,12 +44,18 @@ class EditAccessibility : public QAccessibleWidget, public LineEditText, public 
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value) {
-            return edit()->text();
+            return spoken().gesprochen;
         }
         // Only what the field's description says, never its tooltip in its place: the result's
         // tooltip lists every other base, a message's repeats the message.
         if (kind == QAccessible::Description) {
-            return edit()->accessibleDescription();
+            const QString described = edit()->accessibleDescription();
+            // A result heard digit by digit tells its number of digits itself; its base is what
+            // the words must add, and a shorter focus is heard sooner.
+            if (edit()->isReadOnly() && !described.isEmpty() && digitsOneByOne()) {
+                return basisName(spokenBase(*edit()));
+            }
+            return described;
         }
         return QAccessibleWidget::text(kind);
     }
@@ -68,13 +74,30 @@ class EditAccessibility : public QAccessibleWidget, public LineEditText, public 
         takeEdit(startOffset, endOffset, text);
     }
 
+    QString copiedText(int startOffset, int endOffset) const override {
+        return shownText(startOffset, endOffset);
+    }
+
     bool takeEdit(int startOffset, int endOffset, const QString& text) override {
-        const int start = clamped(startOffset);
-        return edit()->takeText(start, std::max(0, clamped(endOffset) - start), text);
+        // Offsets in the spoken words, each end at the shown place between characters.
+        const int start = shownAt(startOffset);
+        return edit()->takeText(start, std::max(0, shownAt(endOffset) - start), text);
     }
 
   protected:
     QLineEdit* line() const override { return edit(); }
+
+    MemoZeile spoken() const override {
+        if (!digitsOneByOne()) {
+            return LineEditText::spoken();
+        }
+        return ZeilenBau().ziffernEinzeln(edit()->text()).zeile();
+    }
+
+    bool digitsOneByOne() const {
+        const int base = spokenBase(*edit());
+        return base != 0 && base != 10;
+    }
 
   private:
     Edit* edit() const { return static_cast<Edit*>(widget()); }
@@ -143,10 +166,25 @@ bool focusChangeCanBeQuiet(const Edit& edit) {
     return lineControl(edit) != nullptr;
 }
 
+namespace {
+
+const char* const spokenBaseProperty = "spokenBase";
+
+} // namespace
+
+void setSpokenBase(Edit* field, int base) {
+    field->setProperty(spokenBaseProperty, base);
+}
+
+int spokenBase(const Edit& field) {
+    return field.property(spokenBaseProperty).toInt();
+}
+
 void describeBaseInForce(const QList<Edit*>& fields, const QSpinBox* base) {
     auto describe = [fields](int value) {
         for (Edit* field : fields) {
             field->setAccessibleDescription(basisName(value));
+            setSpokenBase(field, value);
         }
     };
     describe(base->value());

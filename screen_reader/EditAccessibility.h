@@ -16,6 +16,12 @@ void keepFocusChangeQuiet(Edit* edit);
 // Whether this Qt lets keepFocusChangeQuiet do so: it needs a private part of Qt's line edit.
 bool focusChangeCanBeQuiet(const Edit& edit);
 
+// The base whose digits a field holds, for a screen reader to hear them one by one outside base
+// 10, as a number in base 10 and before any base is set.
+void setSpokenBase(Edit* field, int base);
+int spokenBase(const Edit& field);
+
 // Each operand field's description names the base its digits are read in ("Basis 8"), which a
-// screen reader reads when the field takes the focus, kept current with the base field.
+// screen reader reads when the field takes the focus, kept current with the base field, and the
+// base its digits are spoken in.
 void describeBaseInForce(const QList<Edit*>& fields, const QSpinBox* base);

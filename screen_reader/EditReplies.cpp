@@ -82,12 +82,19 @@ class EditReplies : public QDBusVirtualObject {
         const std::optional<Requested> edit =
             accessible != nullptr ? editOf(message, accessible) : std::nullopt;
         auto* answering = dynamic_cast<AnsweredEdit*>(accessible);
+        // A copy takes the shown digits, not the blanks a screen reader hears between them.
+        if (answering != nullptr && message.member() == QStringLiteral("CopyText") &&
+            message.arguments().size() == 2) {
+            QGuiApplication::clipboard()->setText(answering->copiedText(
+                message.arguments().at(0).toInt(), message.arguments().at(1).toInt()));
+            connection.send(message.createReply(true));
+            return true;
+        }
         if (edit && answering != nullptr) {
-            const QString before = textOf(accessible);
+            const QString cut = answering->copiedText(edit->start, edit->end);
             const bool taken = answering->takeEdit(edit->start, edit->end, edit->text);
             if (taken && message.member() == QStringLiteral("CutText")) {
-                const int start = std::max(0, edit->start);
-                QGuiApplication::clipboard()->setText(before.mid(start, edit->end - start));
+                QGuiApplication::clipboard()->setText(cut);
             }
             connection.send(message.createReply(taken));
             return true;

@@ -5,8 +5,12 @@
 // character ("21" is heard as "2"); it also loops for ever when asked for the word at the end.
 #pragma once
 
+#include "MemoZeile.h"
+
 #include <QAccessible>
 #include <QAccessibleInterface>
+
+#include "TextBoundary.h"
 
 class QLineEdit;
 
@@ -40,8 +44,22 @@ class LineEditText : public QAccessibleTextInterface, public QAccessibleEditable
     void insertText(int offset, const QString& text) override;
     void replaceText(int startOffset, int endOffset, const QString& text) override;
 
+    // The shown characters that the spoken range stands for.
+    QString shownText(int startOffset, int endOffset) const;
+
   protected:
     virtual QLineEdit* line() const = 0;
-    // The offset within the text, its ends included.
+    // The field's text as a screen reader gets it, with every shown place in it: the shown text
+    // itself, unless a field says its digits one by one. Offsets of the interface are places in
+    // these words; the field's caret, selection and editing stay the shown ones, carried over.
+    virtual MemoZeile spoken() const;
+    // A shown offset within the text, its ends included.
     int clamped(int offset) const;
+    // The shown place between characters that a spoken one stands for.
+    int shownAt(int offset) const;
+
+  private:
+    int spokenAt(int shown) const;
+    QString piece(int offset, QAccessible::TextBoundaryType boundaryType, Relative where,
+                  int* startOffset, int* endOffset) const;
 };

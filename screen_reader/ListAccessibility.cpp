@@ -2,6 +2,7 @@
 #include "ListAccessibility.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QEvent>
 #include <QListWidget>
 #include <QPointer>
@@ -26,10 +27,11 @@ class CurrentEntryOnFocus : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) {
+        auto* focused = qobject_cast<QListWidget*>(watched);
+        if (event->type() == QEvent::FocusIn && focused != nullptr) {
             // The list's own focus is reported once the focus change is done; the entry's must
             // come after it, or the screen reader takes the list for the newer focus.
-            QPointer list(static_cast<QListWidget*>(watched));
+            QPointer list(focused);
             QTimer::singleShot(0, list, [list] { reportCurrentEntry(list); });
         }
         return false;
@@ -38,6 +40,6 @@ class CurrentEntryOnFocus : public QObject {
 
 } // namespace
 
-void reportCurrentEntryOnFocus(QListWidget* list) {
-    list->installEventFilter(new CurrentEntryOnFocus(list));
+void reportCurrentEntryOnFocus(QObject* parent) {
+    qApp->installEventFilter(new CurrentEntryOnFocus(parent));
 }

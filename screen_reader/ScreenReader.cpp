@@ -8,6 +8,8 @@
 #include "MemoAccessibility.h"
 #include "SpinEditAccessibility.h"
 #include "SpokenNumber.h"
+#include "SpokenText.h"
+#include "VerlaufConfirmation.h"
 #include "WindowAccessibility.h"
 
 #include "Edit.h"
@@ -15,6 +17,7 @@
 #include "Refusal.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
+#include "Tastenliste.h"
 #include "VerlaufPanel.h"
 
 namespace {
@@ -22,10 +25,17 @@ namespace {
 // Why the check failed, to follow "Eingabe unkorrekt": for each field it found wrong, the first
 // character that is no digit of the base; empty after any other outcome.
 QString checkReason(const TQuadrivelmontaxierForm& form) {
-    return form.pruefung().join(QStringLiteral(". "));
+    QStringList spoken;
+    for (const QString& line : form.pruefung()) {
+        spoken << sprechbar(line);
+    }
+    return spoken.join(QStringLiteral(". "));
 }
 
 QString outcome(const TQuadrivelmontaxierForm& form) {
+    // The result's digits are of the base the command worked in, whatever the base field shows
+    // later.
+    setSpokenBase(form.ErgebnisEdit, form.StellenwertSpinEdit->value());
     const QString spoken =
         spokenResult(form.ErgebnisEdit->accessibleName(), form.ErgebnisEdit->text(),
                      form.StellenwertSpinEdit->value());
@@ -49,15 +59,17 @@ void attachScreenReader(TQuadrivelmontaxierForm& form) {
         keepFocusChangeQuiet(field);
     }
     describeBaseInForce({form.Zahl1Edit, form.Zahl2Edit}, form.StellenwertSpinEdit);
-    QObject::connect(form.VerlaufPanel, &TVerlaufPanel::gebaut, form.VerlaufPanel,
-                     [&form] { reportCurrentEntryOnFocus(form.VerlaufPanel->VerlaufListBox); });
+    // Its key; the tooltip names the field as well, which a screen reader says already, and
+    // its bounds, which would make its focus twice as long to hear and which a refusal tells.
+    form.StellenwertSpinEdit->setAccessibleDescription(tasten::stellenwert().tasten);
+    reportCurrentEntryOnFocus(&form);
 
     auto* announcement = new Announcement(&form);
     // Each refusal after its beep; within a command, before the command's outcome.
     QObject::connect(&Refusals::all(), &Refusals::refused, announcement,
                      [&form, announcement](QWidget* control, const QString& reason) {
                          if (form.isAncestorOf(control)) {
-                             announcement->tell(reason);
+                             announcement->tell(sprechbar(reason));
                          }
                      });
     // A command puts the base field's unfinished text back to the base it works in.
@@ -66,6 +78,8 @@ void attachScreenReader(TQuadrivelmontaxierForm& form) {
                          announcement->tell(form.StellenwertSpinEdit->accessibleName() +
                                             QLatin1Char(' ') + QString::number(base));
                      });
+    confirmVerlaufActions(form, announcement);
+    tastenlisteSprechweise(sprechbar);
     // Connected after the window's own commands, so each announcement comes once they are done.
     announceOutcomes(
         announcement,

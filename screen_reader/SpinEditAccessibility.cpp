@@ -52,9 +52,26 @@ class SpinEditAccessibility : public QAccessibleWidget,
         return QAccessibleWidget::text(kind);
     }
 
+    // The caption before the field says its name with a colon, which a screen reader would read
+    // before the name, and out loud; the name says it already.
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> kept;
+        for (const auto& relation : QAccessibleWidget::relations(match)) {
+            if (relation.second != QAccessible::Label) {
+                kept.append(relation);
+            }
+        }
+        return kept;
+    }
+
     // Editable text: by the field's own rule, whole or not at all, as a paste.
     void replaceText(int startOffset, int endOffset, const QString& text) override {
         takeEdit(startOffset, endOffset, text);
+    }
+
+    QString copiedText(int startOffset, int endOffset) const override {
+        return shownText(startOffset, endOffset);
     }
 
     bool takeEdit(int startOffset, int endOffset, const QString& text) override {

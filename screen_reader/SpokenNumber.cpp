@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SpokenNumber.h"
 
+#include "SpokenText.h"
+
 #include "EightBit.h"
 #include "Eintrag.h"
 #include "ResultToolTip.h"
@@ -10,7 +12,12 @@
 QString spokenResult(const QString& name, const QString& ergebnis, int basis) {
     // The arithmetic tells a result from a message; the Verlauf's entries are spoken the same way.
     if (basis == 10 || ergebnisteile(toEightBit(ergebnis), basis).empty()) {
-        return name + QStringLiteral(": ") + ergebnis;
+        return nachName(name, ergebnis);
     }
-    return QStringLiteral("%1 in %2: %3").arg(name, basisName(basis), ziffernEinzeln(ergebnis));
+    return nachName(QStringLiteral("%1 in %2").arg(name, basisName(basis)),
+                    ziffernEinzeln(ergebnis));
+}
+
+QString ziffernGesprochen(const QString& ziffern, int basis) {
+    return basis == 10 ? ziffern : ziffernEinzeln(ziffern);
 }

@@ -35,9 +35,10 @@ QString rechnung(const Eintrag& eintrag) {
 }
 
 QString zeichenGesprochen(Rechenart rechenart) {
-    const QString sign = zeichen(rechenart);
-    const QString wort = zeichenWort(sign.front());
-    return wort.isEmpty() ? sign : wort;
+    if (rechenart == Rechenart::Summe) {
+        return QStringLiteral("plus");
+    }
+    return zeichenWort(zeichen(rechenart).front());
 }
 
 QString basisAngabe(int basis) {
@@ -82,10 +83,12 @@ QString eintragText(const Eintrag& eintrag) {
 }
 
 QString eintragGesprochen(const Eintrag& eintrag) {
-    return QStringLiteral("%1 %2 %3 = %4 %5")
+    // Words and a pause where the shown text has signs a screen reader reads out.
+    return QStringLiteral("%1 %2 %3 ist %4, Basis %5")
         .arg(gesprochenInBasis(eintrag.zahl1, eintrag.basis), zeichenGesprochen(eintrag.rechenart),
              gesprochenInBasis(eintrag.zahl2, eintrag.basis),
-             gesprochenInBasis(eintrag.ergebnis, eintrag.basis), basisAngabe(eintrag.basis));
+             gesprochenInBasis(eintrag.ergebnis, eintrag.basis))
+        .arg(eintrag.basis);
 }
 
 QString ziffernEinzeln(const QString& text) {
@@ -102,8 +105,11 @@ QList<MemoZeile> basenZeilen(const Eintrag& eintrag) {
     for (int basis = kleinsteBasis; basis <= groessteBasis; ++basis) {
         QString kopf;
         QString wert;
+        // Spoken with pauses where the shown head has a bracket and a colon.
+        QString kopfGesprochen = QStringLiteral("Basis %1, ").arg(basis);
         if (basis == eintrag.basis) {
             kopf = QStringLiteral("Basis %1 (gerechnet)").arg(basis);
+            kopfGesprochen += QStringLiteral("gerechnet, ");
             wert = latin1(eintrag.ergebnis);
         } else {
             // "Basis 9: 17": the conversion writes its own head, which is split off again so
@@ -114,7 +120,7 @@ QList<MemoZeile> basenZeilen(const Eintrag& eintrag) {
             wert = zeile.mid(doppelpunkt + 2);
         }
         ZeilenBau zeile;
-        zeile.gleich(kopf + QStringLiteral(": "));
+        zeile.gesprochenAls(kopf + QStringLiteral(": "), kopfGesprochen);
         wertZeigen(zeile, wert, basis);
         zeilen.append(zeile.zeile());
     }

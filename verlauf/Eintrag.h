@@ -26,7 +26,8 @@ struct Eintrag {
 QString eintragText(const Eintrag& eintrag);
 
 // The entry as a screen reader should say it: outside base 10 every digit on its own, since
-// "1010" of base 2 is no thousand and ten, and the signs it says badly as words ("mal").
+// "1010" of base 2 is no thousand and ten, the signs as words ("mal") and the base after a
+// pause: "1 2 plus 7 ist 2 1, Basis 8".
 QString eintragGesprochen(const Eintrag& eintrag);
 
 // Every run of digits with a blank between its digits: "1010  Rest 11" gives "1 0 1 0  Rest 1 1".
@@ -36,7 +37,8 @@ QString ziffernEinzeln(const QString& text);
 // as the conversion counts: "Basis 2: 1111", and "Basis 8 (gerechnet): 17" for the entry's own
 // base; a number of more than four digits in groups from the right, of four digits in base 2
 // and of three in the others, with a thin space between them ("Basis 10: 65 536"); spoken
-// without them, the value's digits one by one outside base 10.
+// without them, the value's digits one by one outside base 10, after a pause where the head has
+// its colon: "Basis 2, 1 1 1 1", "Basis 8, gerechnet, 1 7".
 QList<MemoZeile> basenZeilen(const Eintrag& eintrag);
 
 // The entry's value written in the given base: the number, or of a quotient the quotient.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MemoZeile.h"
 
+#include <algorithm>
+
 ZeilenBau& ZeilenBau::wort(const QString& wort) {
     bau.wort = wort;
     bau.gesprochen += wort;
@@ -62,7 +64,8 @@ MemoZeile ZeilenBau::zeile() const {
 }
 
 QString zeichenWort(QChar zeichen) {
-    // espeak-ng says nothing for · and :, a screen reader "middle dot" for ·.
+    // espeak-ng says nothing for · and :, a screen reader "middle dot" for · and the word for "="
+    // that has no place in a sentence.
     switch (zeichen.unicode()) {
     case 0x2212:
         return QStringLiteral("minus");
@@ -70,7 +73,27 @@ QString zeichenWort(QChar zeichen) {
         return QStringLiteral("mal");
     case u':':
         return QStringLiteral("geteilt durch");
+    case u'=':
+        return QStringLiteral("ist");
     default:
         return {};
     }
+}
+
+int gesprochenBei(const MemoZeile& zeile, int gezeigt) {
+    return zeile.stellen.at(std::clamp(gezeigt, 0, static_cast<int>(zeile.text.size())));
+}
+
+int gezeigtBei(const MemoZeile& zeile, int gesprochen) {
+    // The last character whose words start at or before the place.
+    const auto spalte =
+        std::upper_bound(zeile.stellen.begin(), zeile.stellen.end(), std::max(0, gesprochen)) -
+        zeile.stellen.begin() - 1;
+    return static_cast<int>(std::clamp<qsizetype>(spalte, 0, zeile.text.size()));
+}
+
+int gezeigtNach(const MemoZeile& zeile, int gesprochen) {
+    const auto spalte = std::lower_bound(zeile.stellen.begin(), zeile.stellen.end(), gesprochen) -
+                        zeile.stellen.begin();
+    return static_cast<int>(std::clamp<qsizetype>(spalte, 0, zeile.text.size()));
 }

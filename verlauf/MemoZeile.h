@@ -53,5 +53,14 @@ class ZeilenBau {
 inline constexpr char16_t gruppenTrenner = u'\u2009';
 
 // The word a screen reader should say for a sign of the working that it says badly or not at
-// all: "minus" for −, "mal" for ·, "geteilt durch" for :; empty for any other character.
+// all: "minus" for −, "mal" for ·, "geteilt durch" for :, "ist" for =; empty for any other
+// character.
 QString zeichenWort(QChar zeichen);
+
+// A place of the shown line in its spoken words, and back: a place within the words goes to the
+// shown character they are said for. Both clamped to their text.
+int gesprochenBei(const MemoZeile& zeile, int gezeigt);
+int gezeigtBei(const MemoZeile& zeile, int gesprochen);
+// A place between characters, a caret's or a selection's end: the first shown place whose words
+// start at or after the spoken one, so that the place after a digit's words is after the digit.
+int gezeigtNach(const MemoZeile& zeile, int gesprochen);

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QStringList>
 
 #include <string>
@@ -116,4 +117,24 @@ void TRechenwegMemo::zeigen(const std::string& zahl1, const std::string& zahl2, 
 
 void TRechenwegMemo::leeren() {
     ZeilenMemo::zeigen({});
+}
+
+void TRechenwegMemo::keyPressEvent(QKeyEvent* event) {
+    const bool schritt = (event->key() == Qt::Key_Right || event->key() == Qt::Key_Left) &&
+                         (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
+    ZeilenMemo::keyPressEvent(event);
+    if (!schritt) {
+        return;
+    }
+    const auto richtung =
+        event->key() == Qt::Key_Right ? QTextCursor::NextCharacter : QTextCursor::PreviousCharacter;
+    const auto anker = (event->modifiers() & Qt::ShiftModifier) != 0 ? QTextCursor::KeepAnchor
+                                                                     : QTextCursor::MoveAnchor;
+    QTextCursor cursor = textCursor();
+    const QString text = toPlainText();
+    // A blank at the caret is the one a screen reader would say; the line's end is never one.
+    while (cursor.position() < text.size() && text.at(cursor.position()) == u' ' &&
+           cursor.movePosition(richtung, anker)) {
+    }
+    setTextCursor(cursor);
 }

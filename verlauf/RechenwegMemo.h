@@ -12,6 +12,7 @@
 
 #include <string>
 
+class QKeyEvent;
 class QWidget;
 
 class TRechenwegMemo : public ZeilenMemo {
@@ -27,4 +28,9 @@ class TRechenwegMemo : public ZeilenMemo {
                                    Rechenart rechenart, int basis);
     using ZeilenMemo::zeigen;
     void leeren();
+
+  protected:
+    // Left and Right pass over the blanks between the columns, which a screen reader has nothing
+    // to say for: each press lands on a digit, a sign or the line's end.
+    void keyPressEvent(QKeyEvent* event) override;
 };

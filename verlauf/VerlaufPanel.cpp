@@ -208,6 +208,7 @@ void TVerlaufPanel::hinweisZeigen(const QString& text) {
 void TVerlaufPanel::kopieren() {
     if (const std::optional<Eintrag> eintrag = gewaehlt()) {
         QGuiApplication::clipboard()->setText(latin1(eintrag->ergebnis));
+        emit kopiert(*eintrag);
     }
 }
 
@@ -216,11 +217,19 @@ void TVerlaufPanel::loeschen() {
     if (zeile < 0) {
         return;
     }
+    const Eintrag weg = liste[static_cast<std::size_t>(zeile)];
     liste.erase(liste.begin() + zeile);
-    delete VerlaufListBox->takeItem(zeile);
-    // The entry below moves up into the deleted one's place and stays selected.
-    VerlaufListBox->setCurrentRow(std::min(zeile, VerlaufListBox->count() - 1));
+    {
+        // Quietly: a screen reader would present the newly selected entry before it hears what
+        // was deleted, which geloescht tells first.
+        const QSignalBlocker quiet(VerlaufListBox->selectionModel());
+        delete VerlaufListBox->takeItem(zeile);
+        // The entry below moves up into the deleted one's place and stays selected.
+        VerlaufListBox->setCurrentRow(std::min(zeile, VerlaufListBox->count() - 1));
+    }
+    VerlaufListBox->viewport()->update();
     auswahlGeaendert();
+    emit geloescht(weg);
 }
 
 void TVerlaufPanel::leeren() {
@@ -230,8 +239,11 @@ void TVerlaufPanel::leeren() {
     // While the question is open, commands still come, from a screen reader's press of a button
     // for one, which no dialog holds back; their entries were not named.
     const qulonglong genannt = hinzugefuegt;
-    QMessageBox frage(QMessageBox::Question, QStringLiteral("Verlauf leeren"),
-                      QStringLiteral("Alle %1 Einträge des Verlaufs löschen?").arg(liste.size()),
+    const QString wieviele =
+        liste.size() == 1
+            ? QStringLiteral("Den einen Eintrag des Verlaufs löschen?")
+            : QStringLiteral("Alle %1 Einträge des Verlaufs löschen?").arg(liste.size());
+    QMessageBox frage(QMessageBox::Question, QStringLiteral("Verlauf leeren"), wieviele,
                       QMessageBox::NoButton, this);
     QPushButton* ja = frage.addButton(QStringLiteral("Leeren"), QMessageBox::AcceptRole);
     QPushButton* nein = frage.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
@@ -252,6 +264,7 @@ void TVerlaufPanel::leeren() {
         VerlaufListBox->setCurrentRow(0);
     }
     auswahlGeaendert();
+    emit geleert();
 }
 
 void TVerlaufPanel::alleEntfernen() {

@@ -74,6 +74,13 @@ class TVerlaufPanel : public QWidget {
     void alsZahl(int nummer, const Eintrag& eintrag);
     // The controls are there now, just before the panel first shows.
     void gebaut();
+    // After the selected entry's result went to the clipboard.
+    void kopiert(const Eintrag& eintrag);
+    // After the entry was deleted and the one now in its place, if any, selected, quietly: a
+    // screen reader is told both at once, in this order.
+    void geloescht(const Eintrag& eintrag);
+    // After "Verlauf leeren" emptied the list.
+    void geleert();
     // Another entry shows, which may need more room.
     void bedarfGeaendert();
 

@@ -4,6 +4,7 @@
 #include "ButtonPictureEngine.h"
 #include "CheckReason.h"
 #include "Edit.h"
+#include "KeyboardContextMenu.h"
 #include "Layout.h"
 #include "OuterSize.h"
 #include "ResultToolTip.h"
@@ -149,6 +150,7 @@ TQuadrivelmontaxierForm::TQuadrivelmontaxierForm(QWidget* parent) : QWidget(pare
             [this] { markierungenEntfernen(); });
 
     addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+    openContextMenusByKeyboard(this);
 
     FormCreate(this);
 

@@ -65,6 +65,8 @@ class TQuadrivelmontaxierForm : public QWidget {
   signals:
     // After a failed check, before the command's click is over: the lines of pruefung().
     void eingabeAbgelehnt(const QStringList& gruende);
+    // After a Verlauf entry's value was written into the operand field.
+    void alsZahlUebernommen(Edit* field);
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -100,4 +100,5 @@ void TQuadrivelmontaxierForm::alsZahl(int nummer, const Eintrag& eintrag) {
         return;
     }
     field->setText8(wert);
+    emit alsZahlUebernommen(field);
 }

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QAbstractButton;
 class QWidget;
 
@@ -27,6 +29,10 @@ Taste beenden();
 // description), then the others.
 QString tastenliste(const QList<QAbstractButton*>& befehle);
 
-// The list in a small dialog of the window, plain text that a screen reader reads when it opens;
-// Escape or its button closes it.
+// The list in a small dialog of the window, one line of the list for each line, which the arrow
+// keys move through; Escape or its button closes it.
 void tastenlisteZeigen(QWidget* window, const QString& liste);
+
+// How a screen reader should say each line of the list, set by whoever speaks for the window;
+// without it, each line is said as shown.
+void tastenlisteSprechweise(const std::function<QString(const QString&)>& gesprochen);

@@ -8,6 +8,7 @@ the field as it was.
 Arguments: the folder of the screen reader tests' shared AT-SPI helpers, and a second one that is
 not read. Needs DISPLAY and DBUS_SESSION_BUS_ADDRESS of a session whose a11y bus already reports
 a screen reader, and the calculator started there, base 8, both operands 0. Exit 0 on success."""
+import subprocess
 import sys
 
 sys.path.insert(0, sys.argv[1])
@@ -15,17 +16,19 @@ from atspi_window import Atspi, controls_by_name, fail, text_of, wait_for_window
 
 EDIT = Atspi.EditableText
 TWENTY_FIVE = "1" * 25
-# Each row: the control, what is done to it, the answer and the control's text afterwards. The
-# rows run in order, each on the text the one before left.
+# Each row: the control, what is done to it, the answer and the control's text afterwards, as a
+# screen reader gets it: in base 8 the operands' digits one by one, and the offsets in that text.
+# The rows run in order, each on the text the one before left.
 CASES = [
-    ("Zahl 1", "set 12", lambda f: EDIT.set_text_contents(f, "12"), True, "12"),
-    ("Zahl 1", "insert 7", lambda f: EDIT.insert_text(f, 2, "7", 1), True, "127"),
-    ("Zahl 1", "set 25 digits", lambda f: EDIT.set_text_contents(f, TWENTY_FIVE), False, "127"),
-    ("Zahl 1", "insert a 21st digit", lambda f: EDIT.insert_text(f, 3, "1" * 18, 18), False, "127"),
-    ("Zahl 1", "delete the first digit", lambda f: EDIT.delete_text(f, 0, 1), True, "27"),
-    ("Zahl 1", "copy both digits", lambda f: EDIT.copy_text(f, 0, 2), True, "27"),
-    ("Zahl 2", "paste them before its 0", lambda f: EDIT.paste_text(f, 0), True, "270"),
-    ("Zahl 2", "cut its last digit", lambda f: EDIT.cut_text(f, 2, 3), True, "27"),
+    ("Zahl 1", "set 12", lambda f: EDIT.set_text_contents(f, "12"), True, "1 2"),
+    ("Zahl 1", "insert 7", lambda f: EDIT.insert_text(f, 3, "7", 1), True, "1 2 7"),
+    ("Zahl 1", "set 25 digits", lambda f: EDIT.set_text_contents(f, TWENTY_FIVE), False, "1 2 7"),
+    ("Zahl 1", "insert a 21st digit", lambda f: EDIT.insert_text(f, 3, "1" * 18, 18), False,
+     "1 2 7"),
+    ("Zahl 1", "delete the first digit", lambda f: EDIT.delete_text(f, 0, 1), True, "2 7"),
+    ("Zahl 1", "copy both digits", lambda f: EDIT.copy_text(f, 0, 3), True, "2 7"),
+    ("Zahl 2", "paste them before its 0", lambda f: EDIT.paste_text(f, 0), True, "2 7 0"),
+    ("Zahl 2", "cut its last digit", lambda f: EDIT.cut_text(f, 4, 5), True, "2 7"),
     ("Ergebnis", "set 5", lambda f: EDIT.set_text_contents(f, "5"), False, ""),
     ("Ergebnis", "insert 9", lambda f: EDIT.insert_text(f, 0, "9", 1), False, ""),
     ("Ergebnis", "paste", lambda f: EDIT.paste_text(f, 0), False, ""),
@@ -35,6 +38,9 @@ CASES = [
     ("Stellenwert", "insert a digit past ten", lambda f: EDIT.insert_text(f, 2, "1", 1), False,
      "10"),
 ]
+
+# What a copy and a cut leave on the clipboard.
+CLIPBOARD = {"copy both digits": "27", "cut its last digit": "0"}
 
 
 def main():
@@ -47,6 +53,12 @@ def main():
         if (answered, shown) != (answer, expected):
             fail(f"{label}: answered {answered} and reads '{shown}', expected {answer} and "
                  f"'{expected}'")
+        if what.startswith(("copy", "cut")):
+            # The shown digits, not the blanks a screen reader hears between them.
+            copied = subprocess.run(["xclip", "-o", "-selection", "clipboard"], check=True,
+                                    timeout=20, capture_output=True, text=True).stdout
+            if copied != CLIPBOARD[what]:
+                fail(f"{label}: the clipboard holds '{copied}', expected '{CLIPBOARD[what]}'")
         print(f"ok: {label} answers {answered}, reads '{shown}'")
 
 

@@ -9,14 +9,21 @@
 #include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QDialog>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QList>
+#include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 class KeyboardAccessTest : public QObject {
@@ -186,10 +193,21 @@ class KeyboardAccessTest : public QObject {
         QWidget* focus = control(focused);
         focus->setFocus();
         QTest::keyClick(focus, Qt::Key_F1);
-        QMessageBox* box = nullptr;
-        QTRY_VERIFY((box = fixture.form->findChild<QMessageBox*>("Tastenliste")) != nullptr);
+        QDialog* box = nullptr;
+        QTRY_VERIFY((box = fixture.form->findChild<QDialog*>("Tastenliste")) != nullptr);
         QTRY_VERIFY(box->isVisible());
-        QCOMPARE(box->text(),
+        // A list, read line by line, which has the focus.
+        auto* lines = box->findChild<QListWidget*>("TastenListe");
+        QVERIFY(lines != nullptr);
+        QTRY_COMPARE(QApplication::focusWidget(), lines);
+        QCOMPARE(lines->currentRow(), 0);
+        QStringList shown;
+        QStringList spoken;
+        for (int row = 0; row < lines->count(); ++row) {
+            shown << lines->item(row)->text();
+            spoken << lines->item(row)->data(Qt::AccessibleTextRole).toString();
+        }
+        QCOMPARE(shown.join(u'\n'),
                  QStringLiteral("Strg+Plus: Summe\n"
                                 "Strg+Minus: Differenz\n"
                                 "Strg+*: Produkt\n"
@@ -201,12 +219,72 @@ class KeyboardAccessTest : public QObject {
                                 "Entf im Verlauf: Eintrag löschen\n"
                                 "F1: diese Liste\n"
                                 "Strg+Q: beenden"));
-        QCOMPARE(box->textFormat(), Qt::PlainText);
+        // Spoken with a pause where the colon stands, which a screen reader would read out.
+        QCOMPARE(spoken.first(), QStringLiteral("Strg+Plus, Summe"));
+        QCOMPARE(spoken.at(7),
+                 QStringLiteral("Alt+1, Alt+2 im Verlauf, Eintrag als Zahl 1, als Zahl 2"));
         // Escape closes it, and the focus is back where it was.
         QTest::keyClick(box, Qt::Key_Escape);
         QTRY_VERIFY(!box->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), focus);
         QCOMPARE(field("ErgebnisEdit")->text(), QString());
+    }
+
+    // Shift+F10 opens the focused control's context menu as the Menu key does, and either way
+    // the menu starts on its first entry, which a screen reader says at once.
+    void contextMenuByKeyboard_data() {
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        for (const char* focused : {"Zahl1Edit", "ErgebnisEdit"}) {
+            QTest::addRow("%s, Shift+F10", focused)
+                << focused << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+            QTest::addRow("%s, Menu", focused)
+                << focused << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        }
+    }
+
+    void contextMenuByKeyboard() {
+        QFETCH(QString, focused);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QWidget* focus = control(focused);
+        focus->setFocus();
+        // Some menus run their own loop until they close: the menu is looked at from within it.
+        QAction* active = nullptr;
+        QAction* first = nullptr;
+        bool shown = false;
+        std::function<void()> look;
+        look = [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr || menu->activeAction() == nullptr) {
+                QTimer::singleShot(10, look);
+                return;
+            }
+            shown = true;
+            active = menu->activeAction();
+            // The first entry that can be chosen: undo is greyed out in a field nobody typed in.
+            for (QAction* action : menu->actions()) {
+                if (first == nullptr && action->isEnabled() && !action->isSeparator()) {
+                    first = action;
+                }
+            }
+            menu->close();
+        };
+        QTimer::singleShot(0, look);
+        if (key == Qt::Key_Menu) {
+            // What Qt makes of the Menu key as the platform delivers it, which a key sent to the
+            // widget does not go through.
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, focus->rect().center(),
+                                      focus->mapToGlobal(focus->rect().center()));
+            QCoreApplication::sendEvent(focus, &menuKey);
+        } else {
+            QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        }
+        QTRY_VERIFY(shown);
+        QVERIFY(first != nullptr);
+        QCOMPARE(active, first);
+        QTRY_COMPARE(QApplication::focusWidget(), focus);
     }
 
     void returnBeforeAnyCommandDoesNothing() {
@@ -297,12 +375,14 @@ class KeyboardAccessTest : public QObject {
         QCOMPARE(int(accessible->role()), role);
     }
 
-    void labelNamesTheBaseField() {
+    // The caption "Stellenwert:" as the field's label would be read before its name, its colon
+    // out loud; the name alone says it, and the description its key.
+    void baseFieldSaysItsNameOnce() {
         QAccessibleInterface* base =
             QAccessible::queryAccessibleInterface(control("StellenwertSpinEdit"));
-        const auto labels = base->relations(QAccessible::Label);
-        QCOMPARE(labels.size(), 1);
-        QCOMPARE(labels.front().first->object(), control("Label1"));
+        QVERIFY(base->relations(QAccessible::Label).isEmpty());
+        QCOMPARE(base->text(QAccessible::Name), QStringLiteral("Stellenwert"));
+        QCOMPARE(base->text(QAccessible::Description), QStringLiteral("Alt+S"));
     }
 
     void buttonsTellTheirShortcut_data() {
@@ -377,7 +457,8 @@ class KeyboardAccessTest : public QObject {
             QAccessible::queryAccessibleInterface(control("ErgebnisEdit"));
         QAccessibleTextInterface* text = result->textInterface();
         QVERIFY(text != nullptr);
-        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("11  Rest 1"));
+        // In base 8, the digits one by one.
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("1 1  Rest 1"));
         QVERIFY(result->state().readOnly);
     }
 };

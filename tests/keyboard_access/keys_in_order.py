@@ -16,6 +16,7 @@ import sys
 
 sys.path.insert(0, sys.argv[1])
 from atspi_window import controls_by_name, fail, pump_until, text_of, wait_for_window  # noqa: E402
+from command_cases import spoken  # noqa: E402
 
 HEARD = sys.argv[2]
 DELAY_MS = "10"
@@ -63,9 +64,11 @@ def main():
         # From Zahl 2, where a command leaves the focus, back to Zahl 1, which selects its text.
         subprocess.run(["xdotool", "key", "--delay", DELAY_MS, "shift+Tab", *zahl1, "Tab",
                         *zahl2, command], check=True, timeout=20)
-        pump_until(lambda: text_of(fields["Ergebnis"]) == expected, RESULT_WAIT)
+        # The fields as a screen reader gets them: their digits one by one outside base 10.
+        pump_until(lambda: text_of(fields["Ergebnis"]) == spoken(expected), RESULT_WAIT)
         seen = {name: text_of(field) for name, field in fields.items()}
-        if seen != {"Zahl 1": zahl1, "Zahl 2": zahl2, "Ergebnis": expected}:
+        if seen != {"Zahl 1": spoken(zahl1), "Zahl 2": spoken(zahl2),
+                    "Ergebnis": spoken(expected)}:
             fail(f"{label}: expected Zahl 1 '{zahl1}', Zahl 2 '{zahl2}', Ergebnis '{expected}'; "
                  f"the fields say {seen}")
         # Each key's press and release, the modifiers' too, went by the listener.
@@ -79,6 +82,7 @@ def main():
         label = " ".join(keys)
         subprocess.run(["xdotool", "key", "--delay", DELAY_MS, *keys], check=True, timeout=20)
         seen = {}
+        expected = {name: spoken(text) for name, text in expected.items()}
         pump_until(lambda: seen.update({n: text_of(controls[n]) for n in expected}) or
                    seen == expected, RESULT_WAIT)
         if seen != expected:

@@ -74,20 +74,20 @@ class SpokenOutcomeTest : public QObject {
                       Qt::Key key, const QString& how, int base, const char* spoken) {
             QTest::newRow(name) << zahl1 << zahl2 << button << int(key) << how << base << spoken;
         };
-        row("sum",        "12",  "7",  "PlusSpeedButton",  Qt::Key_Plus,     click, 8, "Ergebnis in Basis 8: 2 1");
-        row("difference", "12",  "7",  "MinusSpeedButton", Qt::Key_Minus,    click, 8, "Ergebnis in Basis 8: 3");
-        row("product",    "12",  "7",  "MalSpeedButton",   Qt::Key_Asterisk, click, 8, "Ergebnis in Basis 8: 1 0 6");
-        row("quotient",   "100", "7",  "DurchSpeedButton", Qt::Key_Slash,    click, 8, "Ergebnis in Basis 8: 1 1  Rest 1");
-        row("negative",   "7",   "12", "MinusSpeedButton", Qt::Key_Minus,    click, 8, "Ergebnis: Zahl 2 > Zahl 1");
-        row("zero",       "12",  "0",  "DurchSpeedButton", Qt::Key_Slash,    click, 8, "Ergebnis: Division durch 0!");
-        row("bad digit",  "19",  "1",  "PlusSpeedButton",  Qt::Key_Plus,     click, 8, "Ergebnis: Eingabe unkorrekt. Zahl 1: Zeichen 2: »9« ist keine Ziffer zur Basis 8");
-        row("bad, zero",  "19",  "",   "DurchSpeedButton", Qt::Key_Slash,    click, 8, "Ergebnis: Division durch 0!");
-        row("base 2",     "101", "101", "PlusSpeedButton", Qt::Key_Plus,     click, 2, "Ergebnis in Basis 2: 1 0 1 0");
-        row("base 10",    "12",  "9",  "PlusSpeedButton",  Qt::Key_Plus,     click, 10, "Ergebnis: 21");
-        row("base 10 quotient", "100", "7", "DurchSpeedButton", Qt::Key_Slash, click, 10, "Ergebnis: 14  Rest 2");
-        row("sum by shortcut",    "12", "7", "PlusSpeedButton", Qt::Key_Plus,  shortcut, 8, "Ergebnis in Basis 8: 2 1");
+        row("sum",        "12",  "7",  "PlusSpeedButton",  Qt::Key_Plus,     click, 8, "Ergebnis in Basis 8, 2 1");
+        row("difference", "12",  "7",  "MinusSpeedButton", Qt::Key_Minus,    click, 8, "Ergebnis in Basis 8, 3");
+        row("product",    "12",  "7",  "MalSpeedButton",   Qt::Key_Asterisk, click, 8, "Ergebnis in Basis 8, 1 0 6");
+        row("quotient",   "100", "7",  "DurchSpeedButton", Qt::Key_Slash,    click, 8, "Ergebnis in Basis 8, 1 1  Rest 1");
+        row("negative",   "7",   "12", "MinusSpeedButton", Qt::Key_Minus,    click, 8, "Ergebnis, Zahl 2 > Zahl 1");
+        row("zero",       "12",  "0",  "DurchSpeedButton", Qt::Key_Slash,    click, 8, "Ergebnis, Division durch 0!");
+        row("bad digit",  "19",  "1",  "PlusSpeedButton",  Qt::Key_Plus,     click, 8, "Ergebnis, Eingabe unkorrekt. Zahl 1, Zeichen 2, die 9, ist keine Ziffer zur Basis 8");
+        row("bad, zero",  "19",  "",   "DurchSpeedButton", Qt::Key_Slash,    click, 8, "Ergebnis, Division durch 0!");
+        row("base 2",     "101", "101", "PlusSpeedButton", Qt::Key_Plus,     click, 2, "Ergebnis in Basis 2, 1 0 1 0");
+        row("base 10",    "12",  "9",  "PlusSpeedButton",  Qt::Key_Plus,     click, 10, "Ergebnis, 21");
+        row("base 10 quotient", "100", "7", "DurchSpeedButton", Qt::Key_Slash, click, 10, "Ergebnis, 14  Rest 2");
+        row("sum by shortcut",    "12", "7", "PlusSpeedButton", Qt::Key_Plus,  shortcut, 8, "Ergebnis in Basis 8, 2 1");
         // Return repeats the last command; the repeat is heard like the command itself.
-        row("product, repeated",  "12", "7", "MalSpeedButton", Qt::Key_Asterisk, repeat, 8, "Ergebnis in Basis 8: 1 0 6");
+        row("product, repeated",  "12", "7", "MalSpeedButton", Qt::Key_Asterisk, repeat, 8, "Ergebnis in Basis 8, 1 0 6");
         // clang-format on
     }
 
@@ -138,23 +138,29 @@ class SpokenOutcomeTest : public QObject {
     void fieldsReportOneAttributeRunOverTheirText_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("spoken");
         QTest::newRow("first") << "Zahl1Edit"
-                               << "1234";
+                               << "1234"
+                               << "1 2 3 4";
         QTest::newRow("result") << "ErgebnisEdit"
+                                << "11  Rest 1"
                                 << "11  Rest 1";
-        QTest::newRow("empty") << "Zahl2Edit" << QString();
+        QTest::newRow("empty") << "Zahl2Edit" << QString() << QString();
     }
 
+    // In base 8: an operand's digits one by one; the result field before any command is in no
+    // base.
     void fieldsReportOneAttributeRunOverTheirText() {
         QFETCH(QString, field);
         QFETCH(QString, text);
+        QFETCH(QString, spoken);
         auto* edit = fixture.control<QLineEdit>(field);
         edit->setText(text);
         QAccessibleTextInterface* accessible =
             QAccessible::queryAccessibleInterface(edit)->textInterface();
         QVERIFY(accessible != nullptr);
-        QCOMPARE(accessible->text(0, accessible->characterCount()), text);
-        const int length = static_cast<int>(text.size());
+        QCOMPARE(accessible->text(0, accessible->characterCount()), spoken);
+        const int length = static_cast<int>(spoken.size());
         for (int offset : {0, length / 2, std::max(0, length - 1), length}) {
             int start = -1;
             int end = -1;
@@ -173,10 +179,12 @@ class SpokenOutcomeTest : public QObject {
         int start = -1;
         int end = -1;
         QCOMPARE(accessible->selectionCount(), 1);
+        // "23" of "1 2 3 4", as the digits are spoken in base 8.
         accessible->selection(0, &start, &end);
-        QCOMPARE(start, 1);
-        QCOMPARE(end, 3);
-        QCOMPARE(accessible->cursorPosition(), zahl1->cursorPosition());
+        QCOMPARE(start, 2);
+        QCOMPARE(end, 5);
+        QCOMPARE(accessible->text(start, end), QStringLiteral("2 3"));
+        QCOMPARE(accessible->cursorPosition(), 6);
         accessible->removeSelection(0);
         QCOMPARE(accessible->selectionCount(), 0);
     }
@@ -211,7 +219,8 @@ class SpokenOutcomeTest : public QObject {
         // clang-format off
         QTest::newRow("40 digits") << 10 << nines << nines << "MalSpeedButton" << "40 Stellen, Basis 10";
         QTest::newRow("one digit") << 10 << "4" << "3" << "MinusSpeedButton" << "1 Stelle, Basis 10";
-        QTest::newRow("base 2")    << 2 << "101" << "101" << "PlusSpeedButton" << "4 Stellen, Basis 2";
+        // Outside base 10 each digit is heard, and with them their number.
+        QTest::newRow("base 2")    << 2 << "101" << "101" << "PlusSpeedButton" << "Basis 2";
         QTest::newRow("remainder") << 8 << "100" << "7" << "DurchSpeedButton" << "Basis 8";
         QTest::newRow("message")   << 8 << "9" << "1" << "PlusSpeedButton" << "";
         QTest::newRow("by zero")   << 10 << "1" << "0" << "DurchSpeedButton" << "";
@@ -249,7 +258,7 @@ class SpokenOutcomeTest : public QObject {
         base->selectAll();
         QTest::keyClick(base, Qt::Key_X, Qt::NoModifier, 'x');
         QTRY_COMPARE(announced.count(), 1);
-        QCOMPARE(announced.at(0).at(0).toString(), QStringLiteral("Stellenwert: nur 2 bis 10"));
+        QCOMPARE(announced.at(0).at(0).toString(), QStringLiteral("Stellenwert, nur 2 bis 10"));
         QCOMPARE(beepsWhenAnnounced, 1);
         QTest::qWait(50);
         QCOMPARE(announced.count(), 1);
@@ -269,7 +278,7 @@ class SpokenOutcomeTest : public QObject {
         QTest::keyClick(base, Qt::Key_Plus, Qt::ControlModifier);
         QTRY_COMPARE(announced.count(), 1);
         QCOMPARE(announced.at(0).at(0).toString(),
-                 QStringLiteral("Stellenwert 8. Grund. Ergebnis in Basis 8: 2 1"));
+                 QStringLiteral("Stellenwert 8. Grund. Ergebnis in Basis 8, 2 1"));
         QTest::qWait(50);
         QCOMPARE(announced.count(), 1);
         // Another window's refusal is not this window's to tell.
@@ -301,6 +310,7 @@ class SpokenOutcomeTest : public QObject {
         zahl1->setText(QStringLiteral("12"));
         QAccessibleEditableTextInterface* editable =
             QAccessible::queryAccessibleInterface(zahl1)->editableTextInterface();
+        // After the spoken "1" of "1 2", after the shown one.
         editable->insertText(1, QStringLiteral("7"));
         QCOMPARE(zahl1->text(), QStringLiteral("172"));
         QSignalSpy refusals(&Refusals::all(), &Refusals::refused);
@@ -312,9 +322,11 @@ class SpokenOutcomeTest : public QObject {
         QCOMPARE(refusals.count(), 2);
         QCOMPARE(refusals.at(0).at(0).value<QWidget*>(), zahl1);
         QCOMPARE(refusals.at(1).at(1).toString(), QStringLiteral("Höchstens 20 Stellen"));
-        editable->replaceText(0, 3, QString(20, QLatin1Char('1')));
+        // Offsets in the spoken digits, "1 7 2" in base 8: all five are the three shown ones.
+        editable->replaceText(0, 5, QString(20, QLatin1Char('1')));
         QCOMPARE(zahl1->text(), QString(20, QLatin1Char('1')));
-        editable->deleteText(-5, 19);
+        // Up to the last digit's words, the 37th of 39.
+        editable->deleteText(-5, 37);
         QCOMPARE(zahl1->text(), QStringLiteral("1"));
     }
 

@@ -9,6 +9,7 @@
 #include "ZeilenMemo.h"
 #include "form_fixture.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QLineEdit>
@@ -27,6 +28,8 @@
 #include <thread>
 
 Q_DECLARE_METATYPE(Rechenart)
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -315,6 +318,8 @@ class TextInterfaceTest : public QObject {
     void everyField() {
         QFETCH(QString, field);
         QFETCH(QString, text);
+        // In base 10 a field's text is the number a screen reader reads; outside it, see below.
+        fixture.control<QSpinBox>(QStringLiteral("StellenwertSpinEdit"))->setValue(10);
         auto* edit = fixture.control<QLineEdit>(field);
         edit->setText(text);
         edit->setCursorPosition(static_cast<int>(text.size() / 2));
@@ -324,6 +329,80 @@ class TextInterfaceTest : public QObject {
         checkEveryOffset(*accessible, qtAnswers(text));
         QCOMPARE(accessible->cursorPosition(), edit->cursorPosition());
         checkCaret(*accessible, QAccessible::WordBoundary);
+    }
+
+    // Outside base 10 a screen reader gets the digits one by one, however it reads the field; the
+    // caret, the selection and each character are the shown ones, at their places in those
+    // words. The result field is in the base its command worked in.
+    void digitsOutsideBase10_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("base");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("spoken");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("Zahl 1, base 5") << "Zahl1Edit" << 5 << "1234"
+                                        << "1 2 3 4" << QStringList{u"1 2 3 4"_s};
+        QTest::newRow("Zahl 2, base 2, two words") << "Zahl2Edit" << 2 << "10 01"
+                                                   << "1 0 0 1" << QStringList{u"1 0 "_s, u"0 1"_s};
+        QTest::newRow("Zahl 1, base 8, a letter") << "Zahl1Edit" << 8 << "7a77"
+                                                  << "7a7 7" << QStringList{u"7a7 7"_s};
+        QTest::newRow("Ergebnis, base 5") << "ErgebnisEdit" << 5 << "2142"
+                                          << "2 1 4 2" << QStringList{u"2 1 4 2"_s};
+    }
+
+    void digitsOutsideBase10() {
+        QFETCH(QString, field);
+        QFETCH(int, base);
+        QFETCH(QString, text);
+        QFETCH(QString, spoken);
+        QFETCH(QStringList, words);
+        fixture.control<QSpinBox>(QStringLiteral("StellenwertSpinEdit"))->setValue(base);
+        auto* edit = fixture.control<QLineEdit>(field);
+        if (field == u"ErgebnisEdit"_s) {
+            // 2142 of base 5 as a sum, worked out by the command itself.
+            fixture.control<QLineEdit>(QStringLiteral("Zahl1Edit"))->setText(u"2142"_s);
+            fixture.control<QLineEdit>(QStringLiteral("Zahl2Edit"))->setText(u"0"_s);
+            fixture.control<QAbstractButton>(QStringLiteral("PlusSpeedButton"))->click();
+            QCOMPARE(edit->text(), text);
+        } else {
+            edit->setText(text);
+        }
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+        QAccessibleTextInterface* textInterface = accessible->textInterface();
+        QCOMPARE(textInterface->text(0, textInterface->characterCount()), spoken);
+        QCOMPARE(accessible->text(QAccessible::Value), spoken);
+        // Each shown character, and nothing but it, where the caret before it stands.
+        for (int shown = 0; shown < text.size(); ++shown) {
+            edit->setCursorPosition(shown);
+            int start = -1;
+            int end = -1;
+            QCOMPARE(textInterface->textAtOffset(textInterface->cursorPosition(),
+                                                 QAccessible::CharBoundary, &start, &end),
+                     text.mid(shown, 1));
+            QCOMPARE(spoken.mid(start, end - start), text.mid(shown, 1));
+            // Back from the spoken place to the same shown one.
+            textInterface->setCursorPosition(textInterface->cursorPosition());
+            QCOMPARE(edit->cursorPosition(), shown);
+        }
+        edit->setCursorPosition(static_cast<int>(text.size()));
+        QCOMPARE(textInterface->cursorPosition(), spoken.size());
+        // Word by word, as Ctrl+Right moves over the shown words.
+        QStringList heard;
+        for (int offset = 0; offset < textInterface->characterCount();) {
+            int start = -1;
+            int end = -1;
+            heard << textInterface->textAtOffset(offset, QAccessible::WordBoundary, &start, &end);
+            offset = end;
+        }
+        QCOMPARE(heard, words);
+        // The whole text selected, as Tab leaves it: all of the spoken words.
+        edit->selectAll();
+        int start = -1;
+        int end = -1;
+        textInterface->selection(0, &start, &end);
+        QCOMPARE(textInterface->text(start, end), spoken);
+        textInterface->setSelection(0, 0, 1);
+        QCOMPARE(edit->selectedText(), text.left(1));
     }
 
     void baseField_data() {

@@ -8,62 +8,103 @@ Needs DISPLAY with the calculator's window active and Orca writing its debug log
 the file named as the first argument. The second names Orca's keyboard layout: "desktop" runs
 everything from the window's start, with the focus in Zahl 1; "laptop" only where-am-I and Return
 once more, in the running calculator. Exit 0 when all was spoken right."""
+import array
+import os
 import re
 import subprocess
 import sys
 import time
 
-LOG, LAYOUT = sys.argv[1], sys.argv[2]
+from command_cases import spoken
+
+spoken_digits = spoken
+
+LOG, LAYOUT, HEARD = sys.argv[1], sys.argv[2], sys.argv[3]
 # The utterance is quoted, followed by the voice (a dict); a key echo ends with a blank.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{", re.DOTALL)
 CONTINUED = re.compile(r"\n {18}")
-SPEECH_WAIT = 8.0
-# Orca has said all it will when it has said nothing for this long; it speaks within a few
-# hundredths of a second of an event.
-QUIET = 0.25
+# Each step on its own: Orca speaks within a few hundredths of a second of an event, but a loaded
+# machine may take seconds.
+STEP_SECONDS = float(os.environ.get("ORCA_STEP_SECONDS", "20"))
+# Orca and speech-dispatcher have said all they will when neither has said anything for this
+# long.
+QUIET = 0.4
+# Print what is heard at each step and go on, to write the expectations from.
+SHOW = os.environ.get("ORCA_SHOW") == "1"
+failures = []
 
 
 def fail(message):
     print("FAIL: " + message, file=sys.stderr)
+    if SHOW:
+        failures.append(message)
+        return
     sys.exit(1)
 
 
+def orca_log():
+    with open(LOG, errors="replace") as log:
+        # The log indents an utterance's further lines to the column of its first.
+        return [CONTINUED.sub("\n", m.group(1)) for m in SPOKEN.finditer(log.read())]
+
+
+def heard_lines():
+    with open(HEARD, errors="replace") as heard:
+        return [line.strip() for line in heard]
+
+
+def seconds(texts):
+    """How long espeak-ng takes to say the texts in German at its default rate, the rate
+    speech-dispatcher asks of it at Orca's default: 16-bit samples at 22050 per second, each text
+    up to its last sound (espeak-ng ends each with a silence that the next text cuts short)."""
+    total = 0.0
+    for text in texts:
+        wave = subprocess.run(["espeak-ng", "-v", "de", "--stdout", text], check=True,
+                              timeout=STEP_SECONDS, capture_output=True).stdout[44:]
+        samples = array.array("h", wave[:len(wave) // 2 * 2])
+        last = max((i for i, sample in enumerate(samples) if abs(sample) > 64), default=0)
+        total += last / 22050
+    return total
+
+
 class Speech:
-    """What Orca has spoken so far, and what of it the test has not yet looked at."""
+    """What Orca has spoken so far (its log) and what speech-dispatcher passed on to be heard,
+    and what of both the test has not yet looked at."""
 
     def __init__(self):
-        self.seen = 0
-
-    @staticmethod
-    def all():
-        with open(LOG, errors="replace") as log:
-            # The log indents an utterance's further lines to the column of its first.
-            return [CONTINUED.sub("\n", m.group(1)) for m in SPOKEN.finditer(log.read())]
-
-    def new(self):
-        """The utterances since the last take, key echoes (which end with a blank) left out."""
-        return [u.strip() for u in self.all()[self.seen:] if not u.endswith(" ")]
+        self.seen_log = 0
+        self.seen_heard = 0
 
     def take(self):
-        new = self.new()
-        self.seen = len(self.all())
-        return new
+        """The texts heard since the last take, with Orca's key echoes (which end with a blank in
+        its log) taken out, and Orca's own utterances as the second witness."""
+        log, heard = orca_log(), heard_lines()
+        new_log, new_heard = log[self.seen_log:], heard[self.seen_heard:]
+        self.seen_log, self.seen_heard = len(log), len(heard)
+        for echo in (u.strip() for u in new_log if u.endswith(" ")):
+            if echo in new_heard:
+                new_heard.remove(echo)
+        return [u.strip() for u in new_log if not u.endswith(" ")], new_heard
 
-    def wait_for(self, utterance, seconds=SPEECH_WAIT):
-        deadline = time.monotonic() + seconds
-        while utterance not in self.new():
+    def new_heard(self):
+        return heard_lines()[self.seen_heard:]
+
+    def wait_for(self, text, seconds=STEP_SECONDS):
+        deadline = time.monotonic() + (min(seconds, 2) if SHOW else seconds)
+        while text not in self.new_heard():
             if time.monotonic() > deadline:
                 return False
             time.sleep(0.02)
         return True
 
-    def settle(self, seconds=SPEECH_WAIT):
-        """Waits until Orca has said nothing new for QUIET seconds."""
+    def settle(self, seconds=STEP_SECONDS):
+        """Waits until neither Orca nor speech-dispatcher has said anything new for QUIET
+        seconds."""
         deadline = time.monotonic() + seconds
-        count, since = len(self.all()), time.monotonic()
+        count, since = (len(orca_log()), len(heard_lines())), time.monotonic()
         while time.monotonic() - since < QUIET and time.monotonic() < deadline:
             time.sleep(0.02)
-            now = len(self.all())
+            now = len(orca_log()), len(heard_lines())
             if now != count:
                 count, since = now, time.monotonic()
 
@@ -86,19 +127,29 @@ def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "40", text], check=True, timeout=20)
 
 
-def hear(label, action, heard, last=None):
-    """Runs the action and checks that Orca says exactly `heard` (all of it, once it is quiet),
-    waiting for `last`, by default its last utterance."""
+def hear(label, action, heard, last=None, within=None, besides=None):
+    """Runs the action and checks that the user hears exactly `heard` (all of it, once Orca and
+    speech-dispatcher are quiet), waiting for `last`, by default its last text; `within`, if
+    given, bounds how long espeak-ng takes to say it, in seconds, less the time the digits
+    `besides` take. Orca's log must hold as many utterances as were heard."""
     speech.take()
     action()
-    until = last if last is not None else heard[-1]
-    if not speech.wait_for(until):
-        fail(f"{label}: Orca did not say '{until}' within {SPEECH_WAIT:.0f} s; heard {speech.new()}")
+    until = last if last is not None or heard is None else heard[-1]
+    if until is not None and not speech.wait_for(until):
+        fail(f"{label}: '{until}' was not heard within {STEP_SECONDS:.0f} s; "
+             f"heard {speech.new_heard()}")
     speech.settle()
-    spoken = speech.take()
-    if spoken != heard:
-        fail(f"{label}: expected {heard}, heard {spoken}")
-    print(f"ok: {label}: {spoken}")
+    logged, spoken = speech.take()
+    if heard is not None and spoken != heard:
+        fail(f"{label}: expected to hear {heard}, heard {spoken}")
+    if len(logged) != len(spoken):
+        fail(f"{label}: Orca's log has {logged} for the {spoken} heard")
+    took = seconds(spoken) if within is not None or SHOW else 0
+    digits = seconds([spoken_digits(besides)]) if besides is not None else 0
+    if within is not None and took - digits > within:
+        fail(f"{label}: heard for {took:.1f} s, {digits:.1f} s of it digits, more than {within} s "
+             f"besides them: {spoken}")
+    print(f"ok: {label} ({took:.1f} s): {spoken}", flush=True)
 
 
 def quietly(action):
@@ -108,16 +159,33 @@ def quietly(action):
     speech.take()
 
 
+# What the user hears of a field: its name and role, its text, its base (of an operand) or its
+# digits and base (of a result). Orca's words are German here, as the session is.
+def field(name, text, base):
+    return [f"{name} Text.", f"{spoken(text)} ausgewählt.", f"Basis {base}."]
+
+
+def result_field(text, description):
+    return ["Ergebnis nur lesbar Text.", f"{spoken(text)} ausgewählt.", f"{description}."]
+
+
+def outcome(text):
+    return f"Benachrichtigung {text}" + ("" if text.endswith("!") else ".")
+
+
+BASE_FIELD = ["Stellenwert 8 Einstellknopf.", "Alt plus S."]
+START = field("Zahl 1", "0", 8)
+
 # The base in force, as the operand fields name it.
 BASE = ["8"]
 
 
 def move(key, until):
-    """Moves the focus with the key and waits until Orca has read the field up to `until`."""
+    """Moves the focus with the key and waits until the field is heard up to `until`."""
     speech.take()
     keys(key)
     if not speech.wait_for(until):
-        fail(f"{key}: Orca did not say '{until}'; heard {speech.new()}")
+        fail(f"{key}: '{until}' was not heard; heard {speech.new_heard()}")
     speech.settle()
     speech.take()
 
@@ -130,11 +198,11 @@ def enter(zahl1, zahl2):
     quietly(lambda: type_text(zahl1))
     move("Tab", f"Basis {BASE[0]}.")
     quietly(lambda: type_text(zahl2))
-    move("shift+Tab", f"{zahl1} selected.")
+    move("shift+Tab", f"{spoken(zahl1)} ausgewählt.")
 
 
 def command(label, key, expected):
-    hear(label, lambda: keys(key), [expected])
+    hear(label, lambda: keys(key), [outcome(expected)])
 
 
 def where_am_i(label, action, heard):
@@ -145,129 +213,164 @@ def where_am_i(label, action, heard):
 
 def desktop():
     # The window's first focus: Zahl 1 with its "0" selected and the base in force.
-    if not speech.wait_for("Basis 8.", 20):
-        fail(f"Orca never read the first field with its base; heard {speech.new()}")
+    if not speech.wait_for(START[-1], 3 * STEP_SECONDS):
+        fail(f"the first field with its base was never heard; heard {speech.new_heard()}")
     speech.settle()
-    spoken = speech.take()
-    if spoken[-3:] != ["Zahl 1 text.", "0 selected.", "Basis 8."]:
-        fail(f"start: expected Zahl 1 with its text and base, heard {spoken}")
-    print(f"ok: start reads {spoken[-3:]}")
+    _, spoken_at_start = speech.take()
+    if spoken_at_start[-3:] != START:
+        fail(f"start: expected Zahl 1 with its text and base, heard {spoken_at_start}")
+    print(f"ok: start reads {spoken_at_start[-3:]}")
 
-    # The first focus of every control names it, the still empty result field too.
-    hear("first Tab into Zahl 2", lambda: keys("Tab"), ["Zahl 2 text.", "0 selected.", "Basis 8."])
-    hear("first Tab into Ergebnis, empty", lambda: keys("Tab"), ["Ergebnis read only text."])
-    hear("first Tab into Stellenwert", lambda: keys("Tab"),
-         ["Stellenwert: 8 spin button.", "Stellenwert 2 bis 10 (Alt+S)"])
-    hear("Tab back into Zahl 1", lambda: keys("Tab"), ["Zahl 1 text.", "0 selected.", "Basis 8."])
+    # The first focus of every control names it, the still empty result field too; the base
+    # field its name, value and key once each, in at most 4 s.
+    hear("first Tab into Zahl 2", lambda: keys("Tab"), field("Zahl 2", "0", 8))
+    hear("first Tab into Ergebnis, empty", lambda: keys("Tab"), ["Ergebnis nur lesbar Text."])
+    hear("first Tab into Stellenwert", lambda: keys("Tab"), BASE_FIELD, within=4)
+    hear("Tab back into Zahl 1", lambda: keys("Tab"), START)
 
-    # Base 8. Two rows give the same result in a row: it must be spoken again.
+    # Base 8. Two rows give the same result in a row: it must be heard again. No punctuation
+    # is read out: a comma and a full stop are pauses.
     previous = None
     for zahl1, zahl2, key, expected in [
-        ("12", "7", "ctrl+plus", "notification Ergebnis in Basis 8: 2 1."),
-        ("12", "7", "ctrl+plus", "notification Ergebnis in Basis 8: 2 1."),
-        ("12", "7", "ctrl+asterisk", "notification Ergebnis in Basis 8: 1 0 6."),
-        ("100", "7", "ctrl+slash", "notification Ergebnis in Basis 8: 1 1  Rest 1."),
-        ("7", "12", "ctrl+minus", "notification Ergebnis: Zahl 2 > Zahl 1."),
-        ("12", "0", "ctrl+slash", "notification Ergebnis: Division durch 0!"),
+        ("12", "7", "ctrl+plus", "Ergebnis in Basis 8, 2 1"),
+        ("12", "7", "ctrl+plus", "Ergebnis in Basis 8, 2 1"),
+        ("12", "7", "ctrl+asterisk", "Ergebnis in Basis 8, 1 0 6"),
+        ("100", "7", "ctrl+slash", "Ergebnis in Basis 8, 1 1  Rest 1"),
+        ("7", "12", "ctrl+minus", "Ergebnis, Zahl 2  größer als  Zahl 1"),
+        ("12", "0", "ctrl+slash", "Ergebnis, Division durch 0!"),
         ("19", "1", "ctrl+plus",
-         "notification Ergebnis: Eingabe unkorrekt. Zahl 1: Zeichen 2: »9« ist keine Ziffer zur Basis 8."),
-        ("100", "7", "ctrl+minus", "notification Ergebnis in Basis 8: 7 1."),
+         "Ergebnis, Eingabe unkorrekt. Zahl 1, Zeichen 2, die 9, ist keine Ziffer zur Basis 8"),
+        ("100", "7", "ctrl+minus", "Ergebnis in Basis 8, 7 1"),
     ]:
         if (zahl1, zahl2) != previous:
             enter(zahl1, zahl2)
         previous = zahl1, zahl2
         command(f"{zahl1} {key} {zahl2}", key, expected)
+    # Heard in at most 8 s, where the colon and guillemets read out took 11.
+    enter("19", "1")
+    hear("a failed check, heard in at most 8 s", lambda: keys("ctrl+plus"),
+         [outcome("Ergebnis, Eingabe unkorrekt. Zahl 1, Zeichen 2, die 9, ist keine Ziffer "
+                  "zur Basis 8")], within=8)
+    enter("100", "7")
+    quietly(lambda: keys("ctrl+minus"))
 
     # Return repeats the last command from the field; the result field says how many digits
     # and which base, not the other bases.
     hear("Return repeats the difference", lambda: keys("Return"),
-         ["notification Ergebnis in Basis 8: 7 1."])
-    hear("Tab into Zahl 2", lambda: keys("Tab"), ["Zahl 2 text.", "7 selected.", "Basis 8."])
-    hear("Tab into Ergebnis", lambda: keys("Tab"),
-         ["Ergebnis read only text.", "71 selected.", "2 Stellen, Basis 8."])
+         [outcome("Ergebnis in Basis 8, 7 1")])
+    hear("Tab into Zahl 2", lambda: keys("Tab"), field("Zahl 2", "7", 8))
+    hear("Tab into Ergebnis", lambda: keys("Tab"), result_field("71", "Basis 8"), within=3,
+         besides="71")
 
     # Where am I (the keypad's Enter) on every control, and no command runs again.
     where_am_i("Ergebnis, KP_Enter", lambda: keys("KP_Enter"),
-               ["Ergebnis read only text.", "71 selected.", "2 Stellen, Basis 8."])
-    hear("shift+Tab into Zahl 2", lambda: keys("shift+Tab"),
-         ["Zahl 2 text.", "7 selected.", "Basis 8."])
-    where_am_i("Zahl 2, KP_Enter", lambda: keys("KP_Enter"), ["Zahl 2 text.", "7 selected.", "Basis 8."])
+               result_field("71", "Basis 8"))
+    hear("shift+Tab into Zahl 2", lambda: keys("shift+Tab"), field("Zahl 2", "7", 8))
+    where_am_i("Zahl 2, KP_Enter", lambda: keys("KP_Enter"), field("Zahl 2", "7", 8))
 
-    # Moving by word in a field answers at once, and the calculator still does.
+    # Moving by word in a field answers at once, each word digit by digit, and the calculator
+    # still does.
     quietly(lambda: keys("ctrl+a"))
     quietly(lambda: type_text("12 34"))
     hear("Home", lambda: keys("Home"), ["1"])
-    hear("Ctrl+Right", lambda: held("ctrl", "Right"), ["12"])
-    hear("Ctrl+Right to the end", lambda: held("ctrl", "Right"), ["34"])
-    hear("Ctrl+Left", lambda: held("ctrl", "Left"), ["34"])
-    hear("Ctrl+Left to the start", lambda: held("ctrl", "Left"), ["12"])
+    hear("Right, by character", lambda: keys("Right"), ["2"])
+    quietly(lambda: keys("Home"))
+    hear("Ctrl+Right", lambda: held("ctrl", "Right"), ["1 2"])
+    hear("Ctrl+Right to the end", lambda: held("ctrl", "Right"), ["3 4"])
+    hear("Ctrl+Left", lambda: held("ctrl", "Left"), ["3 4"])
+    hear("Ctrl+Left to the start", lambda: held("ctrl", "Left"), ["1 2"])
     quietly(lambda: keys("ctrl+a"))
     quietly(lambda: type_text("7"))
     hear("the calculator answers after moving by word", lambda: keys("Return"),
-         ["notification Ergebnis in Basis 8: 7 1."])
+         [outcome("Ergebnis in Basis 8, 7 1")])
 
     verlauf()
     refusals()
 
     # Base 2: the digits one by one. The base field by Alt+S; its where-am-I; moving by word
     # in it; its refusal, after the beep; its text put back by the command.
-    hear("Alt+S into Stellenwert", lambda: keys("alt+s"),
-         ["Stellenwert: 8 spin button.", "Stellenwert 2 bis 10 (Alt+S)"])
+    hear("Alt+S into Stellenwert", lambda: keys("alt+s"), BASE_FIELD, within=4)
     where_am_i("Stellenwert, KP_Enter", lambda: keys("KP_Enter"),
-               ["Stellenwert: spin button Stellenwert 8.", "Alt+S", "Stellenwert 2 bis 10 (Alt+S)"])
+               ["Einstellknopf Stellenwert 8.", "Alt plus S", "Alt plus S."])
     hear("Stellenwert refuses a letter", lambda: keys("x"),
-         ["notification Stellenwert: nur 2 bis 10."])
-    hear("Stellenwert Ctrl+Left", lambda: held("ctrl", "Left"), ["Text unselected.", "8"])
+         [outcome("Stellenwert, nur 2 bis 10")])
+    hear("Stellenwert Ctrl+Left", lambda: held("ctrl", "Left"),
+         ["Text ist nicht mehr ausgewählt.", "8"])
+    quietly(lambda: keys("ctrl+a"))
+    quietly(lambda: type_text("5"))
+    BASE[0] = "5"
+    hear("Tab into Zahl 1 in base 5", lambda: keys("Tab"), field("Zahl 1", "100", 5), within=3,
+         besides="100")
+    # Seven digits of base 5: what the result's focus says besides its digits is heard in at
+    # most 3 s, about as long as the digits themselves.
+    enter("1234", "1234")
+    command("1234 ctrl+asterisk 1234 in base 5", "ctrl+asterisk",
+            "Ergebnis in Basis 5, 2 2 0 1 0 2 1")
+    quietly(lambda: keys("Tab"))
+    hear("Tab into a 7-digit Ergebnis of base 5", lambda: keys("Tab"),
+         result_field("2201021", "Basis 5"), within=3, besides="2201021")
+    quietly(lambda: keys("alt+s"))
     quietly(lambda: keys("ctrl+a"))
     quietly(lambda: type_text("2"))
     BASE[0] = "2"
-    hear("Tab into Zahl 1 in base 2", lambda: keys("Tab"),
-         ["Zahl 1 text.", "100 selected.", "Basis 2."])
+    quietly(lambda: keys("Tab"))
     enter("101", "101")
-    command("101 ctrl+plus 101 in base 2", "ctrl+plus", "notification Ergebnis in Basis 2: 1 0 1 0.")
+    command("101 ctrl+plus 101 in base 2", "ctrl+plus", "Ergebnis in Basis 2, 1 0 1 0")
     # An unfinished "1" in the base field: the command puts its base back and says so first.
     quietly(lambda: keys("alt+s"))
     quietly(lambda: keys("ctrl+a"))
     quietly(lambda: type_text("1"))
     hear("the command puts the base field back", lambda: keys("ctrl+plus"),
-         ["notification Stellenwert 2. Ergebnis in Basis 2: 1 0 1 0."])
+         [outcome("Stellenwert 2. Ergebnis in Basis 2, 1 0 1 0")])
 
-    # F1: every key, in a list a screen reader reads when it opens; Escape back to the field.
+    # F1: every key, in a list read line by line; Escape back to the field.
     hear("F1", lambda: keys("F1"),
-         ["alert Tasten.",
-          "Strg+Plus: Summe\nStrg+Minus: Differenz\nStrg+*: Produkt\nStrg+/: Quotient mit Rest\n"
-          "Eingabetaste: letzten Befehl wiederholen\nAlt+S: Stellenwert\n"
-          "Strg+H: Verlauf öffnen und schließen\n"
-          "Alt+1, Alt+2 im Verlauf: Eintrag als Zahl 1, als Zahl 2\n"
-          "Entf im Verlauf: Eintrag löschen\nF1: diese Liste\nStrg+Q: beenden.",
-          "Schließen push button."])
-    # Escape closes it. Without a window manager nobody activates the window again; that is
-    # done here, as a window manager would, and Orca is back in the base field.
-    quietly(lambda: keys("Escape"))
-    hear("back from the list", activate_window,
-         ["Quadrivelmontaxier frame.", "Stellenwert: 2 spin button.",
-          "Stellenwert 2 bis 10 (Alt+S)"])
+         ["Tasten Dialog.", "Tasten.", "Liste mit 11 Einträgen.", "Strg plus Plus, Summe."])
+    hear("F1's list, Down", lambda: keys("Down"), ["Strg plus Minus, Differenz."])
+    hear("F1's list, Down again", lambda: keys("Down"), ["Strg plus  Stern , Produkt."])
+    hear("F1's list closes on Escape", lambda: keys("Escape"),
+         ["Quadrivelmontaxier Rahmen.", "Stellenwert 2 Einstellknopf.", "Alt plus S."])
 
 
 def verlauf():
     """The Verlauf of the base 8 commands above, newest first: the list with its selected entry,
-    the bases and the working line by line, each in its spoken words, and back to Zahl 1."""
+    the bases and the working line by line, each in its spoken words, its keys each confirmed,
+    and back to Zahl 1."""
     hear("Ctrl+H into the Verlauf", lambda: keys("ctrl+h"),
-         ["Verlauf.", "List with 4 items.", "1 0 0 minus 7 = 7 1 (Basis 8)"])
+         ["Verlauf.", "Liste mit 4 Einträgen.", "1 0 0 minus 7 ist 7 1, Basis 8."], within=7)
     hear("Down to the quotient", lambda: keys("Down"),
-         ["1 0 0 geteilt durch 7 = 1 1  Rest 1 (Basis 8)"])
-    hear("Up to the difference", lambda: keys("Up"), ["1 0 0 minus 7 = 7 1 (Basis 8)"])
+         ["1 0 0 geteilt durch 7 ist 1 1  Rest 1, Basis 8."])
+    hear("Up to the difference", lambda: keys("Up"), ["1 0 0 minus 7 ist 7 1, Basis 8."])
     hear("Tab into the bases", lambda: keys("Tab"),
-         ["Alle Basen read only text.", "Basis 2: 1 1 1 0 0 1."])
-    hear("the bases, Down", lambda: keys("Down"), ["Basis 3: 2 0 1 0"])
-    hear("the bases, Down again", lambda: keys("Down"), ["Basis 4: 3 2 1"])
-    hear("the bases, Up", lambda: keys("Up"), ["Basis 3: 2 0 1 0"])
+         ["Alle Basen nur lesbar Text.", "Basis 2, 1 1 1 0 0 1."])
+    hear("the bases, Down", lambda: keys("Down"), ["Basis 3, 2 0 1 0"])
+    hear("the bases, Down again", lambda: keys("Down"), ["Basis 4, 3 2 1"])
+    hear("the bases, Up", lambda: keys("Up"), ["Basis 3, 2 0 1 0"])
     hear("Tab into the Rechenweg", lambda: keys("Tab"),
-         ["Rechenweg read only text.", "Entbündeln 0 7 1 0."])
+         ["Rechenweg nur lesbar Text.", "Entbündeln 0 7 1 0."])
     for line in ["Zahl 1 0 0", "Zahl minus 7", "Strich", "Ergebnis 7 1"]:
         hear(f"the Rechenweg, Down to '{line}'", lambda: keys("Down"), [line])
-    hear("Ctrl+H back to Zahl 1", lambda: keys("ctrl+h"),
-         ["Zahl 1 text.", "100 selected.", "Basis 8."])
+    # By character, every press says something: the blanks between the columns are passed, and
+    # before the result's first digit is the end of the rule's line, which has no text.
+    quietly(lambda: keys("End"))
+    for character in ["1", "7", "leer"]:
+        hear(f"the Rechenweg, Left to '{character}'", lambda: keys("Left"), [character])
+    # Back in the list: each of its keys is confirmed.
+    quietly(lambda: keys("shift+Tab"))
+    quietly(lambda: keys("shift+Tab"))
+    hear("Alt+1 in the Verlauf", lambda: keys("alt+1"), [outcome("Zahl 1, 7 1")])
+    hear("Alt+2 in the Verlauf", lambda: keys("alt+2"), [outcome("Zahl 2, 7 1")])
+    hear("Ctrl+C in the Verlauf", lambda: keys("ctrl+c"), [outcome("Kopiert, 7 1")])
+    # The menu's first entry at once. Without a window manager the window's frame is read
+    # after it, once the menu has taken the X focus.
+    hear("Shift+F10 in the Verlauf", lambda: keys("shift+F10"),
+         ["Ergebnis kopieren Strg plus C.", "Quadrivelmontaxier Rahmen."],
+         last="Ergebnis kopieren Strg plus C.")
+    quietly(lambda: keys("Escape"))
+    hear("Delete in the Verlauf", lambda: keys("Delete"),
+         [outcome("Gelöscht, 1 0 0 minus 7 ist 7 1, Basis 8. "
+                  "1 0 0 geteilt durch 7 ist 1 1  Rest 1, Basis 8")])
+    hear("Ctrl+H back to Zahl 1", lambda: keys("ctrl+h"), field("Zahl 1", "71", 8))
 
 
 def refusals():
@@ -275,31 +378,26 @@ def refusals():
     beep; the field keeps its 20 digits."""
     quietly(lambda: keys("ctrl+a"))
     quietly(lambda: type_text("1" * 20))
-    hear("a 21st digit", lambda: type_text("1"), ["notification Höchstens 20 Stellen."])
+    hear("a 21st digit", lambda: type_text("1"), [outcome("Höchstens 20 Stellen")])
     quietly(lambda: keys("ctrl+a"))
     subprocess.run(["xclip", "-selection", "clipboard"], input="7" * 25, text=True, check=True,
                    timeout=20)
-    hear("a paste of 25 digits", lambda: keys("ctrl+v"), ["notification Höchstens 20 Stellen."])
+    hear("a paste of 25 digits", lambda: keys("ctrl+v"), [outcome("Höchstens 20 Stellen")])
     quietly(lambda: keys("ctrl+a"))
     quietly(lambda: type_text("100"))
-
-
-def activate_window():
-    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Quadrivelmontaxier$"],
-                            check=True, timeout=20, capture_output=True, text=True).stdout.split()
-    subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=True, timeout=20)
 
 
 def laptop():
     # Orca has just started again, in the laptop layout: the focus to Zahl 1, then Orca's
     # where-am-I there, Caps Lock and Return.
-    hear("Tab into Zahl 1", lambda: keys("Tab"), ["Zahl 1 text.", "101 selected.", "Basis 2."])
-    where_am_i("Zahl 1, Caps Lock+Return",
-               lambda: held("Caps_Lock", "Return"),
-               ["Zahl 1 text.", "101 selected.", "Basis 2."])
+    hear("Tab into Zahl 1", lambda: keys("Tab"), field("Zahl 1", "101", 2))
+    where_am_i("Zahl 1, Caps Lock+Return", lambda: held("Caps_Lock", "Return"),
+               field("Zahl 1", "101", 2))
     hear("Return alone still repeats", lambda: keys("Return"),
-         ["notification Ergebnis in Basis 2: 1 0 1 0."])
+         [outcome("Ergebnis in Basis 2, 1 0 1 0")])
 
 
 if __name__ == "__main__":
     desktop() if LAYOUT == "desktop" else laptop()
+    if failures:
+        sys.exit(1)

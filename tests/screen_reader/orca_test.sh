@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The built program with Debian's screen reader Orca, speech-dispatcher and espeak-ng, each in a
-# private session (X display, D-Bus and AT-SPI buses, HOME), driven with real keys; orca_speech.py
-# reads what Orca speaks from its debug log. No sound leaves the machine: speech goes to ALSA's
-# null device, which also keeps speech-dispatcher from waiting for an audio server.
+# The built program with Debian's screen reader Orca and speech-dispatcher, each in a private
+# session (X display, D-Bus and AT-SPI buses, HOME), in a German session with Orca's default
+# settings, driven with real keys. orca_speech.py listens where the user does: the text that
+# speech-dispatcher hands its output module, its own words for punctuation put in, which a
+# module here writes to a file in place of a synthesizer; Orca's debug log is the second witness,
+# and espeak-ng tells how long a text takes to say. No sound is made.
 # Needs: xvfb xdotool dbus at-spi2-core python3-gi gir1.2-atspi-2.0 orca speech-dispatcher
-# espeak-ng xclip.
+# espeak-ng xclip locales.
 # Usage: orca_test.sh path/to/quadrivelmontaxier
 set -uo pipefail
 
@@ -20,11 +22,26 @@ bound_time 600 "$@"
 require_tools "xvfb xdotool xclip" Xvfb xdotool xclip
 require_tools "speech-dispatcher" speech-dispatcher
 [[ -x /usr/bin/orca ]] || fail "orca missing (Debian package: orca)"
-[[ -x /usr/lib/speech-dispatcher-modules/sd_espeak-ng ]] ||
-    fail "espeak-ng speech module missing (Debian packages: espeak-ng speech-dispatcher-espeak-ng)"
+[[ -x /usr/lib/speech-dispatcher-modules/sd_generic ]] ||
+    fail "speech-dispatcher's generic module missing (Debian package: speech-dispatcher)"
+require_tools "espeak-ng" espeak-ng
+require_tools "locales" localedef locale
 require_accessibility_bus
 
 begin_session
+
+# German, as a German user's desktop session is: Orca's own words, speech-dispatcher's words for
+# punctuation and the calculator's. A machine without the locale gets it made here, in a private
+# folder, which needs no root.
+if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
+    mkdir -p "$work/locale"
+    localedef -i de_DE -f UTF-8 "$work/locale/de_DE.UTF-8" 2>"$work/localedef.log" ||
+        { cat "$work/localedef.log" >&2; fail "cannot make the locale de_DE.UTF-8"; }
+    export LOCPATH="$work/locale"
+fi
+unset LC_ALL LANGUAGE
+export LANG=de_DE.UTF-8
+
 start_xvfb
 start_accessibility_bus
 
@@ -32,16 +49,35 @@ start_accessibility_bus
 # null device only here.
 export HOME="$work/home"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
-mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 printf 'pcm.!default {\n    type null\n}\n' >"$HOME/.asoundrc"
 speechd=$XDG_CONFIG_HOME/speech-dispatcher
-ln -s /etc/speech-dispatcher/modules /etc/speech-dispatcher/clients "$speechd/"
+ln -s /etc/speech-dispatcher/clients "$speechd/"
+ln -s /etc/speech-dispatcher/modules/* "$speechd/modules/"
+# The output module: speech-dispatcher's generic one, which runs a command for each text it is
+# to say, and is handed it whole; the command writes it down, one line each.
+heard=$work/heard.txt
+: >"$heard"
+cat >"$speechd/modules/heard.conf" <<EOF
+GenericExecuteSynth "echo \\'\$DATA\\' >> $heard"
+GenericPunctNone " "
+GenericPunctSome " "
+GenericPunctMost " "
+GenericPunctAll " "
+GenericMaxChunkLength 100000
+# Whole texts: the module would otherwise split them at every full stop.
+GenericDelimiters "~"
+GenericLanguage "de" "de" "utf-8"
+AddVoice "de" "MALE1" "de"
+DefaultVoice "de"
+EOF
 {
-    grep -v -e '^ *AudioOutputMethod' -e '^ *DefaultModule' /etc/speech-dispatcher/speechd.conf
+    grep -v -e '^ *AudioOutputMethod' -e '^ *DefaultModule' -e '^ *AddModule' \
+        /etc/speech-dispatcher/speechd.conf
     echo 'AudioOutputMethod "alsa"'
-    echo 'DefaultModule espeak-ng'
+    echo 'AddModule "heard" "sd_generic" "heard.conf"'
+    echo 'DefaultModule heard'
 } >"$speechd/speechd.conf"
-
 # speech-dispatcher in the foreground, with no idle shutdown, on a socket in the private
 # runtime directory; Orca connects there and never starts one of its own.
 socket=$XDG_RUNTIME_DIR/speechd.sock
@@ -71,7 +107,7 @@ start_orca() { # layout log
 
 # What Orca spoke in the given layout, read from its log by orca_speech.py.
 listen() { # layout log
-    "$python" "$here/orca_speech.py" "$2" "$1"
+    "$python" "$here/orca_speech.py" "$2" "$1" "$heard"
     local status=$?
     kill -0 "$program_pid" 2>/dev/null || { cat "$work/program.log" >&2; fail "program ended by itself"; }
     kill -0 "$orca_pid" 2>/dev/null || { cat "$work/orca-$1.out" >&2; fail "Orca ended by itself"; }

@@ -11,7 +11,7 @@ import subprocess
 
 from atspi_window import (Atspi, controls_by_name, fail, pump_until, text_of,
                           wait_for_window, WINDOW)
-from command_cases import CASES
+from command_cases import CASES, spoken
 
 # Name and AT-SPI role of every control a screen reader user has to find.
 CONTROLS = [
@@ -93,7 +93,7 @@ def main():
             # The field is not written again, so it reports no change.
             pump_until(lambda: False, QUIET_WAIT)
             seen = [e for e in events if e[1] == "Ergebnis"]
-            if seen or text_of(ergebnis) != expected:
+            if seen or text_of(ergebnis) != spoken(expected):
                 fail(f"{label}: the same result again changed 'Ergebnis': {seen}, field now "
                      f"'{text_of(ergebnis)}'")
             print(f"ok: {label}: 'Ergebnis' stays '{expected}', unchanged")
@@ -116,9 +116,10 @@ def main():
         wanted = ([("delete", 0, previous)] if previous else []) + [("insert", 0, expected)]
         if changes != wanted:
             fail(f"{label}: expected the text changes {wanted}, got {changes}")
-        if text_of(ergebnis) != expected:
+        # The events carry the shown text, the text interface the digits one by one.
+        if text_of(ergebnis) != spoken(expected):
             fail(f"{label}: field reads '{text_of(ergebnis)}' through AT-SPI, expected "
-                 f"'{expected}'")
+                 f"'{spoken(expected)}'")
         print(f"ok: {label}: 'Ergebnis' announced '{expected}'")
         previous = expected
 

@@ -142,7 +142,7 @@ class RechenwegMemoTest : public QObject {
                            u"Vielfaches      −4 2"_s,
                            u"Strich          ────"_s,
                            u"Rest               2"_s}
-            << QStringList{u"Aufgabe 1 2 3 4 geteilt durch 7 = 1 7 6 Rest 2"_s,
+            << QStringList{u"Aufgabe 1 2 3 4 geteilt durch 7 ist 1 7 6 Rest 2"_s,
                            u"Vielfaches minus 7"_s,
                            u"Strich"_s,
                            u"Schritt 5 3"_s,

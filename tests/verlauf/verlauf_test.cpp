@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Verlauf in the real window: the entries that commands make, the selected entry in every
 // base, results taken back into the operand fields, and the panel's place, keys and names.
+#include "Announcement.h"
 #include "Beep.h"
 #include "Edit.h"
 #include "QuadrivelmontaxierUnit.h"
@@ -68,6 +69,18 @@ class PaintWatch : public QObject {
   private:
     std::function<void()> painted;
 };
+
+// The question that opens next is answered with the named button; what it asked goes to asked.
+void answerNextQuestion(const QString& answer, QString* asked) {
+    whenModalOpens([answer, asked](QWidget* box) {
+        *asked = static_cast<QMessageBox*>(box)->text();
+        for (QPushButton* button : box->findChildren<QPushButton*>()) {
+            if (button->text() == answer) {
+                button->click();
+            }
+        }
+    });
+}
 
 } // namespace
 
@@ -271,9 +284,9 @@ class VerlaufTest : public QObject {
         QCOMPARE(QGuiApplication::clipboard()->text(), memoText().remove(QChar(0x2009)));
         QVERIFY(!memo->gesprochenerText().contains(QChar(0x2009)));
         QVERIFY(memo->gesprochenerText().startsWith(
-            QStringLiteral("Basis 2: 1 0 0 0 1 1 1 0  Rest 1 1 0\n")));
+            QStringLiteral("Basis 2, 1 0 0 0 1 1 1 0  Rest 1 1 0\n")));
         QVERIFY(
-            memo->gesprochenerText().endsWith(QStringLiteral("Basis 10 (gerechnet): 142  Rest 6")));
+            memo->gesprochenerText().endsWith(QStringLiteral("Basis 10, gerechnet, 142  Rest 6")));
     }
 
     // However narrow the bases, as long as their longest word fits, a line breaks between words
@@ -411,14 +424,7 @@ class VerlaufTest : public QObject {
         // It asks first; "Abbrechen" keeps everything.
         QAction* clear = clearAction();
         QString question;
-        whenModalOpens([&question](QWidget* box) {
-            question = static_cast<QMessageBox*>(box)->text();
-            for (QPushButton* button : box->findChildren<QPushButton*>()) {
-                if (button->text() == QStringLiteral("Abbrechen")) {
-                    button->click();
-                }
-            }
-        });
+        answerNextQuestion(QStringLiteral("Abbrechen"), &question);
         clear->trigger();
         QCOMPARE(question, QStringLiteral("Alle 2 Einträge des Verlaufs löschen?"));
         QCOMPARE(list()->count(), 2);
@@ -435,6 +441,47 @@ class VerlaufTest : public QObject {
         QCOMPARE(memoText(), QString());
         QCOMPARE(panel()->HinweisLabel->text(), QStringLiteral("Der Verlauf ist leer."));
         QVERIFY(panel()->HinweisLabel->isVisible());
+    }
+
+    // Each key of the list changes nothing where the focus is, or only the selected entry, so a
+    // screen reader is told once what it did: the value taken, the result copied, the entry
+    // deleted and the one now selected, the list emptied.
+    void everyKeyIsConfirmed() {
+        run("8:12+7");
+        run("8:100/7");
+        openPanel();
+        QSignalSpy announced(fixture.form->findChild<Announcement*>(QStringLiteral("Announcement")),
+                             &Announcement::announced);
+        auto last = [&announced] {
+            return announced.isEmpty() ? QString() : announced.takeLast().at(0).toString();
+        };
+        QTest::keyClick(list(), Qt::Key_1, Qt::AltModifier);
+        QCOMPARE(last(), QStringLiteral("Zahl 1, 1 1"));
+        QTest::keyClick(list(), Qt::Key_2, Qt::AltModifier);
+        QCOMPARE(last(), QStringLiteral("Zahl 2, 1 1"));
+        QTest::keyClick(list(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(last(), QStringLiteral("Kopiert, 1 1  Rest 1"));
+        QTest::keyClick(list(), Qt::Key_Down);
+        QTest::keyClick(list(), Qt::Key_Delete);
+        QCOMPARE(last(), QStringLiteral("Gelöscht, 1 2 plus 7 ist 2 1, Basis 8. 1 0 0 geteilt "
+                                        "durch 7 ist 1 1  Rest 1, Basis 8"));
+        QTest::keyClick(list(), Qt::Key_Delete);
+        QCOMPARE(last(), QStringLiteral("Gelöscht, 1 0 0 geteilt durch 7 ist 1 1  Rest 1, Basis "
+                                        "8. Der Verlauf ist leer."));
+        QVERIFY(announced.isEmpty());
+
+        // One entry: the question counts it right, and the emptied list is told.
+        run("10:2+2");
+        QString question;
+        answerNextQuestion(QStringLiteral("Leeren"), &question);
+        for (QAction* action : list()->actions()) {
+            if (action->text().startsWith(QStringLiteral("Verlauf leeren"))) {
+                announced.clear();
+                action->trigger();
+            }
+        }
+        QCOMPARE(question, QStringLiteral("Den einen Eintrag des Verlaufs löschen?"));
+        QCOMPARE(last(), QStringLiteral("Verlauf geleert"));
     }
 
     // Commands that come while the question is open, from a screen reader's press of a button,
@@ -661,19 +708,20 @@ class VerlaufTest : public QObject {
         QVERIFY(memo->state().readOnly);
 
         QCOMPARE(list()->item(0)->data(Qt::AccessibleTextRole).toString(),
-                 QStringLiteral("12 + 3 = 15 (Basis 10)"));
+                 QStringLiteral("12 plus 3 ist 15, Basis 10"));
         QCOMPARE(list()->item(1)->data(Qt::AccessibleTextRole).toString(),
-                 QStringLiteral("1 0 1 + 1 = 1 1 0 (Basis 2)"));
-        // The signs a screen reader says badly or not at all, as words.
+                 QStringLiteral("1 0 1 plus 1 ist 1 1 0, Basis 2"));
+        // The signs a screen reader says badly, reads out or says not at all, as words, and
+        // the base after a pause.
         run("10:7-2");
         run("8:12*3");
         run("10:100/7");
         QCOMPARE(list()->item(2)->data(Qt::AccessibleTextRole).toString(),
-                 QStringLiteral("7 minus 2 = 5 (Basis 10)"));
+                 QStringLiteral("7 minus 2 ist 5, Basis 10"));
         QCOMPARE(list()->item(1)->data(Qt::AccessibleTextRole).toString(),
-                 QStringLiteral("1 2 mal 3 = 3 6 (Basis 8)"));
+                 QStringLiteral("1 2 mal 3 ist 3 6, Basis 8"));
         QCOMPARE(list()->item(0)->data(Qt::AccessibleTextRole).toString(),
-                 QStringLiteral("100 geteilt durch 7 = 14  Rest 2 (Basis 10)"));
+                 QStringLiteral("100 geteilt durch 7 ist 14  Rest 2, Basis 10"));
     }
 
     // Shown as it is, read in words: a screen reader gets the spoken lines as the text, every
@@ -686,20 +734,20 @@ class VerlaufTest : public QObject {
             QAccessible::queryAccessibleInterface(memo)->textInterface();
         QVERIFY(text != nullptr);
         const QString spoken = QStringLiteral(
-            "Basis 2 (gerechnet): 1 1 0\nBasis 3: 2 0\nBasis 4: 1 2\nBasis 5: 1 1\nBasis 6: 1 "
-            "0\nBasis 7: 6\nBasis 8: 6\nBasis 9: 6\nBasis 10: 6");
+            "Basis 2, gerechnet, 1 1 0\nBasis 3, 2 0\nBasis 4, 1 2\nBasis 5, 1 1\nBasis 6, 1 "
+            "0\nBasis 7, 6\nBasis 8, 6\nBasis 9, 6\nBasis 10, 6");
         QCOMPARE(memo->toPlainText(), memoText());
         QCOMPARE(text->text(0, text->characterCount()), spoken);
         int start = 0;
         int end = 0;
         QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end),
-                 QStringLiteral("Basis 2 (gerechnet): 1 1 0\n"));
-        QCOMPARE(std::pair(start, end), std::pair(0, 27));
+                 QStringLiteral("Basis 2, gerechnet, 1 1 0\n"));
+        QCOMPARE(std::pair(start, end), std::pair(0, 26));
         QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end),
-                 QStringLiteral("Basis 3: 2 0\n"));
+                 QStringLiteral("Basis 3, 2 0\n"));
         QCOMPARE(
             text->textAtOffset(text->characterCount() - 1, QAccessible::LineBoundary, &start, &end),
-            QStringLiteral("Basis 10: 6"));
+            QStringLiteral("Basis 10, 6"));
         QCOMPARE(end, text->characterCount());
         QCOMPARE(text->textAtOffset(1, QAccessible::WordBoundary, &start, &end),
                  QStringLiteral("Basis "));
@@ -712,20 +760,18 @@ class VerlaufTest : public QObject {
                 QCOMPARE(std::pair(start, end), std::pair(-1, -1));
             }
         }
-        text->setSelection(0, 8, 11);
-        QCOMPARE(memo->textCursor().selectedText(), QStringLiteral("(ge"));
         // The spoken "1 1 0" is the shown "110", and back.
-        text->setSelection(0, 21, 26);
+        text->setSelection(0, 20, 25);
         QCOMPARE(memo->textCursor().selectedText(), QStringLiteral("110"));
         text->selection(0, &start, &end);
-        QCOMPARE(std::pair(start, end), std::pair(21, 26));
+        QCOMPARE(std::pair(start, end), std::pair(20, 25));
         // Down to the next line: the caret at the start of its words.
         memo->setFocus();
         QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
         QTest::keyClick(memo, Qt::Key_Down);
-        QCOMPARE(text->cursorPosition(), 27);
+        QCOMPARE(text->cursorPosition(), 26);
         QCOMPARE(text->textAtOffset(-2, QAccessible::LineBoundary, &start, &end),
-                 QStringLiteral("Basis 3: 2 0\n"));
+                 QStringLiteral("Basis 3, 2 0\n"));
         // The last digit of the last line.
         QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
         QCOMPARE(text->cursorPosition(), text->characterCount());

@@ -13,11 +13,12 @@ import warnings
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "screen_reader"))
 from atspi_window import (Atspi, controls_by_name, fail, pump_until,  # noqa: E402
                           text_of, wait_for_window)
+from command_cases import spoken  # noqa: E402
 
 BUTTONS = ["Summe", "Differenz", "Produkt", "Quotient mit Rest"]
 # Base 8 throughout. Each row: Zahl 1, Zahl 2, button, the result, and what the two fields read
 # afterwards: the numbers without leading zeros after a passed check, exactly what was written
-# after a failed one. No two rows in a row give the same result, so each one is a real change.
+# after a failed one, each read digit by digit. No two rows in a row give the same result, so each one is a real change.
 CASES = [
     ("0012", "0003", "Summe", "15", "12", "3"),
     ("12", "7", "Differenz", "3", "12", "7"),
@@ -45,7 +46,7 @@ def press(button):
 def write(field, text):
     if not Atspi.EditableText.set_text_contents(field, text):
         fail(f"'{field.get_name()}' refused the text '{text}'")
-    if text_of(field) != text:
+    if text_of(field) != spoken(text):
         fail(f"'{field.get_name()}' reads '{text_of(field)}' after '{text}' was written")
 
 
@@ -59,11 +60,11 @@ def main():
         write(zahl2, zahl2_text)
         press(controls[button])
         # The press reaches the button as an animated click, a moment later.
-        if not pump_until(lambda: text_of(ergebnis) == expected, RESULT_WAIT):
+        if not pump_until(lambda: text_of(ergebnis) == spoken(expected), RESULT_WAIT):
             fail(f"{label}: 'Ergebnis' reads '{text_of(ergebnis)}' after {RESULT_WAIT:.0f} s, "
                  f"expected '{expected}'")
         fields = (text_of(zahl1), text_of(zahl2))
-        if fields != (zahl1_after, zahl2_after):
+        if fields != (spoken(zahl1_after), spoken(zahl2_after)):
             fail(f"{label}: the fields read {fields}, expected {(zahl1_after, zahl2_after)}")
         print(f"ok: {label} = '{expected}', fields {fields}")
 

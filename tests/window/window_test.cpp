@@ -932,7 +932,8 @@ class WindowTest : public QObject {
         // clang-format off
         QTest::newRow("40 digits")    << 10 << nines << nines << "MalSpeedButton" << product + "\n40 Stellen, Basis 10" + key << "40 Stellen, Basis 10";
         QTest::newRow("one digit")    << 10 << "4" << "3" << "MinusSpeedButton" << "1\n1 Stelle, Basis 10" + key << "1 Stelle, Basis 10";
-        QTest::newRow("base 2")       << 2 << "1" << "1" << "PlusSpeedButton" << "10\n2 Stellen, Basis 2" + key << "2 Stellen, Basis 2";
+        // Outside base 10 each digit is heard, and with them their number.
+        QTest::newRow("base 2")       << 2 << "1" << "1" << "PlusSpeedButton" << "10\n2 Stellen, Basis 2" + key << "Basis 2";
         QTest::newRow("no remainder") << 10 << "100" << "4" << "DurchSpeedButton" << "25\n2 Stellen, Basis 10" + key << "2 Stellen, Basis 10";
         QTest::newRow("remainder")    << 10 << "100" << "7" << "DurchSpeedButton" << "14  Rest 2\nBasis 10" + key << "Basis 10";
         QTest::newRow("message")      << 8 << "9" << "1" << "PlusSpeedButton" << "Eingabe unkorrekt" + key << "";

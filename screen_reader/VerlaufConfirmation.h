@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the Verlauf's keys did, told once each: a blind user has nothing else to go by, since a
+// value taken into a field, a copy, a deletion and an emptied list change nothing where the
+// focus is, or only the selected entry.
+#pragma once
+
+class Announcement;
+class TQuadrivelmontaxierForm;
+
+// "Zahl 1, 2 1 3 3" after Alt+1, "Kopiert, 2 1 3 3" after Ctrl+C, what was deleted and the entry
+// now selected after Delete, "Verlauf geleert" once it is empty.
+void confirmVerlaufActions(TQuadrivelmontaxierForm& form, Announcement* announcement);
