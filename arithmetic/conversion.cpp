@@ -43,6 +43,10 @@ std::string umrechnen(const std::string& zahl, int von, int nach) {
     return wert;
 }
 
+std::string basisname(int basis) {
+    return "Basis " + std::to_string(basis);
+}
+
 std::vector<std::string> ergebnisteile(const std::string& ergebnis, int basis) {
     if (!basisgueltig(basis)) {
         return {};
@@ -72,7 +76,7 @@ std::vector<std::string> umrechnungen(const std::string& ergebnis, int basis) {
         if (nach == basis) {
             continue;
         }
-        std::string zeile = "Basis " + std::to_string(nach) + ": ";
+        std::string zeile = basisname(nach) + basisTrenner;
         for (std::size_t i = 0; i < teile.size(); ++i) {
             zeile += (i == 0 ? "" : restTrenner) + umrechnen(teile[i], basis, nach);
         }

@@ -11,6 +11,11 @@
 // however the call ends.
 std::string umrechnen(const std::string& zahl, int von, int nach);
 
+// "Basis 7": how a base is named wherever a number is said to be written in it.
+std::string basisname(int basis);
+// What stands between the base and the number in a line of every base: "Basis 7: 146".
+inline const std::string basisTrenner = ": ";
+
 // A result text of base basis in every other base from 2 to 10, one line each, lowest base first:
 // "Basis 10: 511", or for a quotient with remainder "Basis 10: 14  Rest 2", converted part by part.
 // A text that is not such a result (a message, a part with leading zeros, or basis outside

@@ -13,7 +13,7 @@ cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DQUADRIVELMONTAXIER_BENCHMARKS=ON
 cmake --build build-bench --parallel "$(nproc)"
 # Two cores, 0 and 1 unless BENCH_CPUS names others (while something else runs on those).
-for bench in arithmetic_bench verlauf_bench rechenweg_memo_bench; do
+for bench in arithmetic_bench verlauf_bench rechenweg_memo_bench umrechnungsweg_memo_bench; do
     taskset -c "${BENCH_CPUS:-0,1}" "build-bench/bench/$bench" --benchmark_repetitions=10 \
         --benchmark_report_aggregates_only=true "$@" 2> >(grep -v propagateSizeHints >&2)
 done

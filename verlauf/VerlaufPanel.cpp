@@ -4,7 +4,10 @@
 #include "ActionKeys.h"
 #include "RechenwegMemo.h"
 #include "RememberedSizes.h"
+#include "UmrechnungswegMemo.h"
 #include "ZeilenMemo.h"
+
+#include "counting.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -18,11 +21,16 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
+
+// The base everyone reads: the way goes there unless chosen otherwise.
+constexpr int zehnerBasis = 10;
 
 const QString leerHinweis = QStringLiteral("Der Verlauf ist leer.");
 // Where an item keeps which entry of the run it shows.
@@ -90,6 +98,10 @@ void TVerlaufPanel::aufbauen() {
     // Of extra width the working gets all.
     Spalten->setStretchFactor(0, 0);
     Spalten->setStretchFactor(1, 1);
+
+    UmrechnungswegMemo = new TUmrechnungswegMemo(this);
+    Texte->insertWidget(Texte->indexOf(BasenMemo) + 1, UmrechnungswegMemo);
+    connect(BasenMemo, &QPlainTextEdit::cursorPositionChanged, this, &TVerlaufPanel::zielGeaendert);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -293,29 +305,38 @@ void TVerlaufPanel::showEvent(QShowEvent* event) {
     }
 }
 
+const TVerlaufPanel::Zeilen& TVerlaufPanel::zeilenVon(const Eintrag& eintrag) {
+    // An entry's lines are worked out when it first shows; shown again, by a repeated command or
+    // a selection that comes back to it, the same lines are the same text, which the texts keep
+    // as they are.
+    const qulonglong nummer = VerlaufListBox->currentItem()->data(nummerRolle).toULongLong();
+    auto zeilen = gemacht.constFind(nummer);
+    if (zeilen == gemacht.constEnd()) {
+        if (gemacht.size() >= gemachtHoechstens) {
+            gemacht.clear();
+        }
+        zeilen = gemacht.insert(nummer, {basenZeilen(eintrag),
+                                         TRechenwegMemo::zeilen(eintrag.zahl1, eintrag.zahl2,
+                                                                eintrag.rechenart, eintrag.basis)});
+    }
+    return *zeilen;
+}
+
 void TVerlaufPanel::auswahlZeigen() {
     auswahlVeraltet = false;
     const std::optional<Eintrag> eintrag = gewaehlt();
-    if (!eintrag) {
-        BasenMemo->zeigen({});
-        RechenwegMemo->leeren();
-    } else {
-        // An entry's lines are worked out when it first shows; shown again, by a repeated
-        // command or a selection that comes back to it, the same lines are the same text, which
-        // the texts keep as they are.
-        const qulonglong nummer = VerlaufListBox->currentItem()->data(nummerRolle).toULongLong();
-        auto zeilen = gemacht.constFind(nummer);
-        if (zeilen == gemacht.constEnd()) {
-            if (gemacht.size() >= gemachtHoechstens) {
-                gemacht.clear();
-            }
-            zeilen = gemacht.insert(nummer,
-                                    {basenZeilen(*eintrag),
-                                     TRechenwegMemo::zeilen(eintrag->zahl1, eintrag->zahl2,
-                                                            eintrag->rechenart, eintrag->basis)});
-        }
-        BasenMemo->zeigen(zeilen->basen);
+    const Zeilen* zeilen = eintrag ? &zeilenVon(*eintrag) : nullptr;
+    const QString basenVorher = BasenMemo->toPlainText();
+    zielWirdGesetzt = true;
+    BasenMemo->zeigen(zeilen != nullptr ? zeilen->basen : QList<MemoZeile>{});
+    zielWirdGesetzt = false;
+    // Bases written anew put their caret on the target's line; unchanged, they keep the caret and
+    // selection the user left there, and the way follows that line.
+    zielSetzen(BasenMemo->toPlainText() != basenVorher);
+    if (zeilen != nullptr) {
         RechenwegMemo->zeigen(zeilen->rechenweg);
+    } else {
+        RechenwegMemo->leeren();
     }
     emit bedarfGeaendert();
     aufteilen();
@@ -415,4 +436,59 @@ void TVerlaufPanel::aufteilen() {
     hoehen[0] = std::max(0, hoehen[0]);
     Spalten->setSizes({links, std::max(0, breite - links)});
     Texte->setSizes(hoehen);
+}
+
+// The bases' lines go from the lowest base up, one each.
+int TVerlaufPanel::basisAmCaret() const {
+    return kleinsteBasis + BasenMemo->textCursor().blockNumber();
+}
+
+void TVerlaufPanel::zielSetzen(bool neu) {
+    gezeigtesZiel = 0;
+    const std::optional<Eintrag> eintrag = gewaehlt();
+    if (!eintrag || !neu) {
+        umrechnungZeigen();
+        return;
+    }
+    const int ziel = gewaehltesZiel.value_or(eintrag->basis) != eintrag->basis
+                         ? *gewaehltesZiel
+                         : (eintrag->basis == zehnerBasis ? kleinsteBasis : zehnerBasis);
+    const QTextBlock zeile = BasenMemo->document()->findBlockByNumber(ziel - kleinsteBasis);
+    if (zeile.isValid()) {
+        zielWirdGesetzt = true;
+        BasenMemo->setTextCursor(QTextCursor(zeile));
+        zielWirdGesetzt = false;
+    }
+    umrechnungZeigen();
+}
+
+void TVerlaufPanel::zielGeaendert() {
+    // Only the user's choice is kept; the panel moves the caret when it writes the lines too.
+    // Selecting, to copy, chooses nothing, though the caret ends on the selection's last line.
+    if (!zielWirdGesetzt && !BasenMemo->document()->isEmpty() &&
+        !BasenMemo->textCursor().hasSelection()) {
+        gewaehltesZiel = basisAmCaret();
+        const int vorher = gezeigtesZiel;
+        umrechnungZeigen();
+        if (gezeigtesZiel != vorher) {
+            // Another way may need more room.
+            emit bedarfGeaendert();
+            aufteilen();
+        }
+    }
+}
+
+void TVerlaufPanel::umrechnungZeigen() {
+    const std::optional<Eintrag> eintrag = gewaehlt();
+    if (!eintrag || BasenMemo->document()->isEmpty()) {
+        UmrechnungswegMemo->leeren();
+        gezeigtesZiel = 0;
+        return;
+    }
+    const int ziel = basisAmCaret();
+    if (ziel == gezeigtesZiel) {
+        return; // the caret moved within the line
+    }
+    UmrechnungswegMemo->zeigen(eintrag->ergebnis, eintrag->basis, ziel);
+    gezeigtesZiel = ziel;
 }

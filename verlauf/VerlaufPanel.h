@@ -24,6 +24,7 @@ class QResizeEvent;
 class QShowEvent;
 class QSplitter;
 class TRechenwegMemo;
+class TUmrechnungswegMemo;
 class ZeilenMemo;
 
 class TVerlaufPanel : public QWidget {
@@ -60,6 +61,8 @@ class TVerlaufPanel : public QWidget {
     QListWidget* VerlaufListBox = nullptr;
     ZeilenMemo* BasenMemo = nullptr;
     TRechenwegMemo* RechenwegMemo = nullptr;
+    // The way of the selected result into the base of the line of BasenMemo with the caret.
+    TUmrechnungswegMemo* UmrechnungswegMemo = nullptr;
     QLabel* HinweisLabel = nullptr;
     // The list and the bases, one above the other in a column, and what may follow them: each
     // text below the list gets the height it needs, the list what is left.
@@ -109,6 +112,13 @@ class TVerlaufPanel : public QWidget {
     // The column's width in a panel of the given width: the working gets what it needs first,
     // while the column keeps two thirds of its own; extra width is the working's.
     int spaltenBreite(int panel) const;
+    // The caret on the line of the base the way goes into, where the bases are neu: the one
+    // chosen last, unless that is the entry's own, else base 10, or base 2 for an entry of base
+    // 10. The way into the base of the caret's line.
+    void zielSetzen(bool neu);
+    void zielGeaendert();
+    void umrechnungZeigen();
+    int basisAmCaret() const;
     void uebernehmen(int nummer);
     // An entry of the list's context menu, with its key while the list has the focus.
     QAction* befehl(const QString& text, const QKeySequence& keys, const QString& keyName,
@@ -129,8 +139,13 @@ class TVerlaufPanel : public QWidget {
     };
     static constexpr qsizetype gemachtHoechstens = 32;
     QHash<qulonglong, Zeilen> gemacht;
+    // The selected entry's lines, worked out if they are not kept yet.
+    const Zeilen& zeilenVon(const Eintrag& eintrag);
     int spalte = 0;
     // Wrapped entries' heights by text width and text, for one font of the list.
     mutable QHash<std::pair<int, QString>, int> eintragsHoehen;
     mutable QFont eintragsSchrift;
+    std::optional<int> gewaehltesZiel; // the base whose line the user put the caret on last
+    int gezeigtesZiel = 0;             // the base the way shows, 0 when it shows none
+    bool zielWirdGesetzt = false;
 };

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStringList>
 #include <QTextBlock>
@@ -163,20 +164,34 @@ QSize ZeilenMemo::ganzSichtbar(int breite) const {
 }
 
 void ZeilenMemo::randEinpassen() {
-    const int ganz = randBreite();
-    int breite = ganz;
-    if (lineWrapMode() == QPlainTextEdit::NoWrap) {
-        const QScrollBar* senkrecht = verticalScrollBar();
-        const int innen =
-            contentsRect().width() - (senkrecht->isVisible() ? senkrecht->width() : 0);
-        breite = std::clamp(innen - textBreite(), 0, ganz);
+    // New margins resize the viewport, whose resize comes back here. With the scroll bars coming
+    // and going as the text's room changes, that could go on for ever: it is fitted again here, a
+    // few times at most, rather than from inside itself.
+    if (einpassend) {
+        nochmal = true;
+        return;
     }
-    if (viewportMargins().left() != breite) {
-        setViewportMargins(breite, 0, 0, 0);
+    const QScopedValueRollback<bool> einmal(einpassend, true);
+    for (int runde = 0; runde < 4; ++runde) {
+        nochmal = false;
+        const int ganz = randBreite();
+        int breite = ganz;
+        if (lineWrapMode() == QPlainTextEdit::NoWrap) {
+            const QScrollBar* senkrecht = verticalScrollBar();
+            const int innen =
+                contentsRect().width() - (senkrecht->isVisible() ? senkrecht->width() : 0);
+            breite = std::clamp(innen - textBreite(), 0, ganz);
+        }
+        if (viewportMargins().left() != breite) {
+            setViewportMargins(breite, 0, 0, 0);
+        }
+        const QRect innen = contentsRect();
+        rand->setGeometry(innen.left(), innen.top(), breite, innen.height());
+        rand->setVisible(breite > 0);
+        if (!nochmal) {
+            break;
+        }
     }
-    const QRect innen = contentsRect();
-    rand->setGeometry(innen.left(), innen.top(), breite, innen.height());
-    rand->setVisible(breite > 0);
 }
 
 void ZeilenMemo::resizeEvent(QResizeEvent* event) {

@@ -80,4 +80,6 @@ class ZeilenMemo : public QPlainTextEdit {
     mutable QHash<QString, QStaticText> woerter; // the margin's words as drawn
     mutable QFont wortSchrift;
     qsizetype wortLaenge = 0; // the longest word, in characters
+    bool einpassend = false;  // fitting the margin, which resizes the viewport
+    bool nochmal = false;     // the viewport was resized while the margin was fitted
 };

@@ -9,6 +9,7 @@
 #include "Refusal.h"
 #include "ResultMenu.h"
 #include "SpinEdit.h"
+#include "UmrechnungswegMemo.h"
 #include "VerlaufPanel.h"
 #include "ZeilenMemo.h"
 
@@ -39,7 +40,8 @@ void TQuadrivelmontaxierForm::verlaufEinrichten() {
     connect(VerlaufPanel, &TVerlaufPanel::gebaut, this, [this] {
         setTabOrder(StellenwertSpinEdit, VerlaufPanel->VerlaufListBox);
         setTabOrder(VerlaufPanel->VerlaufListBox, VerlaufPanel->BasenMemo);
-        setTabOrder(VerlaufPanel->BasenMemo, VerlaufPanel->RechenwegMemo);
+        setTabOrder(VerlaufPanel->BasenMemo, VerlaufPanel->UmrechnungswegMemo);
+        setTabOrder(VerlaufPanel->UmrechnungswegMemo, VerlaufPanel->RechenwegMemo);
     });
 
     connect(VerlaufPanel, &TVerlaufPanel::alsZahl, this, &TQuadrivelmontaxierForm::alsZahl);

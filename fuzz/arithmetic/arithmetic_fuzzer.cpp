@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a base and two operand texts, through the check, the removal of leading
 // zeros and all four operations, each result compared with GMP; the first operand is also converted
-// into a second base taken from the same byte as the first. Each operation's written working is
-// built as well, and its result must be the operation's; texts that are no normalised operands
-// get none. Any disagreement aborts.
+// into a second base taken from the same byte as the first, and the way of that conversion written
+// out. Each operation's written working is built as well, and its result must be the operation's;
+// texts that are no normalised operands get none. Any disagreement aborts.
 #include "conversion.h"
 #include "counting.h"
 #include "operations.h"
 #include "rechenweg.h"
+#include "umrechnungsweg.h"
 
 #include <gmp.h>
 
@@ -114,6 +115,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int target = kleinsteBasis + data[0] / basen % basen;
     require(umrechnen(a, base, target) == text(x, target) && stellenwert == base, "conversion",
             zahl1, zahl2);
+    // The way of that conversion ends with the line of its base among all the bases.
+    const std::vector<Wegzeile> weg = umrechnungsweg(a, base, target);
+    require(!weg.empty() && stellenwert == base &&
+                (target == base
+                     ? weg.back().art == Wegart::Hinweis
+                     : weg.back().text() == basisname(target) + basisTrenner + text(x, target)),
+            "way of the conversion", zahl1, zahl2);
 
     mpz_add(r, x, y);
     require(summe(a, b) == text(r, base), "sum", zahl1, zahl2);

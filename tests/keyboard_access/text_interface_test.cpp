@@ -434,7 +434,7 @@ class TextInterfaceTest : public QObject {
         QTest::addColumn<QString>("zahl1");
         QTest::addColumn<QString>("zahl2");
         QTest::addColumn<Rechenart>("rechenart");
-        for (const char* memo : {"BasenMemo", "RechenwegMemo"}) {
+        for (const char* memo : {"BasenMemo", "UmrechnungswegMemo", "RechenwegMemo"}) {
             QTest::addRow("%s: 1000 - 1 in base 5", memo) << memo << 5 << "1000"
                                                           << "1" << Rechenart::Differenz;
             QTest::addRow("%s: 12 * 7 in base 8", memo) << memo << 8 << "12"
@@ -444,7 +444,8 @@ class TextInterfaceTest : public QObject {
         }
     }
 
-    // The Verlauf's bases and working, as a screen reader gets them: their spoken lines.
+    // The Verlauf's bases, way of conversion and working, as a screen reader gets them: their
+    // spoken lines.
     void everyMemo() {
         QFETCH(QString, memo);
         QFETCH(int, basis);

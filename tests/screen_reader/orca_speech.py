@@ -334,18 +334,28 @@ def desktop():
 
 def verlauf():
     """The Verlauf of the base 8 commands above, newest first: the list with its selected entry,
-    the bases and the working line by line, each in its spoken words, its keys each confirmed,
-    and back to Zahl 1."""
+    the bases, the way of a conversion and the working line by line, each in its spoken words,
+    its keys each confirmed, and back to Zahl 1."""
     hear("Ctrl+H into the Verlauf", lambda: keys("ctrl+h"),
          ["Verlauf.", "Liste mit 4 Einträgen.", "1 0 0 minus 7 ist 7 1, Basis 8."], within=7)
     hear("Down to the quotient", lambda: keys("Down"),
          ["1 0 0 geteilt durch 7 ist 1 1  Rest 1, Basis 8."])
     hear("Up to the difference", lambda: keys("Up"), ["1 0 0 minus 7 ist 7 1, Basis 8."])
+    # The bases' caret stands on the line of base 10, the way's first target for base 8.
     hear("Tab into the bases", lambda: keys("Tab"),
-         ["Alle Basen nur lesbar Text.", "Basis 2, 1 1 1 0 0 1."])
-    hear("the bases, Down", lambda: keys("Down"), ["Basis 3, 2 0 1 0"])
-    hear("the bases, Down again", lambda: keys("Down"), ["Basis 4, 3 2 1"])
-    hear("the bases, Up", lambda: keys("Up"), ["Basis 3, 2 0 1 0"])
+         ["Alle Basen nur lesbar Text.", "Basis 10, 57."])
+    hear("the bases, Up", lambda: keys("Up"), ["Basis 9, 6 3"])
+    hear("the bases, Up again", lambda: keys("Up"), ["Basis 8, gerechnet, 7 1"])
+    hear("the bases, Down", lambda: keys("Down"), ["Basis 9, 6 3"])
+    # The caret on base 9's line: the way of 71 from base 8 into base 9, through base 10.
+    hear("Tab into the Umrechnung", lambda: keys("Tab"),
+         ["Umrechnung nur lesbar Text.", "Aufgabe 7 1 aus Basis 8 in Basis 9, über Basis 10."])
+    for line in ["Stelle 8 hoch 1 ist 8, mal 7, gibt 56", "Stelle 8 hoch 0 ist 1, mal 1, gibt 1",
+                 "Strich", "Summe 57", "Teilen 57 geteilt durch 9 ist 6, Rest 3"]:
+        hear(f"the Umrechnung, Down to '{line}'", lambda: keys("Down"), [line])
+    quietly(lambda: keys("ctrl+End"))
+    hear("the Umrechnung, Up from its end", lambda: keys("Up"),
+         ["Ablesen Reste von unten nach oben gelesen, 6 3"])
     hear("Tab into the Rechenweg", lambda: keys("Tab"),
          ["Rechenweg nur lesbar Text.", "Entbündeln 0 7 1 0."])
     for line in ["Zahl 1 0 0", "Zahl minus 7", "Strich", "Ergebnis 7 1"]:
@@ -355,7 +365,8 @@ def verlauf():
     quietly(lambda: keys("End"))
     for character in ["1", "7", "leer"]:
         hear(f"the Rechenweg, Left to '{character}'", lambda: keys("Left"), [character])
-    # Back in the list: each of its keys is confirmed.
+    # Back in the list, past the way and the bases: each of its keys is confirmed.
+    quietly(lambda: keys("shift+Tab"))
     quietly(lambda: keys("shift+Tab"))
     quietly(lambda: keys("shift+Tab"))
     hear("Alt+1 in the Verlauf", lambda: keys("alt+1"), [outcome("Zahl 1, 7 1")])

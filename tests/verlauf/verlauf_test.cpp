@@ -7,6 +7,7 @@
 #include "QuadrivelmontaxierUnit.h"
 #include "RechenwegMemo.h"
 #include "Refusal.h"
+#include "UmrechnungswegMemo.h"
 #include "VerlaufPanel.h"
 #include "VerlaufPlatz.h"
 #include "ZeilenMemo.h"
@@ -673,17 +674,77 @@ class VerlaufTest : public QObject {
         QCOMPARE(below.width(), 400 - 2 * 12);
     }
 
+    // The way goes into the base of the line of the bases that holds the caret: at first base 10,
+    // or 2 for an entry of base 10; then the one chosen last, by keys or by a click, for the
+    // following entries too, unless it is an entry's own base.
+    void theCaretsLineChoosesTheWaysBase() {
+        const auto way = [this] {
+            return panel()->UmrechnungswegMemo->document()->lastBlock().text().simplified();
+        };
+        const auto key = [this](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(panel()->BasenMemo, k, modifiers);
+        };
+        run("8:12+3");
+        openPanel();
+        QCOMPARE(way(), QStringLiteral("Basis 10: 13"));
+        QCOMPARE(panel()->BasenMemo->textCursor().block().text(), QStringLiteral("Basis 10: 13"));
+        panel()->BasenMemo->setFocus();
+        key(Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(way(), QStringLiteral("Basis 2: 1101"));
+        key(Qt::Key_Down);
+        QCOMPARE(way(), QStringLiteral("Basis 3: 111"));
+        // Selecting to copy chooses nothing, though the caret ends on another line.
+        key(Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(panel()->BasenMemo->textCursor().block().text(), QStringLiteral("Basis 4: 31"));
+        QCOMPARE(way(), QStringLiteral("Basis 3: 111"));
+        key(Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(way(), QStringLiteral("Basis 3: 111"));
+        key(Qt::Key_Home, Qt::ControlModifier);
+        key(Qt::Key_Down);
+        for (int i = 0; i < 5; ++i) {
+            key(Qt::Key_Down);
+        }
+        QCOMPARE(way(), QStringLiteral("In Basis 8 gerechnet, nichts umzurechnen"));
+        key(Qt::Key_Up);
+        key(Qt::Key_Up);
+        QCOMPARE(way(), QStringLiteral("Basis 6: 21"));
+        // Kept for the next entry, whose bases' caret goes to that line.
+        run("10:5+6");
+        QCOMPARE(way(), QStringLiteral("Basis 6: 15"));
+        QCOMPARE(panel()->BasenMemo->textCursor().block().text(), QStringLiteral("Basis 6: 15"));
+        // A click on a line chooses it too.
+        const QTextBlock line = panel()->BasenMemo->document()->findBlockByNumber(2);
+        QTextCursor there(line);
+        const QRect place = panel()->BasenMemo->cursorRect(there);
+        QTest::mouseClick(panel()->BasenMemo->viewport(), Qt::LeftButton, {},
+                          place.center() + QPoint(2, 0));
+        QCOMPARE(way(), QStringLiteral("Basis 4: 23"));
+        // The entry's own base chosen: the next entry of another base goes there.
+        key(Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(way(), QStringLiteral("In Basis 10 gerechnet, nichts umzurechnen"));
+        run("8:1+1");
+        QCOMPARE(way(), QStringLiteral("Basis 10: 2"));
+        // ... and one of base 10 itself into base 2.
+        run("10:1+1");
+        QCOMPARE(way(), QStringLiteral("Basis 2: 10"));
+        // A message makes no entry and leaves the way; no entry, no way.
+        run("10:1/0");
+        QCOMPARE(way(), QStringLiteral("Basis 2: 10"));
+        panel()->alleEntfernen();
+        QCOMPARE(panel()->UmrechnungswegMemo->toPlainText(), QString());
+    }
+
     void tabReachesThePanelLast_data() {
         QTest::addColumn<bool>("backwards");
         QTest::addColumn<QStringList>("visited");
-        QTest::newRow("tab") << false
-                             << QStringList{"BasenMemo",     "RechenwegMemo", "Zahl1Edit",
-                                            "Zahl2Edit",     "ErgebnisEdit",  "StellenwertSpinEdit",
-                                            "VerlaufListBox"};
-        QTest::newRow("backtab") << true
-                                 << QStringList{"StellenwertSpinEdit", "ErgebnisEdit",  "Zahl2Edit",
-                                                "Zahl1Edit",           "RechenwegMemo", "BasenMemo",
-                                                "VerlaufListBox"};
+        QTest::newRow("tab") << false << QStringList{"BasenMemo",           "UmrechnungswegMemo",
+                                                     "RechenwegMemo",       "Zahl1Edit",
+                                                     "Zahl2Edit",           "ErgebnisEdit",
+                                                     "StellenwertSpinEdit", "VerlaufListBox"};
+        QTest::newRow("backtab") << true << QStringList{"StellenwertSpinEdit", "ErgebnisEdit",
+                                                        "Zahl2Edit",           "Zahl1Edit",
+                                                        "RechenwegMemo",       "UmrechnungswegMemo",
+                                                        "BasenMemo",           "VerlaufListBox"};
     }
 
     void tabReachesThePanelLast() {

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Verlauf in the built program under a real window manager on its own Xvfb display, driven
 # by real keys: Ctrl+H opens it beside the window, an entry is chosen with the arrow keys, its
-# result and its bases are read through the X clipboard, Alt+1 takes it back, and once closed
-# the window is exactly as large as at its start.
+# result, its bases and the way of a conversion chosen by the bases' caret are read through the
+# X clipboard, Alt+1 takes it back, and once closed the window is exactly as large as at its
+# start.
 # Needs: xvfb, openbox, xdotool, xclip, x11-utils, imagemagick.
 # Usage: verlauf_x11_test.sh path/to/quadrivelmontaxier build/design_size.sh
 set -uo pipefail
@@ -64,6 +65,22 @@ done
 expect "nine lines of bases" 9 "$(grep -c "" <<<"$bases")"
 echo "ok: the sum's bases through the clipboard"
 
+# The way into base 10, the next text down: the entry is of base 8, and selecting all the bases
+# to copy them chose nothing.
+way=$(copied_by Tab ctrl+a ctrl+c)
+for line in "Stelle +8¹ = 8 · 1 =  8" "Summe +13" "Ergebnis +Basis 10: 13"; do
+    grep -qxE "$line" <<<"$way" || fail "no line '$line' in the way into base 10: $way"
+done
+echo "ok: the way into base 10 through the clipboard"
+
+# The caret put on the first line of the bases chooses base 2.
+way=$(copied_by shift+Tab ctrl+Home Tab ctrl+a ctrl+c)
+for line in "Teilen +13 : 2 = 6 Rest 1" "Ablesen +Reste von unten nach oben gelesen: 1 1 0 1" \
+    "Ergebnis +Basis 2: 1101"; do
+    grep -qxE "$line" <<<"$way" || fail "no line '$line' in the way into base 2: $way"
+done
+echo "ok: the way into base 2, chosen by the caret, through the clipboard"
+
 # The working of the same entry, the next text down.
 working=$(copied_by Tab ctrl+a ctrl+c)
 grep -qxE "Ergebnis +1 5" <<<"$working" || fail "no result line in the working: $working"
@@ -71,7 +88,7 @@ echo "ok: the sum's working through the clipboard"
 
 # Back to the list, Alt+1 puts 15 into the first field; Tab goes round to it past the texts.
 expect "Alt+1 writes the entry into Zahl 1" 15 \
-    "$(copied_by shift+Tab shift+Tab alt+1 Tab Tab Tab ctrl+a ctrl+c)"
+    "$(copied_by shift+Tab shift+Tab shift+Tab alt+1 Tab Tab Tab Tab ctrl+a ctrl+c)"
 
 xdotool key ctrl+h
 wait_until closed_again

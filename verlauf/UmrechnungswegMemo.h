@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The way of a conversion into one base, read-only and selectable, one text line per line of the
+// way, never wrapped, in the working's fixed-pitch font so that the place-value table's values and
+// the divisions stand in columns. The word for each line's kind stands in the margin: a screen
+// reader reading line by line says what a line is first, and a copy keeps the words. Spoken, a line
+// is in words without the signs a screen reader reads out as punctuation ("8 hoch 2 ist 64, mal 1,
+// gibt 64"), digits one by one outside base 10.
+#pragma once
+
+#include "ZeilenMemo.h"
+
+#include <optional>
+#include <string>
+
+class QWidget;
+
+class TUmrechnungswegMemo : public ZeilenMemo {
+    Q_OBJECT
+
+  public:
+    explicit TUmrechnungswegMemo(QWidget* parent = nullptr);
+
+    // The result text of base von, as the command wrote it, on its way into base nach; a message
+    // (no way) shows as leeren() does.
+    // Worked out only when one of the three differs from the way shown.
+    void zeigen(const std::string& ergebnis, int von, int nach);
+    void leeren();
+
+  private:
+    struct Aufgabe {
+        std::string ergebnis;
+        int von;
+        int nach;
+        bool operator==(const Aufgabe&) const = default;
+    };
+    std::optional<Aufgabe> gezeigt;
+};
