@@ -133,8 +133,9 @@ class QuietFocusChange : public QObject {
         if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) {
             return false;
         }
-        auto* edit = static_cast<Edit*>(watched);
-        QObject* control = lineControl(*edit);
+        // A field that loses the focus while it is taken apart is no Edit any more.
+        auto* edit = qobject_cast<Edit*>(watched);
+        QObject* control = edit != nullptr ? lineControl(*edit) : nullptr;
         if (control == nullptr) {
             return false;
         }

@@ -2,6 +2,7 @@
 #include "EditReplies.h"
 
 #include "AnsweredEdit.h"
+#include "BridgeBus.h"
 
 #include "Pasting.h"
 
@@ -21,11 +22,7 @@
 
 namespace {
 
-// Where Qt's bridge puts every accessible object, each under its id, on the connection it names
-// so. Neither is public: should a Qt name them otherwise, the edits keep Qt's answers, and the
-// screen reader tests that ask for a refusal fail.
-const QString bridgeConnection = QStringLiteral("a11y");
-const QString objectsPath = QStringLiteral("/org/a11y/atspi/accessible");
+// Should the bridge's names change, the edits keep Qt's answers.
 const QString editableText = QStringLiteral("org.a11y.atspi.EditableText");
 
 QAccessibleInterface* interfaceAt(const QString& path) {

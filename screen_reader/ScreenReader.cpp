@@ -2,6 +2,7 @@
 #include "ScreenReader.h"
 
 #include "Announcement.h"
+#include "DigitPlace.h"
 #include "EditAccessibility.h"
 #include "EditReplies.h"
 #include "ListAccessibility.h"
@@ -14,6 +15,7 @@
 
 #include "Edit.h"
 #include "QuadrivelmontaxierUnit.h"
+#include "RechenwegMemo.h"
 #include "Refusal.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
@@ -79,6 +81,7 @@ void attachScreenReader(TQuadrivelmontaxierForm& form) {
                                             QLatin1Char(' ') + QString::number(base));
                      });
     confirmVerlaufActions(form, announcement);
+    sayDigitPlaces(form.VerlaufPanel->RechenwegMemo);
     tastenlisteSprechweise(sprechbar);
     // Connected after the window's own commands, so each announcement comes once they are done.
     announceOutcomes(

@@ -25,8 +25,9 @@ run_suite() {
     ctest --test-dir "$dir" --output-on-failure --parallel "$jobs"
 }
 
-# Each fuzzer runs for a bounded time under the sanitizers, starting from the seeds in the repo;
-# what it finds on the way stays in a scratch folder. A crash, leak or mismatch fails the run.
+# Each fuzzer runs for a bounded time under the sanitizers (FUZZ_SECONDS, 60 s by default),
+# starting from its seeds in fuzz/corpus/<name>; what it finds on the way stays in a scratch
+# folder. A crash, leak, hang or mismatch fails the run.
 fuzz() {
     local seconds=${FUZZ_SECONDS:-60}
     echo "== build-fuzz"
@@ -35,13 +36,13 @@ fuzz() {
         -DBUILD_TESTING=OFF
     cmake --build build-fuzz --parallel "$jobs"
     local name
-    for name in arithmetic window; do
+    for name in arithmetic window result; do
         local found=build-fuzz/corpus/$name
         mkdir -p "$found"
         echo "== fuzzing $name for $seconds s"
-        LSAN_OPTIONS=suppressions=$PWD/fuzz/window/lsan.supp \
-            "build-fuzz/fuzz/$name/${name}_fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
-            -artifact_prefix=build-fuzz/ "$found" "fuzz/corpus/$name"
+        LSAN_OPTIONS=suppressions=$PWD/fuzz/common/lsan.supp \
+            "build-fuzz/fuzz/$name/${name}_fuzzer" -max_total_time="$seconds" -timeout=30 \
+            -print_final_stats=1 -artifact_prefix=build-fuzz/ "$found" "fuzz/corpus/$name"
     done
 }
 

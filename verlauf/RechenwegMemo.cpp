@@ -4,7 +4,9 @@
 #include "FesteSchrift.h"
 
 #include <QKeyEvent>
+#include <QTextBlock>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,70 @@ QList<MemoZeile> rechenwegZeilen(const std::vector<Zeile>& zeilen) {
     return memo;
 }
 
+// Each digit's place within its number: digits that stand together are one mark ("10" of a
+// borrowed bundle), marks apart by blanks alone one number; a sign or a word ends it.
+QList<int> stellenInZahlen(const QString& text) {
+    QList<int> stellen(text.size(), 0);
+    int stelle = 0;
+    bool imZeichen = false;
+    for (qsizetype i = text.size() - 1; i >= 0; --i) {
+        const QChar zeichen = text.at(i);
+        if (zeichen.isDigit()) {
+            stelle += imZeichen ? 0 : 1;
+            imZeichen = true;
+            stellen[i] = stelle;
+            continue;
+        }
+        imZeichen = false;
+        if (zeichen != u' ') {
+            stelle = 0;
+        }
+    }
+    return stellen;
+}
+
+// A carry or a bundle stands in the column of the place it is for, which has a digit of the
+// result there, or of the first number where the result is shorter; counted within its own
+// line, a carry into a new place would be "Stelle 1".
+QList<QList<int>> rechenwegStellen(const std::vector<Zeile>& zeilen) {
+    QList<QList<int>> stellen;
+    for (const Zeile& zeile : zeilen) {
+        stellen.append(stellenInZahlen(fromUtf8(zeile.text)));
+    }
+    QList<const QList<int>*> spalten;
+    for (const Art art : {Art::Ergebnis, Art::Zahl}) {
+        const auto erste = std::find_if(zeilen.begin(), zeilen.end(),
+                                        [art](const Zeile& zeile) { return zeile.art == art; });
+        if (erste != zeilen.end()) {
+            spalten.append(&stellen[erste - zeilen.begin()]);
+        }
+    }
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        if (zeilen[i].art != Art::Uebertrag && zeilen[i].art != Art::Entbuendeln) {
+            continue;
+        }
+        QList<int>& zeile = stellen[static_cast<qsizetype>(i)];
+        int stelle = 0;
+        // From the right: a mark takes the column of its last digit.
+        for (qsizetype spalte = zeile.size() - 1; spalte >= 0; --spalte) {
+            if (zeile[spalte] == 0) {
+                stelle = 0;
+                continue;
+            }
+            if (stelle == 0) {
+                for (const QList<int>* unten : spalten) {
+                    if (spalte < unten->size() && unten->at(spalte) > 0) {
+                        stelle = unten->at(spalte);
+                        break;
+                    }
+                }
+            }
+            zeile[spalte] = stelle;
+        }
+    }
+    return stellen;
+}
+
 } // namespace
 
 // A working wrapped at the edge would break its columns, and a screen reader's line would no
@@ -71,18 +137,35 @@ TRechenwegMemo::TRechenwegMemo(QWidget* parent) : ZeilenMemo(parent, Umbruch::ke
     setFont(festeSchrift());
 }
 
-QList<MemoZeile> TRechenwegMemo::zeilen(const std::string& zahl1, const std::string& zahl2,
-                                        Rechenart rechenart, int basis) {
-    return rechenwegZeilen(rechenweg(zahl1, zahl2, rechenart, basis));
+TRechenwegMemo::Arbeit TRechenwegMemo::arbeit(const std::string& zahl1, const std::string& zahl2,
+                                              Rechenart rechenart, int basis) {
+    const std::vector<Zeile> zeilen = rechenweg(zahl1, zahl2, rechenart, basis);
+    return {rechenwegZeilen(zeilen), rechenwegStellen(zeilen)};
+}
+
+void TRechenwegMemo::zeigen(const Arbeit& arbeit) {
+    stellen = arbeit.stellen;
+    ZeilenMemo::zeigen(arbeit.zeilen);
 }
 
 void TRechenwegMemo::zeigen(const std::string& zahl1, const std::string& zahl2, Rechenart rechenart,
                             int basis) {
-    ZeilenMemo::zeigen(zeilen(zahl1, zahl2, rechenart, basis));
+    zeigen(arbeit(zahl1, zahl2, rechenart, basis));
 }
 
 void TRechenwegMemo::leeren() {
+    stellen.clear();
     ZeilenMemo::zeigen({});
+}
+
+int TRechenwegMemo::stelleBei(int position) const {
+    const QTextBlock zeile = document()->findBlock(position);
+    if (!zeile.isValid() || zeile.blockNumber() >= stellen.size()) {
+        return 0;
+    }
+    const QList<int>& spalten = stellen[zeile.blockNumber()];
+    const int spalte = position - zeile.position();
+    return spalte >= 0 && spalte < spalten.size() ? spalten[spalte] : 0;
 }
 
 void TRechenwegMemo::keyPressEvent(QKeyEvent* event) {
@@ -103,4 +186,7 @@ void TRechenwegMemo::keyPressEvent(QKeyEvent* event) {
            cursor.movePosition(richtung, anker)) {
     }
     setTextCursor(cursor);
+    if (anker == QTextCursor::MoveAnchor) {
+        emit zeichenSchritt();
+    }
 }

@@ -10,6 +10,8 @@
 
 #include "rechenweg.h"
 
+#include <QList>
+
 #include <string>
 
 class QKeyEvent;
@@ -23,14 +25,31 @@ class TRechenwegMemo : public ZeilenMemo {
 
     // The operands as the command used them; a message (no working) shows as leeren() does.
     void zeigen(const std::string& zahl1, const std::string& zahl2, Rechenart rechenart, int basis);
-    // The lines that zeigen shows for them, to be shown again later without working them out.
-    static QList<MemoZeile> zeilen(const std::string& zahl1, const std::string& zahl2,
-                                   Rechenart rechenart, int basis);
-    using ZeilenMemo::zeigen;
+    // What zeigen shows for them, the lines and their digits' places, to be shown again later
+    // without working them out.
+    struct Arbeit {
+        QList<MemoZeile> zeilen;
+        QList<QList<int>> stellen;
+    };
+    static Arbeit arbeit(const std::string& zahl1, const std::string& zahl2, Rechenart rechenart,
+                         int basis);
+    void zeigen(const Arbeit& arbeit);
     void leeren();
+
+    // The place of the digit at a place of the shown text, 1 for the ones: counted from the
+    // right within its number, and for a carry or a borrowed bundle that of the column it is
+    // written in; 0 where no digit stands.
+    int stelleBei(int position) const;
+
+  signals:
+    // Left or Right has moved the caret by character, without selecting.
+    void zeichenSchritt();
 
   protected:
     // Left and Right pass over the blanks between the columns, which a screen reader has nothing
     // to say for: each press lands on a digit, a sign or the line's end.
     void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    QList<QList<int>> stellen; // stelleBei() of each line's characters
 };

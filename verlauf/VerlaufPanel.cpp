@@ -316,7 +316,7 @@ const TVerlaufPanel::Zeilen& TVerlaufPanel::zeilenVon(const Eintrag& eintrag) {
             gemacht.clear();
         }
         zeilen = gemacht.insert(nummer, {basenZeilen(eintrag),
-                                         TRechenwegMemo::zeilen(eintrag.zahl1, eintrag.zahl2,
+                                         TRechenwegMemo::arbeit(eintrag.zahl1, eintrag.zahl2,
                                                                 eintrag.rechenart, eintrag.basis)});
     }
     return *zeilen;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Eintrag.h"
+#include "RechenwegMemo.h"
 
 #include <QFont>
 #include <QHash>
@@ -23,7 +24,6 @@ class QListWidgetItem;
 class QResizeEvent;
 class QShowEvent;
 class QSplitter;
-class TRechenwegMemo;
 class TUmrechnungswegMemo;
 class ZeilenMemo;
 
@@ -135,7 +135,7 @@ class TVerlaufPanel : public QWidget {
     // and forth, and small beside the list.
     struct Zeilen {
         QList<MemoZeile> basen;
-        QList<MemoZeile> rechenweg;
+        TRechenwegMemo::Arbeit rechenweg;
     };
     static constexpr qsizetype gemachtHoechstens = 32;
     QHash<qulonglong, Zeilen> gemacht;

@@ -4,13 +4,13 @@
 // into a second base taken from the same byte as the first, and the way of that conversion written
 // out. Each operation's written working is built as well, and its result must be the operation's;
 // texts that are no normalised operands get none. Any disagreement aborts.
+#include "gmp_check.h"
+
 #include "conversion.h"
 #include "counting.h"
 #include "operations.h"
 #include "rechenweg.h"
 #include "umrechnungsweg.h"
-
-#include <gmp.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -40,41 +40,6 @@ bool digitsOfBase(const std::string& s, int base) {
         }
     }
     return true;
-}
-
-std::string text(const mpz_t value, int base) {
-    char* digits = mpz_get_str(nullptr, base, value);
-    std::string s(digits);
-    std::free(digits);
-    return s;
-}
-
-// The digits of a working's line, blanks and signs skipped.
-std::string digitsIn(const std::string& line) {
-    std::string digits;
-    for (const char c : line) {
-        if (c >= '0' && c <= '9') {
-            digits += c;
-        }
-    }
-    return digits;
-}
-
-std::string spaced(const std::string& zahl) {
-    std::string s;
-    for (std::size_t i = 0; i < zahl.size(); ++i) {
-        s += (i == 0 ? "" : " ") + std::string(1, zahl[i]);
-    }
-    return s;
-}
-
-// The working's last line holds the result (its digits only), for every operation but the
-// quotient, whose first line holds it.
-bool workingGives(const std::string& zahl1, const std::string& zahl2, Rechenart rechenart, int base,
-                  const std::string& ergebnis) {
-    const std::vector<Zeile> zeilen = rechenweg(zahl1, zahl2, rechenart, base);
-    return !zeilen.empty() && zeilen.back().art == Art::Ergebnis &&
-           digitsIn(zeilen.back().text) == ergebnis && stellenwert == base;
 }
 
 } // namespace
@@ -111,53 +76,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     mpz_inits(x, y, r, q, nullptr);
     mpz_set_str(x, a.c_str(), base);
     mpz_set_str(y, b.c_str(), base);
-    require(text(x, base) == a && text(y, base) == b, "leading zeros", zahl1, zahl2);
+    require(gmpText(x, base) == a && gmpText(y, base) == b, "leading zeros", zahl1, zahl2);
     const int target = kleinsteBasis + data[0] / basen % basen;
-    require(umrechnen(a, base, target) == text(x, target) && stellenwert == base, "conversion",
+    require(umrechnen(a, base, target) == gmpText(x, target) && stellenwert == base, "conversion",
             zahl1, zahl2);
     // The way of that conversion ends with the line of its base among all the bases.
     const std::vector<Wegzeile> weg = umrechnungsweg(a, base, target);
     require(!weg.empty() && stellenwert == base &&
                 (target == base
                      ? weg.back().art == Wegart::Hinweis
-                     : weg.back().text() == basisname(target) + basisTrenner + text(x, target)),
+                     : weg.back().text() == basisname(target) + basisTrenner + gmpText(x, target)),
             "way of the conversion", zahl1, zahl2);
 
     mpz_add(r, x, y);
-    require(summe(a, b) == text(r, base), "sum", zahl1, zahl2);
-    require(workingGives(a, b, Rechenart::Summe, base, text(r, base)), "sum's working", zahl1,
-            zahl2);
+    require(summe(a, b) == gmpText(r, base), "sum", zahl1, zahl2);
     if (mpz_cmp(x, y) >= 0) {
         mpz_sub(r, x, y);
-        require(differenz(a, b) == text(r, base), "difference", zahl1, zahl2);
-        require(workingGives(a, b, Rechenart::Differenz, base, text(r, base)),
-                "difference's working", zahl1, zahl2);
-    } else {
-        require(rechenweg(a, b, Rechenart::Differenz, base).empty(), "working of Zahl 2 > Zahl 1",
-                zahl1, zahl2);
+        require(differenz(a, b) == gmpText(r, base), "difference", zahl1, zahl2);
     }
     mpz_mul(r, x, y);
-    require(produkt(a, b) == text(r, base), "product", zahl1, zahl2);
-    require(workingGives(a, b, Rechenart::Produkt, base, text(r, base)), "product's working", zahl1,
-            zahl2);
+    require(produkt(a, b) == gmpText(r, base), "product", zahl1, zahl2);
     if (mpz_sgn(y) != 0) {
         mpz_fdiv_qr(q, r, x, y);
-        std::string expected = text(q, base);
-        std::string head = " " + spaced(a) + " : " + spaced(b) + " = " + spaced(text(q, base));
+        std::string expected = gmpText(q, base);
         if (mpz_sgn(r) != 0) {
-            expected += restTrenner + text(r, base);
-            head += restTrenner + spaced(text(r, base));
+            expected += restTrenner + gmpText(r, base);
         }
         require(quotient(a, b) == expected, "quotient", zahl1, zahl2);
-        const std::vector<Zeile> zeilen = rechenweg(a, b, Rechenart::Quotient, base);
-        require(zeilen.size() >= 4 && zeilen.front().art == Art::Aufgabe &&
-                    zeilen.front().text == head && zeilen.back().art == Art::Rest &&
-                    digitsIn(zeilen.back().text) == text(r, base) && stellenwert == base,
-                "quotient's working", zahl1, zahl2);
-    } else {
-        require(rechenweg(a, b, Rechenart::Quotient, base).empty(), "working of a division by 0",
-                zahl1, zahl2);
     }
     mpz_clears(x, y, r, q, nullptr);
+    const char* working = workingDisagreement(a, b, base);
+    require(working == nullptr, working, zahl1, zahl2);
     return 0;
 }

@@ -461,6 +461,22 @@ class KeyboardAccessTest : public QObject {
         QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("1 1  Rest 1"));
         QVERIFY(result->state().readOnly);
     }
+
+    // The window may go while a field's context menu holds the keyboard, the field still focused
+    // (the session ends, the program quits). The field then loses the focus while it is taken
+    // apart, and what watches its changes of focus must not take it for a whole field any more:
+    // under the sanitizers, that was a wrong cast and a call into a destroyed object.
+    void windowGoesWithAFieldFocusedUnderItsMenu() {
+        QWidget* zahl2 = control("Zahl2Edit");
+        zahl2->setFocus();
+        const QPoint inside = zahl2->rect().center();
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, inside, zahl2->mapToGlobal(inside));
+        QApplication::sendEvent(zahl2, &menuKey);
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        QVERIFY(zahl2->hasFocus());
+        fixture.stop();
+        QVERIFY(QApplication::activePopupWidget() == nullptr);
+    }
 };
 
 QTEST_MAIN(KeyboardAccessTest)

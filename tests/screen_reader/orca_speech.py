@@ -360,11 +360,17 @@ def verlauf():
          ["Rechenweg nur lesbar Text.", "Entbündeln 0 7 1 0."])
     for line in ["Zahl 1 0 0", "Zahl minus 7", "Strich", "Ergebnis 7 1"]:
         hear(f"the Rechenweg, Down to '{line}'", lambda: keys("Down"), [line])
-    # By character, every press says something: the blanks between the columns are passed, and
-    # before the result's first digit is the end of the rule's line, which has no text.
+    # By character, every press says something: the blanks between the columns are passed, a
+    # digit is heard with its place, and before the result's first digit is the end of the
+    # rule's line, which has no text.
     quietly(lambda: keys("End"))
-    for character in ["1", "7", "leer"]:
-        hear(f"the Rechenweg, Left to '{character}'", lambda: keys("Left"), [character])
+    for heard in [["1", "Stelle 1"], ["7", "Stelle 2"], ["leer"]]:
+        hear(f"the Rechenweg, Left to '{heard[0]}'", lambda: keys("Left"), heard)
+    hear("the Rechenweg, Right to '7'", lambda: keys("Right"), ["7", "Stelle 2"])
+    # Up the lines to the bundles above the first number: its borrowed bundle in the ones.
+    quietly(lambda: keys("ctrl+Home"))
+    quietly(lambda: keys("End"))
+    hear("the Rechenweg, Left to the bundle's '0'", lambda: keys("Left"), ["0", "Stelle 1"])
     # Back in the list, past the way and the bases: each of its keys is confirmed.
     quietly(lambda: keys("shift+Tab"))
     quietly(lambda: keys("shift+Tab"))
@@ -377,6 +383,9 @@ def verlauf():
     hear("Shift+F10 in the Verlauf", lambda: keys("shift+F10"),
          ["Ergebnis kopieren Strg plus C.", "Quadrivelmontaxier Rahmen."],
          last="Ergebnis kopieren Strg plus C.")
+    # The last entry asks before it clears: speech-dispatcher hands on its "…" as three dots,
+    # which espeak-ng does not say, and reads no word for it at Orca's punctuation level.
+    hear("the menu's last entry", lambda: keys("Up"), ["Verlauf leeren ..."])
     quietly(lambda: keys("Escape"))
     hear("Delete in the Verlauf", lambda: keys("Delete"),
          [outcome("Gelöscht, 1 0 0 minus 7 ist 7 1, Basis 8. "

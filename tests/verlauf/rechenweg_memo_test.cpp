@@ -336,6 +336,62 @@ class RechenwegMemoTest : public QObject {
         QCOMPARE(memo->textCursor().position(), memo->document()->firstBlock().length() - 2);
     }
 
+    // The place each digit is heard with, line by line, as the keys reach it: within its number,
+    // and a carry's or a bundle's that of its column, which its own line does not tell.
+    void stellenDerZiffern_data() {
+        eintragSpalten();
+        QTest::addColumn<QStringList>("stellen");
+
+        QTest::newRow("a carry into a new place, base 8")
+            << "777"
+            << "1" << Rechenart::Summe << 8
+            << QStringList{u"3 2 1"_s, u"1"_s, u"4 3 2"_s, u""_s, u"4 3 2 1"_s};
+        QTest::newRow("a bundle of two digits, base 5")
+            << "1000"
+            << "1" << Rechenart::Differenz << 5
+            << QStringList{u"4 3 2 1 1"_s, u"4 3 2 1"_s, u"1"_s, u""_s, u"3 2 1"_s};
+        QTest::newRow("carries apart, where two meet, base 2")
+            << "111"
+            << "111" << Rechenart::Produkt << 2
+            << QStringList{u"3 2 1 3 2 1"_s, u""_s,      u"3 2 1"_s, u"3 2 1"_s,      u"3 2 1"_s,
+                           u"5"_s,           u"6 5 3"_s, u""_s,      u"6 5 4 3 2 1"_s};
+        QTest::newRow("the quotient with its remainder") << "1234"
+                                                         << "7" << Rechenart::Quotient << 10
+                                                         << QStringList{u"4 3 2 1 1 3 2 1 1"_s,
+                                                                        u"1"_s,
+                                                                        u""_s,
+                                                                        u"2 1"_s,
+                                                                        u"2 1"_s,
+                                                                        u""_s,
+                                                                        u"2 1"_s,
+                                                                        u"2 1"_s,
+                                                                        u""_s,
+                                                                        u"1"_s};
+    }
+
+    void stellenDerZiffern() {
+        QFETCH(QStringList, stellen);
+        TRechenwegMemo memo;
+        zeigeEintrag(memo);
+        QStringList gehoert;
+        for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next()) {
+            QStringList zeile;
+            for (int spalte = 0; spalte < block.text().size(); ++spalte) {
+                const int stelle = memo.stelleBei(block.position() + spalte);
+                QCOMPARE(stelle > 0, block.text().at(spalte).isDigit());
+                if (stelle > 0) {
+                    zeile.append(QString::number(stelle));
+                }
+            }
+            gehoert.append(zeile.join(u' '));
+        }
+        QCOMPARE(gehoert, stellen);
+        // Past the last line and with no working, no digit stands.
+        QCOMPARE(memo.stelleBei(static_cast<int>(memo.toPlainText().size()) + 5), 0);
+        memo.leeren();
+        QCOMPARE(memo.stelleBei(0), 0);
+    }
+
     // A picture to look at, beside the test program; the working must at least be drawn in it.
     void bild_data() {
         eintragSpalten();

@@ -228,6 +228,66 @@ class FieldEdgesTest : public QObject {
         }
     }
 
+    // An input method's text goes in at the caret, in place of the selection or of the text it
+    // names around the caret; what would pass the limit is refused whole. Of a replacement that
+    // reaches past either end of the text only what lies within it is replaced: nothing padded,
+    // nothing cut, nothing taken away that the input method did not name.
+    void inputMethodReplacesWithinTheText_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("selected"); // from the caret on
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<int>("replaceFrom"); // relative to the caret
+        QTest::addColumn<int>("replaceLength");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("beeps");
+
+        const QString fourteen = digits40.left(14);
+        // clang-format off
+        const struct { const char* name; QString start; int caret; int selected; const char* committed; int from; int length; QString expected; int beeps; } rows[] = {
+            {"6 after 14",                       fourteen, 14, 0, "777777", 0, 0,  fourteen + "777777",          0},
+            {"7 after 14",                       fourteen, 14, 0, "7777777", 0, 0, fourteen,                      1},
+            {"7 in place of the 2 before",       fourteen, 14, 0, "7777777", -2, 2, fourteen.left(12) + "7777777", 0},
+            {"7 in place of the selected 2",     fourteen, 12, 2, "7777777", 0, 0, fourteen.left(12) + "7777777", 0},
+            {"6 in place of 2 past the end",     fourteen, 14, 0, "777777", 1, 2,  fourteen + "777777",          0},
+            {"7 in place of 2 past the end",     fourteen, 14, 0, "7777777", 1, 2, fourteen,                      1},
+            {"in place of 2 before the start",   fourteen, 1,  0, "7",      -3, 2, "7" + fourteen,                0},
+            {"in place of 2 around the start",   fourteen, 1,  0, "7",      -2, 2, "7" + fourteen.mid(1),         0},
+            {"nothing in place of 1 at the end", fourteen, 13, 0, "",       0, 1,  fourteen.left(13),             0},
+            {"nothing in place of 3 at the end", fourteen, 13, 0, "",       0, 3,  fourteen.left(13),             0},
+        };
+        // clang-format on
+        for (const auto& row : rows) {
+            QTest::newRow(row.name)
+                << row.start << row.caret << row.selected << QString::fromUtf8(row.committed)
+                << row.from << row.length << row.expected << row.beeps;
+        }
+    }
+
+    void inputMethodReplacesWithinTheText() {
+        QFETCH(QString, start);
+        QFETCH(int, caret);
+        QFETCH(int, selected);
+        QFETCH(QString, committed);
+        QFETCH(int, replaceFrom);
+        QFETCH(int, replaceLength);
+        QFETCH(QString, expected);
+        QFETCH(int, beeps);
+
+        Edit* field = edit("Zahl1Edit");
+        putInto(field, start);
+        field->setSelection(caret, selected);
+        if (selected == 0) {
+            field->setCursorPosition(caret);
+        }
+        BeepCounter counter;
+        QInputMethodEvent event;
+        event.setCommitString(committed, replaceFrom, replaceLength);
+        QApplication::sendEvent(field, &event);
+        QCOMPARE(field->text(), expected);
+        QCOMPARE(BeepCounter::count, beeps);
+    }
+
     // A text pasted into the base field goes by the rule of typing, whole: what the field would
     // not take typed is refused, with a beep and the field's reason, and the text stays as it
     // was. Also a sign text longer than the field's editor holds. Each paste replaces the "8"

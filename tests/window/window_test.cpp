@@ -20,6 +20,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMap>
@@ -352,6 +353,7 @@ class WindowTest : public QObject {
         QTest::newRow("letters refused") << "x5" << QList<int>{8, 5};
         QTest::newRow("minus sign taken, no base") << "-3" << QList<int>{8, 8};
         QTest::newRow("decimal point taken, no base") << "9.5" << QList<int>{9, 9, 9};
+        QTest::newRow("comma taken, no base") << ",7" << QList<int>{8, 8};
     }
 
     void baseFieldTyping() {
@@ -366,9 +368,11 @@ class WindowTest : public QObject {
             QTest::keyClicks(field, typed.mid(i, 1));
             QCOMPARE(stellenwert, bases[i]);
         }
-        // Leaving the field brings its text back to the value the arithmetic has.
+        // Leaving the field brings its text back to the value the arithmetic has, and reads no
+        // base from a text with a sign or separator in it.
         edit("Zahl1Edit")->setFocus();
         QCOMPARE(field->text(), QString::number(stellenwert));
+        QCOMPARE(stellenwert, bases.last());
     }
 
     // The base in the digits every other number of the window has, whatever the desktop's
@@ -1068,6 +1072,65 @@ class WindowTest : public QObject {
         QTest::keyClick(field, Qt::Key_End);
         QTest::keyClick(field, Qt::Key_Backspace);
         QCOMPARE(BeepCounter::count, beeps);
+    }
+
+    // An input method's text in the base field goes where the input method names it, and of a
+    // replacement past the end of the text nothing is made up: Qt padded the text with a blank
+    // there, and the field showed "8 ".
+    void baseFieldInputMethod_data() {
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<int>("replaceFrom");
+        QTest::addColumn<int>("replaceLength");
+        QTest::addColumn<QString>("expected");
+
+        // clang-format off
+        QTest::newRow("in place of the 8")           << 1 << "5" << -1 << 1 << "5";
+        QTest::newRow("1 before the 8, past 10")     << 0 << "1" << 0 << 0 << "8";
+        QTest::newRow("past the end")                << 1 << "" << 1 << 1 << "8";
+        QTest::newRow("a sign one past the end")     << 1 << "-" << 1 << 0 << "8-";
+        // clang-format on
+    }
+
+    void baseFieldInputMethod() {
+        QFETCH(int, caret);
+        QFETCH(QString, committed);
+        QFETCH(int, replaceFrom);
+        QFETCH(int, replaceLength);
+        QFETCH(QString, expected);
+
+        QSpinBox* field = baseField();
+        auto* line = field->findChild<QLineEdit*>();
+        field->setFocus();
+        line->deselect();
+        line->setCursorPosition(caret);
+        QInputMethodEvent composition;
+        composition.setCommitString(committed, replaceFrom, replaceLength);
+        QApplication::sendEvent(field, &composition);
+        QCOMPARE(line->text(), expected);
+    }
+
+    // A key the base field refuses leaves it as it stood, also where an input method's text it
+    // did not take left a selection that the spin box then handles on its own: the "0" typed
+    // there once gave "08", with the beep and the reason of a refusal all the same.
+    void baseFieldRefusalLeavesItAsItWas() {
+        QSpinBox* field = baseField();
+        auto* line = field->findChild<QLineEdit*>();
+        field->setFocus();
+        line->setCursorPosition(0);
+        QInputMethodEvent composition;
+        composition.setCommitString(QStringLiteral("\u0663\u0663"), 0, 2);
+        QApplication::sendEvent(line, &composition);
+        const QString before = line->text();
+        BeepCounter counter;
+        QSignalSpy refusals(&Refusals::all(), &Refusals::refused);
+        QTest::keyClick(field, Qt::Key_0);
+        if (refusals.count() > 0) {
+            QCOMPARE(line->text(), before);
+        } else {
+            QCOMPARE(line->text(), QStringLiteral("0"));
+        }
+        QCOMPARE(BeepCounter::count, refusals.count());
     }
 
     // Alt with a letter is a key for a menu or a label, never a character typed into the field.

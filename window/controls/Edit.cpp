@@ -2,6 +2,7 @@
 #include "Edit.h"
 
 #include "CheckReason.h"
+#include "InputMethodRange.h"
 #include "OverflowSigns.h"
 #include "Pasting.h"
 #include "Refusal.h"
@@ -153,18 +154,23 @@ void Edit::keyPressEvent(QKeyEvent* event) {
 }
 
 void Edit::inputMethodEvent(QInputMethodEvent* event) {
-    const QString committed = event->commitString();
-    if (!isReadOnly() && !committed.isEmpty() &&
-        text().size() - selectedText().size() - event->replacementLength() + committed.size() >
-            maxLength()) {
-        refuseLength(committed);
+    if (isReadOnly() || !changesText(*event)) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    const InputMethodRange range = inputMethodRange(*this, *event);
+    if (range.sizeAfter > maxLength()) {
+        refuseLength(event->commitString());
         // The composition ends without its text.
         QInputMethodEvent ended;
         QLineEdit::inputMethodEvent(&ended);
         event->accept();
         return;
     }
-    QLineEdit::inputMethodEvent(event);
+    QInputMethodEvent within(event->preeditString(), event->attributes());
+    commitWithinText(within, *event, range);
+    QLineEdit::inputMethodEvent(&within);
+    event->setAccepted(within.isAccepted());
 }
 
 void Edit::mouseReleaseEvent(QMouseEvent* event) {

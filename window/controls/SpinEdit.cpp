@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SpinEdit.h"
 
+#include "InputMethodRange.h"
 #include "Pasting.h"
 #include "Refusal.h"
 #include "TypedKey.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -156,6 +158,15 @@ QValidator::State SpinEdit::validate(QString& text, int& position) const {
     return hasSign && onlyTyped ? QValidator::Intermediate : QValidator::Invalid;
 }
 
+void SpinEdit::fixup(QString& text) const {
+    // Qt's own drops a separator and reads 7 from ",7" when the field loses the focus.
+    if (std::any_of(text.cbegin(), text.cend(), isSignOrSeparator)) {
+        text = textFromValue(value());
+        return;
+    }
+    QSpinBox::fixup(text);
+}
+
 void SpinEdit::keyPressEvent(QKeyEvent* event) {
     // Return and Enter repeat the window's last command, which puts the text back itself; the
     // spin box would first take them for its own check. A key with Alt and a Ctrl key of the
@@ -174,12 +185,43 @@ void SpinEdit::keyPressEvent(QKeyEvent* event) {
     const bool isShortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
     const bool isCharacter = !isShortcut && typed.size() == 1 && typed.front().isPrint();
     const QString expected = isCharacter ? withTyped(*lineEdit(), typed) : QString();
+    const QString before = lineEdit()->text();
+    const int cursor = lineEdit()->cursorPosition();
+    const int selectionStart = lineEdit()->selectionStart();
+    const auto selectionLength = static_cast<int>(lineEdit()->selectedText().size());
     QSpinBox::keyPressEvent(event);
     // Whatever the spin box's check refused, a letter, a sign or a digit past 10, left the text
-    // unlike what the character would have made of it.
+    // unlike what the character would have made of it. Refused is refused whole: where the spin
+    // box made something else of the text (after an input method's text it did not take, "0"
+    // typed over a selected "8" gave "08"), the text is put back as it was.
     if (isCharacter && lineEdit()->text() != expected) {
+        if (lineEdit()->text() != before) {
+            lineEdit()->setText(before);
+            if (selectionLength > 0) {
+                lineEdit()->setSelection(
+                    selectionStart == cursor ? selectionStart + selectionLength : selectionStart,
+                    selectionStart == cursor ? -selectionLength : selectionLength);
+            } else {
+                lineEdit()->setCursorPosition(cursor);
+            }
+        }
         refuse(this, reason());
     }
+}
+
+bool SpinEdit::event(QEvent* event) {
+    // The spin box hands an input method's text straight to its line edit.
+    if (event->type() == QEvent::InputMethod) {
+        auto* composition = static_cast<QInputMethodEvent*>(event);
+        if (changesText(*composition)) {
+            QInputMethodEvent within(composition->preeditString(), composition->attributes());
+            commitWithinText(within, *composition, inputMethodRange(*lineEdit(), *composition));
+            const bool handled = QSpinBox::event(&within);
+            event->setAccepted(within.isAccepted());
+            return handled;
+        }
+    }
+    return QSpinBox::event(event);
 }
 
 void SpinEdit::wheelEvent(QWheelEvent* event) {

@@ -30,6 +30,8 @@ class SpinEdit : public QSpinBox {
     // A sign or a decimal separator is taken like a digit, and stands until the next command or
     // the field's loss of focus puts the base back; no base is read from such a text.
     QValidator::State validate(QString& text, int& position) const override;
+    // Such a text is put back to the base in force, never read as a base.
+    void fixup(QString& text) const override;
 
     // The editor, for a screen reader to read.
     using QSpinBox::lineEdit;
@@ -45,6 +47,8 @@ class SpinEdit : public QSpinBox {
     void basePutBack(int base);
 
   protected:
+    // An input method's text replaces only what of its range lies within the text.
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
