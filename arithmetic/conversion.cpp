@@ -8,27 +8,14 @@
 #include <cassert>
 #include <cstddef>
 #include <utility>
-
-namespace {
-
-bool basisgueltig(int basis) {
-    return basis >= kleinsteBasis && basis <= groessteBasis;
-}
-
-// A non-empty digit string of the given base, checked by the same routine as the operands.
-bool zahlderbasis(const std::string& s, int basis) {
-    const BaseGuard base(basis);
-    return !s.empty() && zahlgueltig(s);
-}
-
-} // namespace
+#include <vector>
 
 // Horner's scheme in the target base: the value so far is multiplied by the source base and the
 // next digit is added, both written in the target base. Those two are counted up from "0" there,
 // unit by unit, before the first digit is read; a digit character only picks its counted value.
 std::string umrechnen(const std::string& zahl, int von, int nach) {
     assert(basisgueltig(von) && basisgueltig(nach));
-    assert(zahlderbasis(zahl, von) && nullenweg(zahl) == zahl);
+    assert(normalisiert(zahl, von));
     const BaseGuard base(nach);
     std::vector<std::string> gezaehlt{"0"}; // gezaehlt[k] is k in base nach, up to von
     for (int k = 1; k <= von; ++k) {
@@ -41,6 +28,11 @@ std::string umrechnen(const std::string& zahl, int von, int nach) {
         wert = summe(produkt(wert, quellbasis), gezaehlt[k]);
     }
     return wert;
+}
+
+Ergebnis umrechnen(const Ergebnis& ergebnis, int von, int nach) {
+    return {umrechnen(ergebnis.zahl, von, nach),
+            ergebnis.rest.empty() ? std::string() : umrechnen(ergebnis.rest, von, nach)};
 }
 
 std::string basisname(int basis) {
@@ -59,7 +51,7 @@ std::vector<std::string> ergebnisteile(const std::string& ergebnis, int basis) {
     for (const std::string& teil : teile) {
         // A result has no leading zeros; a part with them is some other text, refused rather
         // than read as the number it would be without them.
-        if (!zahlderbasis(teil, basis) || (teil.size() > 1 && teil[0] == '0')) {
+        if (!normalisiert(teil, basis)) {
             return {}; // a message, or anything else that is not a result of this base
         }
     }

@@ -3,6 +3,8 @@
 // machine integer, and its length is not bounded.
 #pragma once
 
+#include "operations.h"
+
 #include <string>
 #include <vector>
 
@@ -10,6 +12,9 @@
 // in base nach; both bases from 2 to 10. stellenwert holds the same value afterwards as before,
 // however the call ends.
 std::string umrechnen(const std::string& zahl, int von, int nach);
+
+// A result of base von in base nach, part by part.
+Ergebnis umrechnen(const Ergebnis& ergebnis, int von, int nach);
 
 // "Basis 7": how a base is named wherever a number is said to be written in it.
 std::string basisname(int basis);

@@ -10,24 +10,34 @@ namespace {
 
 // The character one place past the highest digit; the check and the upward step compare with it.
 unsigned char pastTheDigits() {
-    assert(stellenwert >= kleinsteBasis && stellenwert <= groessteBasis);
+    assert(basisgueltig(stellenwert));
     return static_cast<unsigned char>('0' + stellenwert);
 }
 
-[[maybe_unused]] bool isDigit(char c) {
-    const auto code = static_cast<unsigned char>(c);
-    return code >= '0' && code < pastTheDigits();
+bool isDigit(char c) {
+    return istZiffer(static_cast<unsigned char>(c), stellenwert);
 }
 
 } // namespace
 
+bool istZiffer(unsigned char code, int basis) {
+    return code >= '0' && code < '0' + basis;
+}
+
+bool basisgueltig(int basis) {
+    return basis >= kleinsteBasis && basis <= groessteBasis;
+}
+
 bool zahlgueltig(const std::string& s) {
-    const unsigned char past = pastTheDigits();
+    assert(basisgueltig(stellenwert));
     // Unsigned codes, so that bytes above 127 fail like every other non-digit.
-    return std::all_of(s.begin(), s.end(), [past](char c) {
-        const auto code = static_cast<unsigned char>(c);
-        return code >= '0' && code < past;
-    });
+    return std::all_of(s.begin(), s.end(), [](char c) { return isDigit(c); });
+}
+
+bool normalisiert(const std::string& s, int basis) {
+    return !s.empty() && (s.size() == 1 || s[0] != '0') &&
+           std::all_of(s.begin(), s.end(),
+                       [basis](char c) { return istZiffer(static_cast<unsigned char>(c), basis); });
 }
 
 std::string nullenweg(std::string s) {

@@ -12,12 +12,23 @@
 inline constexpr int kleinsteBasis = 2;
 inline constexpr int groessteBasis = 10;
 
+// Whether the calculator works in this base.
+bool basisgueltig(int basis);
+
 // The current base. Only the window writes it, and its base field keeps it within
 // kleinsteBasis..groessteBasis.
 extern int stellenwert;
 
+// Whether an 8-bit code is a digit of the base: "0" up to the character basis - 1 places after it.
+// The one home of that rule, for the check and for its reason.
+bool istZiffer(unsigned char code, int basis);
+
 // True when every character is a digit of the current base; the empty string passes.
 bool zahlgueltig(const std::string& s);
+
+// A number as a command passes it on: digits of the base, at least one, and no leading zero
+// unless the number is 0.
+bool normalisiert(const std::string& s, int basis);
 
 // s without its leading zeros, never empty: "" and "000" both give "0".
 std::string nullenweg(std::string s);

@@ -8,6 +8,18 @@
 // What stands between a quotient and its remainder: "14  Rest 2". Its one home.
 inline const std::string restTrenner = "  Rest ";
 
+// A result as digits, before anything shows it: a number, or a quotient and the remainder it
+// leaves. Both normalised; a remainder of 0 is none, as the quotient's text writes none.
+struct Ergebnis {
+    std::string zahl;   // the number, or the quotient
+    std::string rest{}; // empty when there is no remainder
+
+    bool operator==(const Ergebnis&) const = default;
+};
+
+// The text the result field shows for it: "15", "14  Rest 2".
+std::string ergebnistext(const Ergebnis& ergebnis);
+
 std::string summe(const std::string& zahl1, const std::string& zahl2);
 
 // Needs zahl1 >= zahl2.
@@ -15,6 +27,9 @@ std::string differenz(const std::string& zahl1, const std::string& zahl2);
 
 std::string produkt(const std::string& zahl1, const std::string& zahl2);
 
+// Needs zahl2 != "0". The quotient and its remainder.
+Ergebnis teilen(const std::string& zahl1, const std::string& zahl2);
+
 // Needs zahl2 != "0". Gives the quotient, followed by restTrenner and the remainder when that is
-// not 0.
+// not 0: the text of teilen().
 std::string quotient(const std::string& zahl1, const std::string& zahl2);

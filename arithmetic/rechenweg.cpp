@@ -12,15 +12,10 @@
 namespace {
 
 const std::string zehn = "10"; // the base, written in the base: the same in every base
-const std::string plus = "+";
-const std::string minus = "\u2212";
-const std::string mal = "\u00B7";
+const std::string plus = rechenzeichen(Rechenart::Summe);
+const std::string minus = rechenzeichen(Rechenart::Differenz);
+const std::string mal = rechenzeichen(Rechenart::Produkt);
 const std::string strichzeichen = "\u2500"; // box drawing: a rule without gaps between columns
-
-bool normalisiert(const std::string& zahl, int basis) {
-    const BaseGuard base(basis);
-    return !zahl.empty() && zahlgueltig(zahl) && (zahl.size() == 1 || zahl[0] != '0');
-}
 
 // The order of two normalised digit strings: the longer is larger, equal lengths compare by
 // character.
@@ -333,12 +328,11 @@ std::vector<Zeile> produktweg(const std::string& zahl1, const std::string& zahl2
 }
 
 std::vector<Zeile> quotientenweg(const std::string& zahl1, const std::string& zahl2) {
-    const std::string ergebnis = quotient(zahl1, zahl2);
-    const std::size_t trenner = ergebnis.find(restTrenner);
-    std::string aufgabe = " " + gesperrt(zahl1) + " : " + gesperrt(zahl2) + " = " +
-                          gesperrt(ergebnis.substr(0, trenner));
-    if (trenner != std::string::npos) {
-        aufgabe += restTrenner + gesperrt(ergebnis.substr(trenner + restTrenner.size()));
+    const Ergebnis ergebnis = teilen(zahl1, zahl2);
+    std::string aufgabe = " " + gesperrt(zahl1) + " " + rechenzeichen(Rechenart::Quotient) + " " +
+                          gesperrt(zahl2) + " = " + gesperrt(ergebnis.zahl);
+    if (!ergebnis.rest.empty()) {
+        aufgabe += restTrenner + gesperrt(ergebnis.rest);
     }
     Arbeit arbeit(zahl1.size(), 2);
     arbeit.zeile(Art::Aufgabe, aufgabe);
@@ -387,36 +381,9 @@ std::vector<Zeile> quotientenweg(const std::string& zahl1, const std::string& za
 
 } // namespace
 
-std::string zeilenart(Art art) {
-    switch (art) {
-    case Art::Aufgabe:
-        return "Aufgabe";
-    case Art::Zahl:
-        return "Zahl";
-    case Art::Uebertrag:
-        return "\u00DCbertrag";
-    case Art::Entbuendeln:
-        return "Entb\u00FCndeln";
-    case Art::Strich:
-        return "Strich";
-    case Art::Teilprodukt:
-        return "Teilprodukt";
-    case Art::Vielfaches:
-        return "Vielfaches";
-    case Art::Ergebnis:
-        return "Ergebnis";
-    case Art::Schritt:
-        return "Schritt";
-    case Art::Rest:
-        return "Rest";
-    }
-    return {};
-}
-
 std::vector<Zeile> rechenweg(const std::string& zahl1, const std::string& zahl2,
                              Rechenart rechenart, int basis) {
-    if (basis < kleinsteBasis || basis > groessteBasis || !normalisiert(zahl1, basis) ||
-        !normalisiert(zahl2, basis)) {
+    if (!basisgueltig(basis) || !normalisiert(zahl1, basis) || !normalisiert(zahl2, basis)) {
         return {};
     }
     const BaseGuard base(basis);

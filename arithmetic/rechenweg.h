@@ -44,12 +44,12 @@
 //   taught ("0 2" is what is left with the next digit after 7 − 7 in 721 : 7).
 #pragma once
 
+#include "rechenart.h"
+
 #include <string>
 #include <vector>
 
-enum class Rechenart { Summe, Differenz, Produkt, Quotient };
-
-// The kind of a line, for a screen reader to say before it.
+// The kind of a line, for a screen reader to say before it (its word is the Verlauf's).
 enum class Art {
     Aufgabe,     // the task of a product or a quotient, its first line: "1 2 3 · 4 5"
     Zahl,        // an operand line of a sum or a difference
@@ -68,10 +68,6 @@ struct Zeile {
     std::string text;
     bool operator==(const Zeile&) const = default;
 };
-
-// The German word a screen reader says for a kind: "Aufgabe", "Zahl", "Übertrag", "Entbündeln",
-// "Strich", "Teilprodukt", "Vielfaches", "Ergebnis", "Schritt", "Rest" (UTF-8).
-std::string zeilenart(Art art);
 
 // The working of zahl1 and zahl2 under rechenart, counted in base basis: the normalised operands
 // the command used (digits of that base, no leading zeros unless the number is 0). Whatever gives

@@ -114,7 +114,12 @@ void countingEveryOtherBase(benchmark::State& state, const std::vector<std::stri
     stellenwert = basis;
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(umrechnungen(ergebnisse[i++ % ergebnisse.size()], basis));
+        const Ergebnis ergebnis{ergebnisse[i++ % ergebnisse.size()]};
+        for (int nach = kleinsteBasis; nach <= groessteBasis; ++nach) {
+            if (nach != basis) {
+                benchmark::DoNotOptimize(umrechnen(ergebnis, basis, nach));
+            }
+        }
     }
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Verlauf's costs in the real window on Qt's offscreen platform: an entry added after a
-// command, the panel opened with a full list, the first time and again, an entry with a 40-digit
-// result selected, with the bound that selecting it has, printed beside its median, whether it
+// command, the panel opened with a full list, the first time and again, and an entry with a
+// 40-digit result selected, each with the bound it has printed beside its median, whether it
 // holds; the longest working there is selected; and a whole command with the panel open against
 // the same one with it closed.
 #include "Edit.h"
@@ -30,13 +30,15 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 const std::string fortyDigits = std::string(19, '9') + "8" + std::string(19, '0') + "1";
 
 // Two entries that differ, so that each one added after the other is kept.
 Eintrag entry(int n) {
-    return {std::string(20, '9'), std::to_string(n), Rechenart::Produkt, 10, fortyDigits};
+    return {std::string(20, '9'), std::to_string(n), Rechenart::Produkt, 10, {fortyDigits}};
 }
 
 QAction* panelKey(TQuadrivelmontaxierForm& form) {
@@ -213,26 +215,44 @@ void selectLongestWorking(benchmark::State& state) {
     selectInTurn(state, *form);
 }
 
-// The bound of selecting an entry: at most 2 ms.
-constexpr double selectingBoundMs = 2.0;
+// What a benchmark must stay under, as HACKING.md states it: the run's name and milliseconds.
+struct Bound {
+    const char* run;
+    const char* what;
+    double ms;
+};
+constexpr Bound bounds[] = {
+    {"addEntry/open:0", "an entry added, panel closed", 0.1},
+    {"openFullPanel", "opening the full panel", 50},
+    {"openFirstTime", "opening the full panel the first time", 50},
+    {"selectFortyDigits", "selecting a 40-digit entry", 2},
+};
 
-// The console's report, and after the median of selecting (or its one run, without
-// repetitions) whether it keeps its bound.
+// The console's report, and after the median of each benchmark with a bound (or its one run,
+// without repetitions) whether it keeps that bound.
 class BoundReporter : public benchmark::ConsoleReporter {
   public:
+    // Colours only for a terminal, as Google Benchmark's own report has them.
+    BoundReporter() : ConsoleReporter(isatty(fileno(stdout)) != 0 ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            if (run.run_name.function_name != "selectFortyDigits" || !(median || single)) {
+            if (!(median || single)) {
                 continue;
             }
-            const double ms =
-                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
-            GetOutputStream() << "bound: selecting a 40-digit entry " << ms << " ms, at most "
-                              << selectingBoundMs
-                              << " ms: " << (ms <= selectingBoundMs ? "holds" : "EXCEEDED") << "\n";
+            for (const Bound& bound : bounds) {
+                if (run.run_name.str() != bound.run) {
+                    continue;
+                }
+                const double ms = run.GetAdjustedRealTime() /
+                                  benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+                GetOutputStream() << "bound: " << bound.what << " " << ms << " ms, at most "
+                                  << bound.ms << " ms: " << (ms <= bound.ms ? "holds" : "EXCEEDED")
+                                  << "\n";
+            }
         }
     }
 };
@@ -256,7 +276,8 @@ int main(int argc, char** argv) {
     if (!commandRatios.empty()) {
         std::sort(commandRatios.begin(), commandRatios.end());
         const double median = commandRatios[commandRatios.size() / 2];
-        std::printf("a command with the Verlauf open against closed: %.2f x, bound %.1f x: %s\n",
+        std::printf("bound: a command until its result is painted, with the Verlauf open against "
+                    "closed %.2f x, at most %.1f x: %s\n",
                     median, commandBound, median <= commandBound ? "holds" : "EXCEEDED");
     }
     return 0;

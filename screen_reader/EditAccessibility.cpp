@@ -5,7 +5,7 @@
 #include "LineEditText.h"
 
 #include "Edit.h"
-#include "ResultToolTip.h"
+#include "Wortlaut.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

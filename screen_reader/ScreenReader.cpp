@@ -19,6 +19,7 @@
 #include "Refusal.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
+#include "Tasten.h"
 #include "Tastenliste.h"
 #include "VerlaufPanel.h"
 
@@ -37,10 +38,8 @@ QString checkReason(const TQuadrivelmontaxierForm& form) {
 QString outcome(const TQuadrivelmontaxierForm& form) {
     // The result's digits are of the base the command worked in, whatever the base field shows
     // later.
-    setSpokenBase(form.ErgebnisEdit, form.StellenwertSpinEdit->value());
-    const QString spoken =
-        spokenResult(form.ErgebnisEdit->accessibleName(), form.ErgebnisEdit->text(),
-                     form.StellenwertSpinEdit->value());
+    setSpokenBase(form.ErgebnisEdit, form.ausgang().basis);
+    const QString spoken = spokenResult(form.ErgebnisEdit->accessibleName(), form.ausgang());
     const QString reason = checkReason(form);
     return reason.isEmpty() ? spoken : spoken + QStringLiteral(". ") + reason;
 }
@@ -84,8 +83,5 @@ void attachScreenReader(TQuadrivelmontaxierForm& form) {
     sayDigitPlaces(form.VerlaufPanel->RechenwegMemo);
     tastenlisteSprechweise(sprechbar);
     // Connected after the window's own commands, so each announcement comes once they are done.
-    announceOutcomes(
-        announcement,
-        {form.PlusSpeedButton, form.MinusSpeedButton, form.MalSpeedButton, form.DurchSpeedButton},
-        [&form] { return outcome(form); });
+    announceOutcomes(announcement, form.befehlsKnoepfe(), [&form] { return outcome(form); });
 }

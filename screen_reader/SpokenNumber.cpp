@@ -4,20 +4,13 @@
 #include "SpokenText.h"
 
 #include "EightBit.h"
-#include "Eintrag.h"
-#include "ResultToolTip.h"
+#include "Wortlaut.h"
 
-#include "conversion.h"
-
-QString spokenResult(const QString& name, const QString& ergebnis, int basis) {
-    // The arithmetic tells a result from a message; the Verlauf's entries are spoken the same way.
-    if (basis == 10 || ergebnisteile(toEightBit(ergebnis), basis).empty()) {
-        return nachName(name, ergebnis);
+QString spokenResult(const QString& name, const Ausgang& ausgang) {
+    const QString text = fromEightBit(ausgangText(ausgang));
+    if (ausgang.ergebnis() == nullptr || !einzelnGesprochen(ausgang.basis)) {
+        return nachName(name, text);
     }
-    return nachName(QStringLiteral("%1 in %2").arg(name, basisName(basis)),
-                    ziffernEinzeln(ergebnis));
-}
-
-QString ziffernGesprochen(const QString& ziffern, int basis) {
-    return basis == 10 ? ziffern : ziffernEinzeln(ziffern);
+    return nachName(QStringLiteral("%1 in %2").arg(name, basisName(ausgang.basis)),
+                    inBasisGesprochen(text, ausgang.basis));
 }

@@ -4,13 +4,11 @@
 // are therefore spoken one by one, and the base is named.
 #pragma once
 
+#include "Ausgang.h"
+
 #include <QString>
 
-// A result named, with its base where the digits are spoken one by one: "Ergebnis, 21" in base
-// 10, "Ergebnis in Basis 2, 1 0 1 0", a quotient part by part, and for a message "Ergebnis,
-// Eingabe unkorrekt".
-QString spokenResult(const QString& name, const QString& ergebnis, int basis);
-
-// Digits as a screen reader should say them in the base: one by one outside base 10, as the
-// number in base 10.
-QString ziffernGesprochen(const QString& ziffern, int basis);
+// A command's outcome named, with its base where the digits are spoken one by one: "Ergebnis,
+// 21" in base 10, "Ergebnis in Basis 2, 1 0 1 0", a quotient part by part, and for a message
+// "Ergebnis, Eingabe unkorrekt".
+QString spokenResult(const QString& name, const Ausgang& ausgang);

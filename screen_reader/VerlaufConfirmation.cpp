@@ -7,18 +7,12 @@
 #include "SpokenText.h"
 
 #include "Edit.h"
+#include "EightBit.h"
 #include "QuadrivelmontaxierUnit.h"
 #include "VerlaufPanel.h"
+#include "Wortlaut.h"
 
 #include <QLabel>
-
-namespace {
-
-QString latin1(const std::string& bytes) {
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-} // namespace
 
 void confirmVerlaufActions(TQuadrivelmontaxierForm& form, Announcement* announcement) {
     TVerlaufPanel* panel = form.VerlaufPanel;
@@ -26,14 +20,14 @@ void confirmVerlaufActions(TQuadrivelmontaxierForm& form, Announcement* announce
                      [announcement](Edit* field) {
                          announcement->announce(
                              nachName(field->accessibleName(),
-                                      ziffernGesprochen(field->text(), spokenBase(*field))));
+                                      inBasisGesprochen(field->text(), spokenBase(*field))));
                      });
-    QObject::connect(panel, &TVerlaufPanel::kopiert, announcement,
-                     [announcement](const Eintrag& eintrag) {
-                         announcement->announce(
-                             nachName(QStringLiteral("Kopiert"),
-                                      ziffernGesprochen(latin1(eintrag.ergebnis), eintrag.basis)));
-                     });
+    QObject::connect(
+        panel, &TVerlaufPanel::kopiert, announcement, [announcement](const Eintrag& eintrag) {
+            announcement->announce(nachName(
+                QStringLiteral("Kopiert"),
+                inBasisGesprochen(fromEightBit(ergebnistext(eintrag.ergebnis)), eintrag.basis)));
+        });
     QObject::connect(panel, &TVerlaufPanel::geloescht, announcement,
                      [announcement, panel](const Eintrag& eintrag) {
                          const std::optional<Eintrag> jetzt = panel->gewaehlt();

@@ -5,15 +5,17 @@
 # fast as it answers. Ctrl+Plus and Return, several runs each, the median in milliseconds.
 # Needs: xvfb, xdotool, x11-utils, python3, libxtst6.
 # Usage: key_latency.sh [path/to/quadrivelmontaxier] [runs]   (the program built in build/; 15 runs)
+# The result field's place comes from design_size.sh in the program's build folder.
 set -uo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-program=${1:-$(find "$root/build" -name quadrivelmontaxier -type f -perm -u+x -path '*startup*' | head -n1)}
+program=${1:-$root/build/quadrivelmontaxier}
 runs=${2:-15}
 [[ -x "$program" ]] || { echo "no program at '$program'; build first" >&2; exit 1; }
 # shellcheck source=scripts/x_session.sh
 . "$root/scripts/x_session.sh"
 require_tools "xvfb xdotool x11-utils python3" Xvfb xdotool xwininfo python3
+load_design "$(dirname "$program")/design_size.sh"
 
 # The design's sizes, written by CMake beside the program.
 load_design "$(dirname "$program")/design_size.sh"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 
+#include "counting.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QList>
@@ -68,10 +70,12 @@ QString asTyped(const QString& optionName) {
 
 QString helpText() {
     QString text = QStringLiteral("Aufruf: %1 [Optionen]\n"
-                                  "Rechner für ganze, nicht negative Zahlen zur Basis 2 bis 10.\n"
+                                  "Rechner für ganze, nicht negative Zahlen zur Basis %2 bis %3.\n"
                                   "Ohne Optionen öffnet er sein Fenster.\n\n"
                                   "Optionen:\n")
-                       .arg(QString::fromLatin1(programName));
+                       .arg(QString::fromLatin1(programName))
+                       .arg(kleinsteBasis)
+                       .arg(groessteBasis);
     for (const QCommandLineOption& option : ownOptions()) {
         QStringList names;
         for (const QString& name : option.names()) {

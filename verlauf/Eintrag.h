@@ -5,6 +5,7 @@
 
 #include "MemoZeile.h"
 
+#include "operations.h"
 #include "rechenweg.h"
 
 #include <QString>
@@ -17,7 +18,7 @@ struct Eintrag {
     std::string zahl2;
     Rechenart rechenart;
     int basis; // the base it was worked in
-    std::string ergebnis;
+    Ergebnis ergebnis;
 
     bool operator==(const Eintrag&) const = default;
 };
@@ -29,9 +30,6 @@ QString eintragText(const Eintrag& eintrag);
 // "1010" of base 2 is no thousand and ten, the signs as words ("mal") and the base after a
 // pause: "1 2 plus 7 ist 2 1, Basis 8".
 QString eintragGesprochen(const Eintrag& eintrag);
-
-// Every run of digits with a blank between its digits: "1010  Rest 11" gives "1 0 1 0  Rest 1 1".
-QString ziffernEinzeln(const QString& text);
 
 // The entry's result in every base from 2 to 10, lowest first, a quotient part by part, counted
 // as the conversion counts: "Basis 2: 1111", and "Basis 8 (gerechnet): 17" for the entry's own

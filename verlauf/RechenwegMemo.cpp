@@ -2,6 +2,7 @@
 #include "RechenwegMemo.h"
 
 #include "FesteSchrift.h"
+#include "Wortlaut.h"
 
 #include <QKeyEvent>
 #include <QTextBlock>
@@ -47,7 +48,7 @@ QList<MemoZeile> rechenwegZeilen(const std::vector<Zeile>& zeilen) {
     for (const Zeile& zeile : zeilen) {
         const QString text = fromUtf8(zeile.text);
         ZeilenBau bau;
-        bau.wort(fromUtf8(zeilenart(zeile.art)));
+        bau.wort(zeilenart(zeile.art));
         if (zeile.art == Art::Strich) {
             // A rule is heard as "six box drawing characters"; its word says all there is.
             bau.gesprochenAls(text, {});

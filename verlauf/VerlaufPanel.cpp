@@ -2,8 +2,11 @@
 #include "VerlaufPanel.h"
 
 #include "ActionKeys.h"
+#include "EightBit.h"
 #include "RechenwegMemo.h"
 #include "RememberedSizes.h"
+#include "Tasten.h"
+#include "Wortlaut.h"
 #include "UmrechnungswegMemo.h"
 #include "ZeilenMemo.h"
 
@@ -35,10 +38,6 @@ constexpr int zehnerBasis = 10;
 const QString leerHinweis = QStringLiteral("Der Verlauf ist leer.");
 // Where an item keeps which entry of the run it shows.
 constexpr int nummerRolle = Qt::UserRole;
-
-QString latin1(const std::string& bytes) {
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
 
 } // namespace
 
@@ -108,18 +107,15 @@ void TVerlaufPanel::aufbauen() {
     layout->addWidget(HinweisLabel);
     layout->addWidget(Spalten, 1);
 
-    befehl(QStringLiteral("Ergebnis kopieren"), QKeySequence::Copy, QStringLiteral("Strg+C"),
-           [this] { kopieren(); });
-    befehl(QStringLiteral("Als Zahl 1"), QKeySequence(Qt::ALT | Qt::Key_1), QStringLiteral("Alt+1"),
-           [this] { uebernehmen(1); });
-    befehl(QStringLiteral("Als Zahl 2"), QKeySequence(Qt::ALT | Qt::Key_2), QStringLiteral("Alt+2"),
-           [this] { uebernehmen(2); });
-    befehl(QStringLiteral("Eintrag löschen"), QKeySequence(Qt::Key_Delete), QStringLiteral("Entf"),
-           [this] { loeschen(); });
+    befehl(tasten::kopieren(), [this] { kopieren(); });
+    befehl(tasten::alsZahl1(), [this] { uebernehmen(1); });
+    befehl(tasten::alsZahl2(), [this] { uebernehmen(2); });
+    befehl(tasten::loeschen(), [this] { loeschen(); });
     auto* trenner = new QAction(VerlaufListBox);
     trenner->setSeparator(true);
     VerlaufListBox->addAction(trenner);
-    befehl(QStringLiteral("Verlauf leeren …"), {}, {}, [this] { leeren(); });
+    // No key: it asks first, and a menu entry is enough for what is done so rarely.
+    befehl({QString(), QStringLiteral("Verlauf leeren …"), {}}, [this] { leeren(); });
     VerlaufListBox->setToolTip(tastenHilfe.join(u'\n'));
     runActionsAsKeys(VerlaufListBox);
 
@@ -137,16 +133,15 @@ void TVerlaufPanel::aufbauen() {
     emit gebaut();
 }
 
-QAction* TVerlaufPanel::befehl(const QString& text, const QKeySequence& keys,
-                               const QString& keyName, const std::function<void()>& ausfuehren) {
+QAction* TVerlaufPanel::befehl(const Taste& taste, const std::function<void()>& ausfuehren) {
     auto* action = new QAction(VerlaufListBox);
-    if (keyName.isEmpty()) {
-        action->setText(text);
+    if (taste.folgen.isEmpty()) {
+        action->setText(taste.bedeutung);
     } else {
         // The menu shows what follows the tab as the key, in German as the window names keys.
-        action->setText(text + u'\t' + keyName);
-        action->setShortcut(keys);
-        tastenHilfe.append(keyName + QStringLiteral(": ") + text);
+        action->setText(taste.bedeutung + u'\t' + taste.tasten);
+        action->setShortcut(taste.folgen.front());
+        tastenHilfe.append(taste.zeile());
     }
     // Only while the list has the focus: elsewhere Ctrl+C and Delete are the fields' own.
     action->setShortcutContext(Qt::WidgetShortcut);
@@ -219,7 +214,7 @@ void TVerlaufPanel::hinweisZeigen(const QString& text) {
 
 void TVerlaufPanel::kopieren() {
     if (const std::optional<Eintrag> eintrag = gewaehlt()) {
-        QGuiApplication::clipboard()->setText(latin1(eintrag->ergebnis));
+        QGuiApplication::clipboard()->setText(fromEightBit(ergebnistext(eintrag->ergebnis)));
         emit kopiert(*eintrag);
     }
 }
@@ -489,6 +484,6 @@ void TVerlaufPanel::umrechnungZeigen() {
     if (ziel == gezeigtesZiel) {
         return; // the caret moved within the line
     }
-    UmrechnungswegMemo->zeigen(eintrag->ergebnis, eintrag->basis, ziel);
+    UmrechnungswegMemo->zeigen(ergebnistext(eintrag->ergebnis), eintrag->basis, ziel);
     gezeigtesZiel = ziel;
 }

@@ -17,7 +17,6 @@
 #include <utility>
 
 class QAction;
-class QKeySequence;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -26,6 +25,7 @@ class QShowEvent;
 class QSplitter;
 class TUmrechnungswegMemo;
 class ZeilenMemo;
+struct Taste;
 
 class TVerlaufPanel : public QWidget {
     Q_OBJECT
@@ -120,9 +120,9 @@ class TVerlaufPanel : public QWidget {
     void umrechnungZeigen();
     int basisAmCaret() const;
     void uebernehmen(int nummer);
-    // An entry of the list's context menu, with its key while the list has the focus.
-    QAction* befehl(const QString& text, const QKeySequence& keys, const QString& keyName,
-                    const std::function<void()>& ausfuehren);
+    // An entry of the list's context menu, with its key while the list has the focus; an entry
+    // without a key is the action alone.
+    QAction* befehl(const Taste& taste, const std::function<void()>& ausfuehren);
 
     std::deque<Eintrag> liste; // in the order of the list: newest first
     // Entries added in the run so far; each item keeps its own count from this.

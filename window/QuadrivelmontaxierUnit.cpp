@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QuadrivelmontaxierUnit.h"
 
+#include "Befehle.h"
+#include "ButtonFace.h"
 #include "ButtonPictureEngine.h"
 #include "CheckReason.h"
 #include "Edit.h"
@@ -12,6 +14,7 @@
 #include "ScreenRoom.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
+#include "Tasten.h"
 #include "Tastenliste.h"
 #include "VerlaufPanel.h"
 #include "WindowIcon.h"
@@ -36,7 +39,6 @@ std::string zahl2;
 namespace {
 
 constexpr int operandLength = 20;
-const char* const eingabeUnkorrekt = "Eingabe unkorrekt";
 
 Edit* makeEdit(QWidget* parent, const char* name, const QString& spokenName) {
     auto* edit = new Edit(parent);
@@ -56,11 +58,14 @@ Edit* makeOperandEdit(QWidget* parent, const char* name, const QString& spokenNa
     return edit;
 }
 
-SpeedButton* makeButton(QWidget* parent, const char* name, Rechenzeichen zeichen,
-                        const QString& title, Qt::Key key, const QString& keyName) {
-    auto picture = [zeichen](const QPalette& palette) { return buttonPicture(zeichen, palette); };
-    auto* button = new SpeedButton(picture, buttonPictureSize, title, key, keyName, parent);
-    button->setObjectName(QString::fromLatin1(name));
+SpeedButton* makeButton(QWidget* parent, const Befehl& befehl) {
+    const Rechenzeichen zeichen = befehl.bild;
+    auto picture = [zeichen](const QToolButton& button) {
+        return buttonPicture(zeichen, paintedFace(button));
+    };
+    auto* button = new SpeedButton(picture, buttonPictureSize, QString::fromUtf16(befehl.name),
+                                   befehl.taste, QString::fromUtf16(befehl.tastenName), parent);
+    button->setObjectName(QString::fromLatin1(befehl.knopfName));
     return button;
 }
 
@@ -84,16 +89,9 @@ TQuadrivelmontaxierForm::TQuadrivelmontaxierForm(QWidget* parent) : QWidget(pare
     Zahl1Edit = makeOperandEdit(this, "Zahl1Edit", QStringLiteral("Zahl 1"));
     Zahl2Edit = makeOperandEdit(this, "Zahl2Edit", QStringLiteral("Zahl 2"));
 
-    PlusSpeedButton = makeButton(this, "PlusSpeedButton", Rechenzeichen::plus,
-                                 QStringLiteral("Summe"), Qt::Key_Plus, QStringLiteral("Plus"));
-    MinusSpeedButton =
-        makeButton(this, "MinusSpeedButton", Rechenzeichen::minus, QStringLiteral("Differenz"),
-                   Qt::Key_Minus, QStringLiteral("Minus"));
-    MalSpeedButton = makeButton(this, "MalSpeedButton", Rechenzeichen::mal,
-                                QStringLiteral("Produkt"), Qt::Key_Asterisk, QStringLiteral("*"));
-    DurchSpeedButton =
-        makeButton(this, "DurchSpeedButton", Rechenzeichen::durch,
-                   QStringLiteral("Quotient mit Rest"), Qt::Key_Slash, QStringLiteral("/"));
+    for (const Befehl& befehl : befehle()) {
+        this->*befehl.knopf = makeButton(this, befehl);
+    }
 
     ErgebnisEdit = makeEdit(this, "ErgebnisEdit", QStringLiteral("Ergebnis"));
     ErgebnisEdit->setReadOnly(true);
@@ -127,29 +125,17 @@ TQuadrivelmontaxierForm::TQuadrivelmontaxierForm(QWidget* parent) : QWidget(pare
     setTabOrder(ErgebnisEdit, StellenwertSpinEdit);
     verlaufEinrichten();
 
-    connect(PlusSpeedButton, &QAbstractButton::clicked, this, [this] {
-        ausfuehren(&TQuadrivelmontaxierForm::PlusSpeedButtonClick, PlusSpeedButton,
-                   Rechenart::Summe);
-    });
-    connect(MinusSpeedButton, &QAbstractButton::clicked, this, [this] {
-        ausfuehren(&TQuadrivelmontaxierForm::MinusSpeedButtonClick, MinusSpeedButton,
-                   Rechenart::Differenz);
-    });
-    connect(MalSpeedButton, &QAbstractButton::clicked, this, [this] {
-        ausfuehren(&TQuadrivelmontaxierForm::MalSpeedButtonClick, MalSpeedButton,
-                   Rechenart::Produkt);
-    });
-    connect(DurchSpeedButton, &QAbstractButton::clicked, this, [this] {
-        ausfuehren(&TQuadrivelmontaxierForm::DurchSpeedButtonClick, DurchSpeedButton,
-                   Rechenart::Quotient);
-    });
+    for (const Befehl& befehl : befehle()) {
+        connect(this->*befehl.knopf, &QAbstractButton::clicked, this,
+                [this, &befehl] { ausfuehren(befehl); });
+    }
     connect(StellenwertSpinEdit, &QSpinBox::valueChanged, this,
             [this] { StellenwertSpinEditChange(StellenwertSpinEdit); });
     // A mark names a character that is no digit of the base; of another base it may be one.
     connect(StellenwertSpinEdit, &QSpinBox::valueChanged, this,
             [this] { markierungenEntfernen(); });
 
-    addShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+    addShortcut(this, tasten::beenden().folgen.front(), [this] { close(); });
     openContextMenusByKeyboard(this);
 
     FormCreate(this);
@@ -211,18 +197,15 @@ void TQuadrivelmontaxierForm::skalieren(Anlass anlass) {
 }
 
 void TQuadrivelmontaxierForm::platzieren() {
-    placeControls({.form = this,
-                   .Label1 = Label1,
-                   .StellenwertSpinEdit = StellenwertSpinEdit,
-                   .Zahl1Edit = Zahl1Edit,
-                   .Zahl2Edit = Zahl2Edit,
-                   .PlusSpeedButton = PlusSpeedButton,
-                   .MinusSpeedButton = MinusSpeedButton,
-                   .MalSpeedButton = MalSpeedButton,
-                   .DurchSpeedButton = DurchSpeedButton,
-                   .ErgebnisEdit = ErgebnisEdit,
-                   .widenFields = verlaufPlatz != VerlaufOrt::daneben},
-                  factor);
+    QList<Platz> plaetze{{Label1, entwurf::Label1},
+                         {StellenwertSpinEdit, entwurf::StellenwertSpinEdit},
+                         {Zahl1Edit, entwurf::Zahl1Edit, true},
+                         {Zahl2Edit, entwurf::Zahl2Edit, true},
+                         {ErgebnisEdit, entwurf::ErgebnisEdit, true}};
+    for (const Befehl& befehl : befehle()) {
+        plaetze.append({this->*befehl.knopf, befehl.entwurf});
+    }
+    placeControls(this, plaetze, verlaufPlatz != VerlaufOrt::daneben, factor);
     if (verlaufPlatz != VerlaufOrt::zu) {
         // The designed controls' area inside the frame, however much room the screen left the
         // panel.
@@ -236,18 +219,27 @@ void TQuadrivelmontaxierForm::resizeEvent(QResizeEvent* event) {
     platzieren();
 }
 
-void TQuadrivelmontaxierForm::ausfuehren(Befehl befehl, SpeedButton* Sender, Rechenart rechenart) {
+void TQuadrivelmontaxierForm::ausfuehren(const Befehl& befehl) {
+    SpeedButton* Sender = this->*befehl.knopf;
     letzterKnopf = Sender;
     markierungenEntfernen();
-    (this->*befehl)(Sender);
+    (this->*befehl.klick)(Sender);
     ergebnisBeschreiben();
     fehlerZeigen();
-    eintragen(rechenart);
+    eintragen(befehl.rechenart);
+}
+
+QList<QAbstractButton*> TQuadrivelmontaxierForm::befehlsKnoepfe() const {
+    QList<QAbstractButton*> knoepfe;
+    for (const Befehl& befehl : befehle()) {
+        knoepfe.append(this->*befehl.knopf);
+    }
+    return knoepfe;
 }
 
 void TQuadrivelmontaxierForm::fehlerZeigen() {
     // Only where the check's message stands: "Division durch 0!" replaces it and says it all.
-    if (ErgebnisEdit->text() != QLatin1String(eingabeUnkorrekt)) {
+    if (!letzterAusgang.ist(Meldung::EingabeUnkorrekt)) {
         return;
     }
     for (Edit* field : {Zahl1Edit, Zahl2Edit}) {
@@ -277,20 +269,19 @@ QStringList TQuadrivelmontaxierForm::pruefung() const {
 void TQuadrivelmontaxierForm::ergebnisBeschreiben() {
     // After every command, not on a change of text: the same digits are another number in
     // another base, and an unchanged text is not written again.
-    const QString text = ErgebnisEdit->text();
-    ErgebnisEdit->setToolTip(ergebnisTooltip(text, stellenwert, verlaufHinweis));
-    ErgebnisEdit->setAccessibleDescription(ergebnisBeschreibung(text, stellenwert));
+    ErgebnisEdit->setToolTip(ergebnisTooltip(letzterAusgang, verlaufHinweis));
+    ErgebnisEdit->setAccessibleDescription(ergebnisBeschreibung(letzterAusgang));
 }
 
 std::function<void()> TQuadrivelmontaxierForm::fensterTaste(const QKeyEvent& event) {
-    const QKeySequence keys(event.keyCombination());
-    if (keys == QKeySequence(Qt::CTRL | Qt::Key_H)) {
+    const int keys = event.keyCombination().toCombined();
+    if (tasten::verlauf().trifft(keys)) {
         return [this] { verlaufAction->trigger(); };
     }
-    if (keys == QKeySequence(Qt::CTRL | Qt::Key_Q)) {
+    if (tasten::beenden().trifft(keys)) {
         return [this] { close(); };
     }
-    if (keys == QKeySequence(Qt::ALT | Qt::Key_S)) {
+    if (tasten::stellenwert().trifft(keys)) {
         return [this] { StellenwertSpinEdit->setFocus(Qt::ShortcutFocusReason); };
     }
     return {};
@@ -317,19 +308,18 @@ void TQuadrivelmontaxierForm::keyPressEvent(QKeyEvent* event) {
     // a screen reader that listens for keys holds the keys typed before it, which would reach
     // the fields only after the command. The screen reader's own keys are Return and Enter with
     // its modifier or on the keypad.
-    for (SpeedButton* button :
-         {PlusSpeedButton, MinusSpeedButton, MalSpeedButton, DurchSpeedButton}) {
+    for (const Befehl& befehl : befehle()) {
+        SpeedButton* button = this->*befehl.knopf;
         if (button->isOwnKey(*event)) {
             button->clickByKey();
             return;
         }
     }
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    if (plain && tasten::wiederholen().trifft(event->key())) {
         wiederholen();
-    } else if (plain && event->key() == Qt::Key_F1) {
-        tastenlisteZeigen(this, tastenliste({PlusSpeedButton, MinusSpeedButton, MalSpeedButton,
-                                             DurchSpeedButton}));
+    } else if (plain && tasten::liste().trifft(event->key())) {
+        tastenlisteZeigen(this, tastenliste(befehlsKnoepfe()));
     } else {
         QWidget::keyPressEvent(event);
     }
@@ -360,7 +350,7 @@ bool TQuadrivelmontaxierForm::zahleneinlesen() {
     zahl1 = Zahl1Edit->text8();
     zahl2 = Zahl2Edit->text8();
     if (!(zahlgueltig(zahl1) && zahlgueltig(zahl2))) {
-        ErgebnisEdit->setText8(eingabeUnkorrekt);
+        meldungSchreiben(Meldung::EingabeUnkorrekt);
         return false;
     }
     // An emptied field passes the check and reads as 0 from here on.
@@ -381,7 +371,7 @@ bool TQuadrivelmontaxierForm::ergpositiv() {
         positiv = false;
     }
     if (!positiv) {
-        ErgebnisEdit->setText8("Zahl 2 > Zahl 1");
+        meldungSchreiben(Meldung::Zahl2GroesserZahl1);
     }
     return positiv;
 }
@@ -390,7 +380,7 @@ void TQuadrivelmontaxierForm::PlusSpeedButtonClick(QObject* /*Sender*/) {
     if (!zahleneinlesen()) {
         return;
     }
-    ErgebnisEdit->setText8(summe(zahl1, zahl2));
+    ergebnisSchreiben({summe(zahl1, zahl2)});
 }
 
 void TQuadrivelmontaxierForm::MinusSpeedButtonClick(QObject* /*Sender*/) {
@@ -400,23 +390,34 @@ void TQuadrivelmontaxierForm::MinusSpeedButtonClick(QObject* /*Sender*/) {
     if (!ergpositiv()) {
         return;
     }
-    ErgebnisEdit->setText8(differenz(zahl1, zahl2));
+    ergebnisSchreiben({differenz(zahl1, zahl2)});
 }
 
 void TQuadrivelmontaxierForm::MalSpeedButtonClick(QObject* /*Sender*/) {
     if (!zahleneinlesen()) {
         return;
     }
-    ErgebnisEdit->setText8(produkt(zahl1, zahl2));
+    ergebnisSchreiben({produkt(zahl1, zahl2)});
 }
 
 void TQuadrivelmontaxierForm::DurchSpeedButtonClick(QObject* /*Sender*/) {
     if (zahleneinlesen() && nullenweg(zahl2) != "0") {
-        ErgebnisEdit->setText8(quotient(zahl1, zahl2));
+        // The text of quotient(zahl1, zahl2), with its parts kept apart.
+        ergebnisSchreiben(teilen(zahl1, zahl2));
     }
     // Also after a failed check: zahl2 then holds the raw text, and a second field of nothing
     // but zeros (or nothing at all) reports the division by zero instead of the bad input.
     if (nullenweg(zahl2) == "0") {
-        ErgebnisEdit->setText8("Division durch 0!");
+        meldungSchreiben(Meldung::DivisionDurchNull);
     }
+}
+
+void TQuadrivelmontaxierForm::ergebnisSchreiben(const Ergebnis& ergebnis) {
+    letzterAusgang = {ergebnis, stellenwert};
+    ErgebnisEdit->setText8(ausgangText(letzterAusgang));
+}
+
+void TQuadrivelmontaxierForm::meldungSchreiben(Meldung meldung) {
+    letzterAusgang = {meldung, stellenwert};
+    ErgebnisEdit->setText8(ausgangText(letzterAusgang));
 }

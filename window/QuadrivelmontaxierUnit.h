@@ -3,8 +3,10 @@
 // result field, with the commands behind the buttons.
 #pragma once
 
+#include "Ausgang.h"
 #include "VerlaufPlatz.h"
 
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -14,6 +16,8 @@
 #include <string>
 
 class Edit;
+class QAbstractButton;
+struct Befehl;
 class QAction;
 class QEvent;
 class TVerlaufPanel;
@@ -62,6 +66,12 @@ class TQuadrivelmontaxierForm : public QWidget {
     // nothing after "Division durch 0!", which wins over a failed check.
     QStringList pruefung() const;
 
+    // The four command buttons, in the order of the commands' table.
+    QList<QAbstractButton*> befehlsKnoepfe() const;
+
+    // What the last command gave, as its handler wrote it into the result field.
+    const Ausgang& ausgang() const { return letzterAusgang; }
+
   signals:
     // After a failed check, before the command's click is over: the lines of pruefung().
     void eingabeAbgelehnt(const QStringList& gruende);
@@ -75,11 +85,12 @@ class TQuadrivelmontaxierForm : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    using Befehl = void (TQuadrivelmontaxierForm::*)(QObject*);
-
     // Runs a command and keeps it for the Return key; its result goes into the Verlauf.
-    void ausfuehren(Befehl befehl, SpeedButton* Sender, Rechenart rechenart);
+    void ausfuehren(const Befehl& befehl);
     void wiederholen();
+    // The result field shows the result or the message, and the outcome is kept as a value.
+    void ergebnisSchreiben(const Ergebnis& ergebnis);
+    void meldungSchreiben(Meldung meldung);
     // The result's tooltip and description: its digits, its base, the Verlauf's key.
     void ergebnisBeschreiben();
     // Each operand field the failed check found wrong gets its mark and reason.
@@ -105,6 +116,7 @@ class TQuadrivelmontaxierForm : public QWidget {
     void alsZahl(int nummer, const Eintrag& eintrag);
 
     SpeedButton* letzterKnopf = nullptr;
+    Ausgang letzterAusgang;
     QAction* verlaufAction = nullptr;
     QString verlaufHinweis;
     bool verlaufOffen = false;

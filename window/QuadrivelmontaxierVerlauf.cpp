@@ -9,11 +9,11 @@
 #include "Refusal.h"
 #include "ResultMenu.h"
 #include "SpinEdit.h"
+#include "Tasten.h"
 #include "UmrechnungswegMemo.h"
 #include "VerlaufPanel.h"
 #include "ZeilenMemo.h"
 
-#include "conversion.h"
 #include "counting.h"
 
 #include <QAction>
@@ -22,14 +22,13 @@
 #include <QListWidget>
 
 void TQuadrivelmontaxierForm::verlaufEinrichten() {
-    const QString title = QStringLiteral("Verlauf und alle Basen");
-    const QString keyName = QStringLiteral("Strg+H");
-    verlaufHinweis = keyName + QStringLiteral(": ") + title;
+    const Taste& taste = tasten::verlauf();
+    verlaufHinweis = taste.zeile();
 
     verlaufAction = new QAction(this);
     // The menu shows what follows the tab as the key, in German as the window names keys.
-    verlaufAction->setText(title + u'\t' + keyName);
-    verlaufAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    verlaufAction->setText(taste.bedeutung + u'\t' + taste.tasten);
+    verlaufAction->setShortcut(taste.folgen.front());
     verlaufAction->setShortcutContext(Qt::WindowShortcut);
     verlaufAction->setCheckable(true);
     addAction(verlaufAction);
@@ -78,15 +77,14 @@ void TQuadrivelmontaxierForm::verlaufUmschalten(bool offen) {
 }
 
 void TQuadrivelmontaxierForm::eintragen(Rechenart rechenart) {
-    // A message is no result: the arithmetic tells the two apart.
-    const std::string ergebnis = ErgebnisEdit->text8();
-    if (!ergebnisteile(ergebnis, stellenwert).empty()) {
+    // A message is no result.
+    if (const Ergebnis* ergebnis = letzterAusgang.ergebnis()) {
         if (VerlaufPanel->isVisible()) {
             // The result on the screen first, as with the panel closed: the new entry's lines
             // and working follow it, and the user sees the answer without waiting for them.
             ErgebnisEdit->repaint();
         }
-        VerlaufPanel->hinzufuegen({zahl1, zahl2, rechenart, stellenwert, ergebnis});
+        VerlaufPanel->hinzufuegen({zahl1, zahl2, rechenart, letzterAusgang.basis, *ergebnis});
     }
 }
 

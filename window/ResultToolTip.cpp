@@ -2,42 +2,38 @@
 #include "ResultToolTip.h"
 
 #include "EightBit.h"
-
-#include "conversion.h"
+#include "Wortlaut.h"
 
 #include <QStringList>
 
 namespace {
 
-QString stellen(qsizetype count) {
+QString stellen(std::size_t count) {
     return count == 1 ? QStringLiteral("1 Stelle") : QStringLiteral("%1 Stellen").arg(count);
 }
 
 } // namespace
 
-QString ergebnisBeschreibung(const QString& ergebnis, int basis) {
-    // The arithmetic tells a result from a message, so none is guessed here.
-    const std::vector<std::string> teile = ergebnisteile(toEightBit(ergebnis), basis);
-    if (teile.empty()) {
+QString ergebnisBeschreibung(const Ausgang& ausgang) {
+    const Ergebnis* ergebnis = ausgang.ergebnis();
+    if (ergebnis == nullptr) {
         return {}; // a message says enough by itself
     }
-    return teile.size() == 1 ? stellen(ergebnis.size()) + QStringLiteral(", ") + basisName(basis)
-                             : basisName(basis);
+    return ergebnis->rest.empty()
+               ? stellen(ergebnis->zahl.size()) + QStringLiteral(", ") + basisName(ausgang.basis)
+               : basisName(ausgang.basis);
 }
 
-QString ergebnisTooltip(const QString& ergebnis, int basis, const QString& verlaufHinweis) {
+QString ergebnisTooltip(const Ausgang& ausgang, const QString& verlaufHinweis) {
     QStringList lines;
-    if (!ergebnis.isEmpty()) {
-        lines.append(ergebnis);
+    const QString text = fromEightBit(ausgangText(ausgang));
+    if (!text.isEmpty()) {
+        lines.append(text);
     }
-    const QString beschreibung = ergebnisBeschreibung(ergebnis, basis);
+    const QString beschreibung = ergebnisBeschreibung(ausgang);
     if (!beschreibung.isEmpty()) {
         lines.append(beschreibung);
     }
     lines.append(verlaufHinweis);
     return lines.join(u'\n');
-}
-
-QString basisName(int basis) {
-    return QStringLiteral("Basis %1").arg(basis);
 }

@@ -4,16 +4,15 @@
 // the key for the Verlauf, which shows the result in every other base.
 #pragma once
 
+#include "Ausgang.h"
+
 #include <QString>
 
 // What a screen reader says of the result beside its name and text: for a number how many digits
 // it has, and the base it was worked in ("40 Stellen, Basis 10"); for a quotient the base alone;
-// for a message nothing. basis is the base the result was worked in.
-QString ergebnisBeschreibung(const QString& ergebnis, int basis);
+// for a message nothing.
+QString ergebnisBeschreibung(const Ausgang& ausgang);
 
 // The whole text, its description and the hint at the Verlauf, one line each; before the first
 // result, the hint alone.
-QString ergebnisTooltip(const QString& ergebnis, int basis, const QString& verlaufHinweis);
-
-// A base as the window names it: "Basis 8".
-QString basisName(int basis);
+QString ergebnisTooltip(const Ausgang& ausgang, const QString& verlaufHinweis);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Tastenliste.h"
 
+#include "Tasten.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -11,38 +13,13 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
-namespace tasten {
-
-Taste wiederholen() {
-    return {QStringLiteral("Eingabetaste"), QStringLiteral("letzten Befehl wiederholen")};
-}
-
-Taste stellenwert() {
-    return {QStringLiteral("Alt+S"), QStringLiteral("Stellenwert")};
-}
-
-Taste beenden() {
-    return {QStringLiteral("Strg+Q"), QStringLiteral("beenden")};
-}
-
-} // namespace tasten
-
 QString tastenliste(const QList<QAbstractButton*>& befehle) {
     QStringList zeilen;
     for (const QAbstractButton* befehl : befehle) {
-        zeilen << Taste{befehl->accessibleDescription(), befehl->accessibleName()}.zeile();
+        zeilen << befehl->accessibleDescription() + QStringLiteral(": ") + befehl->accessibleName();
     }
-    for (const Taste& taste : {
-             tasten::wiederholen(),
-             tasten::stellenwert(),
-             Taste{QStringLiteral("Strg+H"), QStringLiteral("Verlauf öffnen und schließen")},
-             Taste{QStringLiteral("Alt+1, Alt+2 im Verlauf"),
-                   QStringLiteral("Eintrag als Zahl 1, als Zahl 2")},
-             Taste{QStringLiteral("Entf im Verlauf"), QStringLiteral("Eintrag löschen")},
-             Taste{QStringLiteral("F1"), QStringLiteral("diese Liste")},
-             tasten::beenden(),
-         }) {
-        zeilen << taste.zeile();
+    for (const Taste& taste : tasten::alle()) {
+        zeilen << taste.listenzeile();
     }
     return zeilen.join(u'\n');
 }

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every key of the calculator, in one place: the list that F1 shows, and the tooltips that name
-// some of them.
+// The list of all keys that F1 shows.
 #pragma once
 
 #include <QList>
@@ -10,20 +9,6 @@
 
 class QAbstractButton;
 class QWidget;
-
-struct Taste {
-    QString tasten;
-    QString bedeutung;
-
-    // "Strg+Q: beenden", as the list and the tooltips write a key.
-    QString zeile() const { return tasten + QStringLiteral(": ") + bedeutung; }
-};
-
-namespace tasten {
-Taste wiederholen();
-Taste stellenwert();
-Taste beenden();
-} // namespace tasten
 
 // One line per key: the commands' keys as their buttons tell them (each button's shortcut is its
 // description), then the others.

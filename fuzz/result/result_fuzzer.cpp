@@ -190,16 +190,21 @@ QString grouped(const QString& value, int base) {
 
 void checkVerlaufLines(const std::string& text, int base,
                        const std::optional<std::vector<std::string>>& teile) {
-    const Eintrag eintrag{"1", "1", Rechenart::Summe, base, text};
-    const QList<MemoZeile> zeilen = basenZeilen(eintrag);
-    require(zeilen.isEmpty() == !teile, "the Verlauf's lines for no result");
-    for (int other = kleinsteBasis; other <= groessteBasis; ++other) {
-        const std::string wert = wertInBasis(eintrag, other);
-        require(wert == (teile ? gmpConverted(teile->front(), base, other) : std::string()),
-                "an entry's value in a base is not GMP's");
-    }
+    // Only a result becomes an entry: the window hands the Verlauf its value, never a text.
     if (!teile) {
         return;
+    }
+    const Eintrag eintrag{"1",
+                          "1",
+                          Rechenart::Summe,
+                          base,
+                          {teile->front(), teile->size() > 1 ? teile->back() : std::string()}};
+    require(ergebnistext(eintrag.ergebnis) == text, "a result's parts do not give its text");
+    const QList<MemoZeile> zeilen = basenZeilen(eintrag);
+    for (int other = kleinsteBasis; other <= groessteBasis; ++other) {
+        const std::string wert = wertInBasis(eintrag, other);
+        require(wert == gmpConverted(teile->front(), base, other),
+                "an entry's value in a base is not GMP's");
     }
     require(zeilen.size() == basen, "not a line for every base");
     for (int other = kleinsteBasis; other <= groessteBasis; ++other) {
@@ -219,7 +224,12 @@ void checkVerlaufLines(const std::string& text, int base,
 void checkSpokenResult(const std::string& text, int base,
                        const std::optional<std::vector<std::string>>& teile) {
     const QString shown = latin1(text);
-    const QString spoken = spokenResult(QStringLiteral("Ergebnis"), shown, base);
+    // A command's outcome is a value: a result by its parts, anything else is no result here.
+    if (!teile) {
+        return;
+    }
+    const Ausgang ausgang{Ergebnis{teile->front(), teile->size() > 1 ? teile->back() : ""}, base};
+    const QString spoken = spokenResult(QStringLiteral("Ergebnis"), ausgang);
     require(spoken.startsWith(QStringLiteral("Ergebnis")), "the spoken result is not named");
     if (base == 10 || !teile) {
         require(spoken.endsWith(shown), "a result or message not spoken as it is");
@@ -353,7 +363,14 @@ void checkInterface(QWidget* control, std::uint8_t choice, bool everyOne) {
 
 void checkBoundaries(const std::string& text, int base, std::uint8_t choice) {
     const QString shown = latin1(text);
-    const QString spoken = spokenResult(QStringLiteral("Ergebnis"), shown, base);
+    // A command's outcome is a value: a result by its parts; any other text as a message says it.
+    const std::vector<std::string> teile = ergebnisteile(text, base);
+    const QString spoken =
+        teile.empty()
+            ? QStringLiteral("Ergebnis, ") + shown
+            : spokenResult(
+                  QStringLiteral("Ergebnis"),
+                  Ausgang{Ergebnis{teile.front(), teile.size() > 1 ? teile.back() : ""}, base});
     for (const QString& piecesOf : {shown, spoken}) {
         const int caret = choice % (piecesOf.size() + 1);
         checkPieces(

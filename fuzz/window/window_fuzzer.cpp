@@ -180,8 +180,15 @@ void checkCommand(Rechenart rechenart) {
             form->VerlaufPanel->eintraege().empty()
                 ? std::nullopt
                 : std::optional<Eintrag>(form->VerlaufPanel->eintraege().front());
-        const Eintrag expected{want.zahl1.toStdString(), want.zahl2.toStdString(), rechenart,
-                               given.base, want.ergebnis.toStdString()};
+        // The arithmetic's text read back into its parts, as the entry keeps them.
+        const std::vector<std::string> teile =
+            ergebnisteile(want.ergebnis.toStdString(), given.base);
+        require(!teile.empty(), "a result that is not one");
+        const Eintrag expected{want.zahl1.toStdString(),
+                               want.zahl2.toStdString(),
+                               rechenart,
+                               given.base,
+                               {teile.front(), teile.size() > 1 ? teile.back() : ""}};
         require(first == expected, "the result is not the Verlauf's first entry");
         require(form->VerlaufPanel->VerlaufListBox->currentRow() == 0, "new entry not selected");
     }
@@ -346,7 +353,8 @@ void checkVerlauf() {
         require(shown.isEmpty() && workingLines.isEmpty(), "bases or working without an entry");
         return;
     }
-    const std::vector<std::string> teile = ergebnisteile(selected->ergebnis, selected->basis);
+    const std::vector<std::string> teile =
+        ergebnisteile(ergebnistext(selected->ergebnis), selected->basis);
     QStringList expected;
     for (int basis = kleinsteBasis; basis <= groessteBasis; ++basis) {
         QStringList parts;
@@ -401,7 +409,7 @@ void checkListKey(const Before& was, const Key& key) {
     if (key.modifiers == Qt::AltModifier && (key.key == Qt::Key_1 || key.key == Qt::Key_2)) {
         Edit* field = key.key == Qt::Key_1 ? form->Zahl1Edit : form->Zahl2Edit;
         const std::vector<std::string> teile =
-            ergebnisteile(was.selected->ergebnis, was.selected->basis);
+            ergebnisteile(ergebnistext(was.selected->ergebnis), was.selected->basis);
         const QString wert = latin1(umrechnen(teile.front(), was.selected->basis, stellenwert));
         if (wert.size() > fieldLimit) {
             require(wasRefused(panel->VerlaufListBox), "a value too long was not refused");
@@ -409,7 +417,8 @@ void checkListKey(const Before& was, const Key& key) {
             require(field->text() == wert, "the entry's value is not in the field");
         }
     } else if (key.key == Qt::Key_C && key.modifiers == Qt::ControlModifier) {
-        require(QGuiApplication::clipboard()->text() == latin1(was.selected->ergebnis),
+        require(QGuiApplication::clipboard()->text() ==
+                    latin1(ergebnistext(was.selected->ergebnis)),
                 "the copied result is not the entry's");
     } else if (key.key == Qt::Key_Delete && key.modifiers == Qt::NoModifier) {
         require(static_cast<int>(panel->eintraege().size()) == was.entries - 1,

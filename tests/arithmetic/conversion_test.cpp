@@ -70,6 +70,30 @@ TEST(Umrechnen, TheBaseItselfAndItsHighestDigitInEveryOtherBase) {
     }
 }
 
+struct ErgebnisCase {
+    int von;
+    Ergebnis ergebnis;
+    int nach;
+    Ergebnis umgerechnet;
+};
+
+TEST(Umrechnen, AResultPartByPartAndNoRemainderWhereItHasNone) {
+    const std::vector<ErgebnisCase> cases{
+        {10, {"14", "2"}, 2, {"1110", "10"}}, // 100 by 7
+        {10, {"14", "2"}, 9, {"15", "2"}},
+        {8, {"111", ""}, 10, {"73", ""}}, // 777 by 7, no remainder
+        {8, {"15", ""}, 2, {"1101", ""}}, // a sum: 12 + 3
+        {2, {"0", ""}, 10, {"0", ""}},
+        {3, {"0", "1"}, 10, {"0", "1"}}, // 1 by 2
+    };
+    for (const auto& c : cases) {
+        const BaseGuard base(5);
+        EXPECT_EQ(umrechnen(c.ergebnis, c.von, c.nach), c.umgerechnet)
+            << ergebnistext(c.ergebnis) << " from base " << c.von << " to " << c.nach;
+        EXPECT_EQ(stellenwert, 5);
+    }
+}
+
 struct TooltipCase {
     int base;
     std::string ergebnis;

@@ -33,7 +33,7 @@ struct WorkingCase {
 std::string shown(const std::vector<Zeile>& zeilen) {
     std::string text;
     for (const Zeile& z : zeilen) {
-        text += zeilenart(z.art) + ": \"" + z.text + "\"\n";
+        text += std::to_string(static_cast<int>(z.art)) + ": \"" + z.text + "\"\n";
     }
     return text;
 }
@@ -258,19 +258,6 @@ TEST(Rechenweg, NoWorkingWhereThereIsNoResult) {
     EXPECT_TRUE(rechenweg("10", "11", Rechenart::Differenz, 2).empty());
     EXPECT_TRUE(rechenweg("9", "10", Rechenart::Differenz, 10).empty());
     EXPECT_EQ(stellenwert, 8);
-}
-
-TEST(Zeilenart, TheWordAScreenReaderSays) {
-    EXPECT_EQ(zeilenart(Art::Aufgabe), "Aufgabe");
-    EXPECT_EQ(zeilenart(Art::Zahl), "Zahl");
-    EXPECT_EQ(zeilenart(Art::Uebertrag), "\u00DCbertrag");
-    EXPECT_EQ(zeilenart(Art::Entbuendeln), "Entb\u00FCndeln");
-    EXPECT_EQ(zeilenart(Art::Strich), "Strich");
-    EXPECT_EQ(zeilenart(Art::Teilprodukt), "Teilprodukt");
-    EXPECT_EQ(zeilenart(Art::Vielfaches), "Vielfaches");
-    EXPECT_EQ(zeilenart(Art::Ergebnis), "Ergebnis");
-    EXPECT_EQ(zeilenart(Art::Schritt), "Schritt");
-    EXPECT_EQ(zeilenart(Art::Rest), "Rest");
 }
 
 // A line as its columns: one character each, a UTF-8 sequence kept together.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowIcon.h"
+#include "ink_parts.h"
 
 #include <QImage>
 #include <QList>
@@ -8,14 +9,17 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
-const QList<int> hicolorSizes = {16, 22, 24, 32, 48, 64, 128, 256};
-// What a window may hand to the window manager: X11 never had room for the largest in its
+// The hicolor theme's sizes, and the 14 pixels of small title bars, which only the window offers.
+const QList<int> committedSizes = {14, 16, 22, 24, 32, 48, 64, 128, 256};
+// What the window may hand to the window manager: X11 never had room for the largest in its
 // request.
-const QList<int> windowSizes = {16, 22, 24, 32, 48, 64, 128};
+const QList<int> windowSizes = {14, 16, 22, 24, 32, 48, 64, 128};
 
 QString pngIn(const char* variable, int size) {
     return QStringLiteral("%1/%2x%2/quadrivelmontaxier.png")
@@ -41,6 +45,26 @@ int largestDifference(QImage a, QImage b) {
         }
     }
     return largest;
+}
+
+bool isRed(const QImage& image, int x, int y) {
+    return image.pixel(x, y) == qRgb(255, 0, 0);
+}
+
+// The red of a quarter of the picture, cropped to its bounds.
+QImage redIn(const QImage& image, const QRect& area) {
+    const auto parts = inkParts(area, [&](int x, int y) { return isRed(image, x, y); });
+    QRect box;
+    for (const QRect& part : parts) {
+        box |= part;
+    }
+    QImage mask(box.size(), QImage::Format_Mono);
+    for (int y = 0; y < box.height(); ++y) {
+        for (int x = 0; x < box.width(); ++x) {
+            mask.setPixel(x, y, isRed(image, box.left() + x, box.top() + y) ? 1 : 0);
+        }
+    }
+    return mask;
 }
 
 } // namespace
@@ -83,11 +107,75 @@ class IconTest : public QObject {
                  qPrintable(QStringLiteral("differs by %1 from the menu's").arg(difference)));
     }
 
+    // The sizes a title bar, a menu or a task bar shows are drawn for their own pixels: the red
+    // of the signs is pure red and nothing is smeared into the tile, and in each quarter of the
+    // icon its own sign, as the buttons carry them: plus, minus, times, and a division sign of
+    // three parts, the dots above and below the bar. That is what the window offers.
+    void smallSizesOnThePixelGrid_data() {
+        QTest::addColumn<int>("size");
+        for (int size : {14, 16, 22, 24, 32}) {
+            QTest::addRow("%dx%d", size, size) << size;
+        }
+    }
+    void smallSizesOnThePixelGrid() {
+        QFETCH(int, size);
+        const QImage icon = calculatorIcon()
+                                .pixmap(QSize(size, size))
+                                .toImage()
+                                .convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(icon.size(), QSize(size, size));
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const QRgb pixel = icon.pixel(x, y);
+                QVERIFY2(qAlpha(pixel) == 255 &&
+                             (pixel == qRgb(255, 0, 0) ||
+                              (qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel))),
+                         qPrintable(QStringLiteral("smeared at %1, %2: %3")
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(QColor::fromRgba(pixel).name(QColor::HexArgb))));
+            }
+        }
+        const int half = size / 2;
+        // Plus, minus, times, divided by: top left, top right, bottom left, bottom right.
+        const std::array<std::pair<QRect, int>, 4> quarters = {{
+            {QRect(0, 0, half, half), 1},
+            {QRect(half, 0, size - half, half), 1},
+            {QRect(0, half, half, size - half), 1},
+            {QRect(half, half, size - half, size - half), 3},
+        }};
+        std::vector<QImage> signs;
+        for (const auto& [quarter, parts] : quarters) {
+            const auto found = inkParts(quarter, [&](int x, int y) { return isRed(icon, x, y); });
+            QCOMPARE(int(found.size()), parts);
+            const QImage sign = redIn(icon, quarter);
+            for (const QImage& other : signs) {
+                QVERIFY2(sign != other, "two quarters show the same sign");
+            }
+            signs.push_back(sign);
+        }
+        // The plus sign's stem crosses its bar; the times sign has no stem, only diagonals.
+        auto column = [](const QImage& mask, int x) {
+            int red = 0;
+            for (int y = 0; y < mask.height(); ++y) {
+                red += mask.pixelIndex(x, y);
+            }
+            return red;
+        };
+        const QImage& plus = signs[0];
+        const QImage& mal = signs[2];
+        QCOMPARE(column(plus, plus.width() / 2), plus.height());
+        QVERIFY(column(mal, mal.width() / 2) < mal.height());
+        QVERIFY(column(mal, 0) > 1);
+        // The minus sign is a bar alone.
+        QVERIFY(signs[1].height() < signs[1].width() / 2);
+    }
+
     // The committed PNGs are what the SVG gives now; after a change to the SVG, scripts/icons.sh
     // renders them again. One step of rounding is allowed for another version of the renderer.
     void renderedFromTheSvg_data() {
         QTest::addColumn<int>("size");
-        for (int size : hicolorSizes) {
+        for (int size : committedSizes) {
             QTest::addRow("%dx%d", size, size) << size;
         }
     }

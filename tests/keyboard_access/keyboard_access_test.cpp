@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator without a mouse: the Ctrl keys of the four commands, and what a screen
 // reader learns of each control through Qt's accessibility interface.
+#include "Befehle.h"
 #include "QuadrivelmontaxierUnit.h"
+#include "Tasten.h"
 #include "form_fixture.h"
 
 #include <QAbstractButton>
@@ -11,12 +13,16 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QFile>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QList>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QSet>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTest>
@@ -31,6 +37,78 @@ class KeyboardAccessTest : public QObject {
 
   private:
     FormFixture fixture;
+
+    QSet<QKeySequence> programKeys() const {
+        QSet<QKeySequence> keys;
+        for (const Taste& taste : tasten::alle()) {
+            for (const QKeySequence& key : taste.folgen) {
+                keys << key;
+            }
+        }
+        return keys + commandKeys();
+    }
+
+    // The commands' keys, from their table.
+    static QSet<QKeySequence> commandKeys() {
+        QSet<QKeySequence> keys;
+        for (const Befehl& befehl : befehle()) {
+            keys << QKeySequence(Qt::CTRL | befehl.taste);
+        }
+        return keys;
+    }
+
+    // A key as the manual and README write it: "Ctrl+Plus", "Delete", "Return".
+    static QString english(const QKeySequence& key) {
+        QString name = key.toString(QKeySequence::PortableText);
+        if (name.endsWith(QStringLiteral("++"))) {
+            name = name.chopped(1) + QStringLiteral("Plus");
+        } else if (name.endsWith(QStringLiteral("+-"))) {
+            name = name.chopped(1) + QStringLiteral("Minus");
+        } else if (name == QStringLiteral("Del")) {
+            name = QStringLiteral("Delete");
+        }
+        return name;
+    }
+
+    static QString source(const char* path) {
+        QFile file(QStringLiteral(QUADRIVELMONTAXIER_SOURCE_DIR "/") + QLatin1String(path));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // The keys in bold on the tag line of each entry of the KEYS section: ".B F1", or ".BR Return
+    // ", " Enter", whose words alternate between bold and roman.
+    static QSet<QString> manualKeys() {
+        const QStringList lines = source("data/quadrivelmontaxier.1.in").split(u'\n');
+        QSet<QString> keys;
+        bool inKeys = false;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (lines[i].startsWith(QStringLiteral(".SH"))) {
+                inKeys = lines[i] == QStringLiteral(".SH KEYS");
+            } else if (inKeys && lines[i] == QStringLiteral(".TP") && i + 1 < lines.size()) {
+                const QString tag = lines[i + 1];
+                if (tag.startsWith(QStringLiteral(".B "))) {
+                    keys << tag.mid(3).remove(u'"');
+                } else if (tag.startsWith(QStringLiteral(".BR "))) {
+                    static const QRegularExpression word(QStringLiteral("\"([^\"]*)\"|(\\S+)"));
+                    int index = 0;
+                    for (const QRegularExpressionMatch& match : word.globalMatch(tag.mid(4))) {
+                        if (index++ % 2 == 0) {
+                            keys << (match.hasCaptured(1) ? match.captured(1) : match.captured(2));
+                        }
+                    }
+                }
+            }
+        }
+        return keys;
+    }
+
+    // The table of "How to use it".
+    static QString readmeTable() {
+        const QString readme = source("README.md");
+        const qsizetype start = readme.indexOf(QStringLiteral("## How to use it"));
+        const qsizetype end = readme.indexOf(QStringLiteral("\n\n"), readme.indexOf(u'|', start));
+        return start < 0 ? QString() : readme.mid(start, end - start);
+    }
 
     QWidget* control(const QString& name) const { return fixture.control(name); }
     QLineEdit* field(const QString& name) const { return fixture.control<QLineEdit>(name); }
@@ -207,22 +285,22 @@ class KeyboardAccessTest : public QObject {
             shown << lines->item(row)->text();
             spoken << lines->item(row)->data(Qt::AccessibleTextRole).toString();
         }
-        QCOMPARE(shown.join(u'\n'),
-                 QStringLiteral("Strg+Plus: Summe\n"
-                                "Strg+Minus: Differenz\n"
-                                "Strg+*: Produkt\n"
-                                "Strg+/: Quotient mit Rest\n"
-                                "Eingabetaste: letzten Befehl wiederholen\n"
-                                "Alt+S: Stellenwert\n"
-                                "Strg+H: Verlauf öffnen und schließen\n"
-                                "Alt+1, Alt+2 im Verlauf: Eintrag als Zahl 1, als Zahl 2\n"
-                                "Entf im Verlauf: Eintrag löschen\n"
-                                "F1: diese Liste\n"
-                                "Strg+Q: beenden"));
+        QCOMPARE(shown.join(u'\n'), QStringLiteral("Strg+Plus: Summe\n"
+                                                   "Strg+Minus: Differenz\n"
+                                                   "Strg+*: Produkt\n"
+                                                   "Strg+/: Quotient mit Rest\n"
+                                                   "Eingabetaste: letzten Befehl wiederholen\n"
+                                                   "Alt+S: Stellenwert\n"
+                                                   "Strg+H: Verlauf und alle Basen\n"
+                                                   "Strg+C im Verlauf: Ergebnis kopieren\n"
+                                                   "Alt+1 im Verlauf: Als Zahl 1\n"
+                                                   "Alt+2 im Verlauf: Als Zahl 2\n"
+                                                   "Entf im Verlauf: Eintrag löschen\n"
+                                                   "F1: diese Liste\n"
+                                                   "Strg+Q: beenden"));
         // Spoken with a pause where the colon stands, which a screen reader would read out.
         QCOMPARE(spoken.first(), QStringLiteral("Strg+Plus, Summe"));
-        QCOMPARE(spoken.at(7),
-                 QStringLiteral("Alt+1, Alt+2 im Verlauf, Eintrag als Zahl 1, als Zahl 2"));
+        QCOMPARE(spoken.at(8), QStringLiteral("Alt+1 im Verlauf, Als Zahl 1"));
         // Escape closes it, and the focus is back where it was.
         QTest::keyClick(box, Qt::Key_Escape);
         QTRY_VERIFY(!box->isVisible());
@@ -326,6 +404,52 @@ class KeyboardAccessTest : public QObject {
         QCOMPARE(QApplication::focusWidget(), control("StellenwertSpinEdit"));
         QCOMPARE(field(focused)->text(), before);
         QCOMPARE(fixture.control<QSpinBox>("StellenwertSpinEdit")->text(), QStringLiteral("8"));
+    }
+
+    // Every key the window binds is in the one list or the commands' table, and every key of
+    // them is bound; the keys the window reads itself come to it through keyPressEvent, tested
+    // above.
+    void everyBoundKeyIsListed() {
+        // The Verlauf's actions are made when it first opens.
+        QTest::keyClick(fixture.form.get(), Qt::Key_H, Qt::ControlModifier);
+        const QSet<QKeySequence> listed = programKeys();
+        QSet<QKeySequence> bound;
+        for (const QShortcut* shortcut : fixture.form->findChildren<QShortcut*>()) {
+            bound << shortcut->key();
+        }
+        for (const QAction* action : fixture.form->findChildren<QAction*>()) {
+            if (!action->shortcut().isEmpty()) {
+                bound << action->shortcut();
+            }
+        }
+        bound << QKeySequence::mnemonic(fixture.control<QLabel>("Label1")->text());
+        for (const QKeySequence& key : bound) {
+            QVERIFY2(listed.contains(key), qPrintable(key.toString() + " is bound, not listed"));
+        }
+        QSet<QKeySequence> readByTheWindow = commandKeys();
+        for (const Taste* taste : {&tasten::wiederholen(), &tasten::liste()}) {
+            for (const QKeySequence& key : taste->folgen) {
+                readByTheWindow << key;
+            }
+        }
+        for (const QKeySequence& key : listed - readByTheWindow) {
+            QVERIFY2(bound.contains(key), qPrintable(key.toString() + " is listed, not bound"));
+        }
+    }
+
+    // The manual page's KEYS section names exactly the program's keys, and README's table all of
+    // them, both in the English way of writing keys.
+    void manualAndReadmeNameEveryKey() {
+        QSet<QString> program;
+        for (const QKeySequence& key : programKeys()) {
+            program << english(key);
+        }
+        QCOMPARE(manualKeys(), program);
+        const QString readme = readmeTable();
+        QVERIFY(!readme.isEmpty());
+        for (const QString& key : program) {
+            QVERIFY2(readme.contains(key), qPrintable("README's table does not name " + key));
+        }
     }
 
     void toolTipsTellTheKeys_data() {

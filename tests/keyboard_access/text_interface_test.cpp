@@ -453,9 +453,9 @@ class TextInterfaceTest : public QObject {
         QFETCH(QString, zahl2);
         QFETCH(Rechenart, rechenart);
         TVerlaufPanel* panel = fixture.form->VerlaufPanel;
-        const std::string ergebnis = rechenart == Rechenart::Differenz ? "444"
-                                     : rechenart == Rechenart::Produkt ? "106"
-                                                                       : "176  Rest 2";
+        const Ergebnis ergebnis = rechenart == Rechenart::Differenz ? Ergebnis{"444"}
+                                  : rechenart == Rechenart::Produkt ? Ergebnis{"106"}
+                                                                    : Ergebnis{"176", "2"};
         panel->hinzufuegen({zahl1.toStdString(), zahl2.toStdString(), rechenart, basis, ergebnis});
         if (!panel->isVisible()) {
             QTest::keyClick(fixture.form.get(), Qt::Key_H, Qt::ControlModifier);

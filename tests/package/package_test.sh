@@ -98,7 +98,13 @@ man_errors=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/m
 [[ -z $man_errors ]] || fail "man reports: $man_errors"
 grep -q "^QUADRIVELMONTAXIER(1)" "$out/man.txt" || fail "the manual page does not show"
 keys_section=$(sed -n '/^KEYS/,/^MESSAGES/p' "$out/man.txt")
-for key in Ctrl+Plus Ctrl+Minus 'Ctrl+*' Ctrl+/ Return Enter Ctrl+H Alt+1 Alt+2 Delete F1 Alt+S Ctrl+Q; do
+# The keys in bold on the tag lines of the source's KEYS section, which keyboard_access_tests
+# holds against the program's own list: each one shows in the packaged page.
+source_page=$(dirname "$0")/../../data/quadrivelmontaxier.1.in
+mapfile -t keys < <(sed -n '/^\.SH KEYS/,/^\.SH MESSAGES/{/^\.TP/{n;s/^\.BR* //;s/ ", " /\n/g;p}}' \
+    "$source_page")
+(( ${#keys[@]} > 10 )) || fail "no keys found in $source_page"
+for key in "${keys[@]}"; do
     grep -qF -- "$key" <<<"$keys_section" ||
         fail "the manual page's KEYS section does not name $key"
 done

@@ -4,6 +4,7 @@
 #include "RechenwegMemo.h"
 
 #include "ScreenReader.h"
+#include "Wortlaut.h"
 
 #include "rechenweg.h"
 
@@ -232,7 +233,7 @@ class RechenwegMemoTest : public QObject {
             const QString zeile = memo.document()->findBlockByNumber(i).text();
             const Zeile& erwartet = zeilen[static_cast<std::size_t>(i)];
             QCOMPARE(zeile, fromUtf8(erwartet.text));
-            const QString wort = fromUtf8(zeilenart(erwartet.art));
+            const QString wort = zeilenart(erwartet.art);
             QCOMPARE(gelesenZeilen[i],
                      erwartet.art == Art::Strich
                          ? u"Strich"_s

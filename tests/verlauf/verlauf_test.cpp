@@ -218,7 +218,7 @@ class VerlaufTest : public QObject {
         QCOMPARE(list()->item(999)->text(), QStringLiteral("2 + 0 = 2 (Basis 10)"));
         // The list and the entries behind it stay in step: the last row takes back its own value.
         list()->setCurrentRow(999);
-        QCOMPARE(panel()->gewaehlt()->ergebnis, std::string("2"));
+        QCOMPARE(panel()->gewaehlt()->ergebnis.zahl, std::string("2"));
     }
 
     void basesText_data() {

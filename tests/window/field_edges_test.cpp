@@ -3,6 +3,7 @@
 // the base field's rule, why a failed check failed and where it shows, the arrows of a result
 // wider than its field, the Ctrl keys' command at once, and Qt's own words in German.
 #include "Edit.h"
+#include "OverflowSigns.h"
 #include "QuadrivelmontaxierUnit.h"
 #include "Refusal.h"
 #include "SpeedButton.h"
@@ -16,9 +17,11 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
@@ -28,6 +31,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QtMath>
 
@@ -755,13 +759,17 @@ class FieldEdgesTest : public QObject {
         QCOMPARE(result->hiddenText(), (HiddenText{.before = false, .after = true}));
 
         const QColor text = result->palette().color(QPalette::Text);
+        // The arrow's own width; the margin on the right may be wider, to end the view where a
+        // digit begins.
+        const int arrow = signMargin(QFontMetricsF(result->font()));
         const int margin = result->textMargins().right();
-        QVERIFY(margin >= 3);
+        QVERIFY(arrow >= 3);
+        QVERIFY(margin >= arrow);
         QCOMPARE(result->textMargins().left(), 0);
         const int frame =
             result->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, result);
         const int right = result->width() - frame - margin;
-        QVERIFY(inkedColumns(start, right, margin, text) >= margin / 2);
+        QVERIFY(inkedColumns(start, right, margin, text) >= arrow / 2);
         QCOMPARE(inkedColumns(start, frame, 2, text), 0);
 
         // The first 18 digits, from the field's left, as the operand field shows 19 nines.
@@ -782,8 +790,8 @@ class FieldEdgesTest : public QObject {
         QCoreApplication::processEvents();
         const QImage end = result->grab().toImage();
         QCOMPARE(result->hiddenText(), (HiddenText{.before = true, .after = false}));
-        QCOMPARE(result->textMargins().left(), margin);
-        QVERIFY(inkedColumns(end, frame, margin, text) >= margin / 2);
+        QCOMPARE(result->textMargins().left(), arrow);
+        QVERIFY(inkedColumns(end, frame, arrow, text) >= arrow / 2);
 
         // A result that fits shows no arrow and keeps no margin.
         typeInto(form().Zahl1Edit, "12");
@@ -794,6 +802,72 @@ class FieldEdgesTest : public QObject {
         result->grab();
         QCOMPARE(result->hiddenText(), HiddenText{});
         QCOMPARE(result->textMargins(), QMargins());
+    }
+
+    // At any desktop font the result field shows whole digits before its arrow and nothing of
+    // the next: what it shows up to the arrow's margin is what a field as wide as the whole
+    // result shows of the digits that fit, and those fill the field to within a digit.
+    void wholeDigitsBeforeTheArrow_data() {
+        QTest::addColumn<int>("points");
+        for (int points : {7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 28, 32, 40}) {
+            QTest::addRow("%d pt", points) << points;
+        }
+    }
+
+    void wholeDigitsBeforeTheArrow() {
+        QFETCH(int, points);
+        fixture.stop();
+        QVERIFY(fixture.start(QFont(QStringLiteral("DejaVu Sans"), points)));
+        setBase(10);
+        typeInto(form().Zahl1Edit, QStringLiteral("98765432109876543210"));
+        typeInto(form().Zahl2Edit, QStringLiteral("12345678901234567890"));
+        form().MalSpeedButton->click();
+        Edit* result = form().ErgebnisEdit;
+        form().StellenwertSpinEdit->setFocus(); // no caret in the fields
+        QCoreApplication::processEvents();
+        const QString digits = result->text();
+        QCOMPARE(digits.size(), 40);
+        QCOMPARE(result->hiddenText(), (HiddenText{.before = false, .after = true}));
+        const QImage shown = result->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        // The text's view: the field's contents as the style places them, less the margins.
+        QStyleOptionFrame option;
+        option.initFrom(result);
+        option.lineWidth =
+            result->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, result);
+        option.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
+        const QRect area =
+            result->style()->subElementRect(QStyle::SE_LineEditContents, &option, result);
+        const QRect view(0, 0, area.right() + 1 - result->textMargins().right(), shown.height());
+        const QColor text = result->palette().color(QPalette::Text);
+
+        QLineEdit wide;
+        wide.setFont(result->font());
+        wide.setPalette(result->palette());
+        wide.setReadOnly(true);
+        wide.resize(result->width() * 4, result->height());
+        wide.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wide));
+        auto firstDigits = [&](qsizetype count) {
+            wide.setText(digits.left(count));
+            return wide.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        // Ink of the digits past the view's end: a digit that is not whole inside it.
+        auto beyondView = [&](const QImage& digitsShown) {
+            return inkedColumns(digitsShown, view.width(), shown.width() - view.width(), text);
+        };
+        qsizetype whole = 0;
+        for (; whole < digits.size(); ++whole) {
+            const QImage reference = firstDigits(whole);
+            if (reference.copy(view) == shown.copy(view) && beyondView(reference) == 0) {
+                break;
+            }
+        }
+        QVERIFY2(whole < digits.size(), "the field shows a part of a digit");
+        // One digit more would not fit whole.
+        const QImage more = firstDigits(whole + 1);
+        QVERIFY2(beyondView(more) > 0,
+                 qPrintable(QStringLiteral("%1 whole digits leave room for one more").arg(whole)));
     }
 
     // Whenever a text does not fit, so that the field scrolls it, an arrow shows where the rest

@@ -1,41 +1,117 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The button pictures as a screen of a given device pixel ratio gets them, read off their pixels
-// on light and dark button faces: drawn at that ratio's own pixels, and the division sign's gaps
-// showing the face, so that it never reads as a plus.
-#include "ButtonPictureEngine.h"
+// The four picture buttons of the real window as the desktop's style paints them, on the scheme
+// the desktop gives and at the screen's scale (picture_test.sh runs this under several of each)
+// and on dark and high-contrast palettes over it, each button painted at the screen's pixels
+// once with its picture and once without. What differs between the two is the sign's ink, its red
+// and any edge; the rest is the face as the style paints it. The ink is read as a person sees it:
+// how many separate parts it has, whether it stays close around the red, and how much it stands out
+// from the face where the two meet.
 #include "ButtonPictures.h"
-#include "picture_pixels.h"
+#include "form_fixture.h"
+#include "ink_parts.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QColor>
+#include <QDir>
 #include <QIcon>
 #include <QImage>
 #include <QPalette>
-#include <QPixmap>
+#include <QRect>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
-struct Face {
-    const char* name;
-    QColor button;
-    QColor buttonText;
+struct Painted {
+    QImage shown;          // the button with its picture
+    std::vector<bool> ink; // where it differs from the button without
+    int width = 0;
+    int height = 0;
+    bool inkAt(int x, int y) const {
+        return x >= 0 && y >= 0 && x < width && y < height &&
+               ink[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+    }
+    bool redAt(int x, int y) const { return inkAt(x, y) && shown.pixel(x, y) == qRgb(255, 0, 0); }
 };
 
-// "darker" is qt6ct's colour scheme of that name (its Button and ButtonText), on which an
-// outline once filled the division sign's gaps.
-const Face faces[] = {
-    {"light", QColor(0xef, 0xef, 0xef), Qt::black},
-    {"dark", QColor(0x35, 0x35, 0x35), Qt::white},
-    {"darker", QColor(0x42, 0x42, 0x45), Qt::white},
+QImage rendered(QAbstractButton* button) {
+    const qreal scale = button->devicePixelRatioF();
+    QImage image(button->size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(button->palette().color(QPalette::Button));
+    button->render(&image);
+    return image;
+}
+
+Painted paint(QAbstractButton* button) {
+    Painted painted;
+    painted.shown = rendered(button);
+    const QIcon picture = button->icon();
+    button->setIcon(QIcon());
+    const QImage face = rendered(button);
+    button->setIcon(picture);
+    painted.width = face.width();
+    painted.height = face.height();
+    painted.ink.resize(std::size_t(face.width()) * std::size_t(face.height()));
+    for (int y = 0; y < face.height(); ++y) {
+        for (int x = 0; x < face.width(); ++x) {
+            painted.ink[std::size_t(y) * std::size_t(face.width()) + std::size_t(x)] =
+                painted.shown.pixel(x, y) != face.pixel(x, y);
+        }
+    }
+    return painted;
+}
+
+struct Sign {
+    const char* button;
+    int parts;
 };
 
-QImage picture(Rechenzeichen zeichen, const QPalette& palette, qreal scale) {
-    const QPixmap pixmap = buttonPicture(zeichen, palette).pixmap(QSize(16, 16), scale);
-    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+constexpr Sign signs[] = {{"PlusSpeedButton", 1},
+                          {"MinusSpeedButton", 1},
+                          {"MalSpeedButton", 1},
+                          {"DurchSpeedButton", 3}};
+
+// Palettes over the desktop's: a dark one and the two high-contrast ones.
+std::optional<QPalette> paletteNamed(const QString& name) {
+    auto made = [](QColor face, QColor text) {
+        QPalette palette(face);
+        palette.setColor(QPalette::ButtonText, text);
+        palette.setColor(QPalette::WindowText, text);
+        palette.setColor(QPalette::Text, text);
+        return palette;
+    };
+    if (name == u"dark") {
+        return made(QColor(0x35, 0x35, 0x35), Qt::white);
+    }
+    if (name == u"high contrast, black") {
+        return made(Qt::black, Qt::white);
+    }
+    if (name == u"high contrast, white") {
+        return made(Qt::white, Qt::black);
+    }
+    return std::nullopt;
+}
+
+double meanLightness(const QImage& image, const Painted& painted) {
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < painted.height; ++y) {
+        for (int x = 0; x < painted.width; ++x) {
+            if (!painted.inkAt(x, y)) {
+                sum += QColor(image.pixel(x, y)).lightnessF();
+                ++count;
+            }
+        }
+    }
+    return count > 0 ? sum / count : 0;
 }
 
 } // namespace
@@ -43,53 +119,118 @@ QImage picture(Rechenzeichen zeichen, const QPalette& palette, qreal scale) {
 class PictureTest : public QObject {
     Q_OBJECT
 
+  private:
+    FormFixture fixture;
+    QPalette desktopPalette;
+
   private slots:
-    void picturesAtEveryScale_data() {
-        QTest::addColumn<QColor>("face");
-        QTest::addColumn<QColor>("text");
-        QTest::addColumn<qreal>("scale");
-        for (const Face& face : faces) {
-            for (qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0}) {
-                QTest::addRow("%s, scale %g", face.name, scale)
-                    << face.button << face.buttonText << scale;
-            }
+    void initTestCase() { desktopPalette = QApplication::palette(); }
+
+    void cleanup() {
+        fixture.stop();
+        QApplication::setPalette(desktopPalette);
+    }
+
+    void signsKeepTheirShape_data() {
+        QTest::addColumn<QString>("palette");
+        for (const char* palette :
+             {"desktop", "dark", "high contrast, black", "high contrast, white"}) {
+            QTest::newRow(palette) << QString::fromLatin1(palette);
         }
     }
 
-    void picturesAtEveryScale() {
-        QFETCH(QColor, face);
-        QFETCH(QColor, text);
-        QFETCH(qreal, scale);
-        QPalette palette;
-        palette.setColor(QPalette::Button, face);
-        palette.setColor(QPalette::ButtonText, text);
+    void signsKeepTheirShape() {
+        QFETCH(QString, palette);
+        if (const auto over = paletteNamed(palette)) {
+            QApplication::setPalette(*over);
+        }
+        QVERIFY(fixture.start());
+        for (const Sign& sign : signs) {
+            auto* button = fixture.control<QAbstractButton>(QString::fromLatin1(sign.button));
+            const qreal scale = button->devicePixelRatioF();
+            const Painted painted = paint(button);
+            const QString where = QStringLiteral("%1, %2 px picture")
+                                      .arg(sign.button)
+                                      .arg(int(std::lround(button->iconSize().width() * scale)));
 
-        const QImage durch = picture(Rechenzeichen::durch, palette, scale);
-        const QImage plus = picture(Rechenzeichen::plus, palette, scale);
-        // Drawn for the screen's own pixels, not a picture of another ratio scaled to it: every
-        // pixel is either the ground or fully drawn, none smeared between them.
-        const int pixels = int(std::lround(16 * scale));
-        QCOMPARE(durch.size(), QSize(pixels, pixels));
-        QCOMPARE(durch.devicePixelRatio(), scale);
-        int gaps = 0;
-        for (int y = 0; y < pixels; ++y) {
-            for (int x = 0; x < pixels; ++x) {
-                const QRgb pixel = durch.pixel(x, y);
-                QVERIFY2(
-                    qAlpha(pixel) == 0 || qAlpha(pixel) == 255,
-                    qPrintable(
-                        QStringLiteral("alpha %1 at %2, %3").arg(qAlpha(pixel)).arg(x).arg(y)));
-                if (inGap(durch, x, y)) {
-                    ++gaps;
-                    QVERIFY2(qAlpha(pixel) == 0,
-                             qPrintable(QStringLiteral("gap filled at %1, %2").arg(x).arg(y)));
-                    QVERIFY(isSignRed(plus, x, y));
+            // The desktop's scheme is the one picture_test.sh asked for, not a fallback.
+            const QByteArray expected = qgetenv("PICTURE_FACE");
+            if (palette == u"desktop" && !expected.isEmpty()) {
+                const double lightness = meanLightness(painted.shown, painted);
+                QVERIFY2(expected == "dark" ? lightness < 0.4 : lightness > 0.6,
+                         qPrintable(QStringLiteral("face lightness %1, expected %2")
+                                        .arg(lightness)
+                                        .arg(QString::fromLatin1(expected))));
+            }
+
+            const QRect area(0, 0, painted.width, painted.height);
+            const auto ink = inkParts(area, [&](int x, int y) { return painted.inkAt(x, y); });
+            const auto red = inkParts(area, [&](int x, int y) { return painted.redAt(x, y); });
+            QVERIFY2(int(ink.size()) == sign.parts,
+                     qPrintable(QStringLiteral("%1: %2 parts of ink").arg(where).arg(ink.size())));
+            QVERIFY2(red.size() == ink.size(),
+                     qPrintable(QStringLiteral("%1: %2 parts of red").arg(where).arg(red.size())));
+            if (sign.parts == 3) {
+                // A dot above the bar and one below it, each much narrower than the bar.
+                std::vector<QRect> ordered = ink;
+                std::sort(ordered.begin(), ordered.end(),
+                          [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+                QVERIFY2(ordered[0].bottom() < ordered[1].top() &&
+                             ordered[1].bottom() < ordered[2].top(),
+                         qPrintable(where));
+                QVERIFY2(2 * ordered[0].width() < ordered[1].width() &&
+                             2 * ordered[2].width() < ordered[1].width(),
+                         qPrintable(where));
+            }
+
+            // The ink keeps close around the red, so it has the red's shape: no more than an
+            // edge of a sixteenth of the picture, the face between the arms and in the gaps.
+            const int edge =
+                std::max(1, int(std::ceil(button->iconSize().width() * scale / buttonPictureSize)));
+            int meetings = 0;
+            for (int y = 0; y < painted.height; ++y) {
+                for (int x = 0; x < painted.width; ++x) {
+                    if (!painted.inkAt(x, y)) {
+                        continue;
+                    }
+                    bool nearRed = false;
+                    for (int dy = -edge; dy <= edge && !nearRed; ++dy) {
+                        for (int dx = -edge; dx <= edge && !nearRed; ++dx) {
+                            nearRed = painted.redAt(x + dx, y + dy);
+                        }
+                    }
+                    QVERIFY2(nearRed, qPrintable(QStringLiteral("%1: ink at %2, %3 far from red")
+                                                     .arg(where)
+                                                     .arg(x)
+                                                     .arg(y)));
+                    // Where ink meets the face, it stands out by 3:1, as the web's
+                    // accessibility guidelines ask of graphics that carry meaning.
+                    const QColor ink(painted.shown.pixel(x, y));
+                    for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                        if (painted.inkAt(x + dx, y + dy) || !painted.shown.valid(x + dx, y + dy)) {
+                            continue;
+                        }
+                        ++meetings;
+                        const QColor face(painted.shown.pixel(x + dx, y + dy));
+                        const double ratio = contrastRatio(ink, face);
+                        QVERIFY2(ratio >= 3.0,
+                                 qPrintable(QStringLiteral("%1: %2:1 at %3, %4 (%5 on %6)")
+                                                .arg(where)
+                                                .arg(ratio, 0, 'f', 2)
+                                                .arg(x)
+                                                .arg(y)
+                                                .arg(ink.name(), face.name())));
+                    }
                 }
             }
+            QVERIFY(meetings > 0);
+            const QString saved = qEnvironmentVariable("PICTURE_SAVE");
+            if (!saved.isEmpty()) {
+                QDir().mkpath(saved);
+                painted.shown.save(QStringLiteral("%1/%2 %3 %4.png")
+                                       .arg(saved, palette, QString::number(scale), sign.button));
+            }
         }
-        // Two gaps, each across the dot's width and at least a pixel high.
-        QVERIFY2(gaps >= 2 * 3, qPrintable(QString::number(gaps)));
-        QVERIFY(onFace(durch, face) != onFace(plus, face));
     }
 };
 

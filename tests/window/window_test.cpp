@@ -1208,11 +1208,8 @@ class WindowTest : public QObject {
         QFETCH(QColor, text);
         QFETCH(int, pixels);
 
-        QPalette palette;
-        palette.setColor(QPalette::Button, face);
-        palette.setColor(QPalette::ButtonText, text);
         for (Rechenzeichen zeichen : allSigns) {
-            const QImage image = drawButtonPicture(zeichen, pixels, 1, palette);
+            const QImage image = drawButtonPicture(zeichen, pixels, ButtonFace{{face}, text});
             verifyEdgeContrast(image, face);
         }
     }
@@ -1242,7 +1239,8 @@ class WindowTest : public QObject {
     void picturesAreSymmetric() {
         QFETCH(int, pixels);
         for (Rechenzeichen zeichen : allSigns) {
-            const QImage image = drawButtonPicture(zeichen, pixels, 1, QPalette(Qt::white));
+            const QImage image =
+                drawButtonPicture(zeichen, pixels, ButtonFace{{Qt::white}, Qt::black});
             QRect box;
             for (int y = 0; y < image.height(); ++y) {
                 for (int x = 0; x < image.width(); ++x) {
@@ -1296,8 +1294,8 @@ class WindowTest : public QObject {
     void picturesAtTheDesignSize() {
         QFETCH(int, sign);
         QFETCH(QStringList, rows);
-        const QImage image =
-            drawButtonPicture(Rechenzeichen(sign), 16, 1, QPalette(QColor(0xef, 0xef, 0xef)));
+        const QImage image = drawButtonPicture(Rechenzeichen(sign), 16,
+                                               ButtonFace{{QColor(0xef, 0xef, 0xef)}, Qt::black});
         QStringList drawn;
         for (int y = 0; y < 16; ++y) {
             QString row;

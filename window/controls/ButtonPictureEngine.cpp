@@ -10,10 +10,10 @@
 #include <QString>
 
 #include <algorithm>
-#include <cmath>
+#include <utility>
 
-ButtonPictureEngine::ButtonPictureEngine(Rechenzeichen zeichen, const QPalette& palette)
-    : zeichen(zeichen), palette(palette) {}
+ButtonPictureEngine::ButtonPictureEngine(Rechenzeichen zeichen, ButtonFace face)
+    : zeichen(zeichen), face(std::move(face)) {}
 
 // The buttons are never disabled, so every mode and state shows the same picture.
 void ButtonPictureEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
@@ -29,24 +29,22 @@ QPixmap ButtonPictureEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::
 }
 
 QPixmap ButtonPictureEngine::scaledPixmap(const QSize& size, QIcon::Mode /*mode*/,
-                                          QIcon::State /*state*/, qreal scale) {
+                                          QIcon::State /*state*/, qreal /*scale*/) {
     const int pixels = std::min(size.width(), size.height());
     if (pixels <= 0) {
         return {};
     }
-    // The outline grows with the ratio as the sign does, so it is as thin on every screen.
-    const int outline = std::max(1, int(std::lround(scale)));
-    return QPixmap::fromImage(drawButtonPicture(zeichen, pixels, outline, palette));
+    return QPixmap::fromImage(drawButtonPicture(zeichen, pixels, face));
 }
 
 QIconEngine* ButtonPictureEngine::clone() const {
-    return new ButtonPictureEngine(zeichen, palette);
+    return new ButtonPictureEngine(zeichen, face);
 }
 
 QString ButtonPictureEngine::key() const {
     return QStringLiteral("ButtonPictureEngine");
 }
 
-QIcon buttonPicture(Rechenzeichen zeichen, const QPalette& palette) {
-    return QIcon(new ButtonPictureEngine(zeichen, palette));
+QIcon buttonPicture(Rechenzeichen zeichen, const ButtonFace& face) {
+    return QIcon(new ButtonPictureEngine(zeichen, face));
 }

@@ -8,11 +8,10 @@
 
 #include <QIcon>
 #include <QIconEngine>
-#include <QPalette>
 
 class ButtonPictureEngine : public QIconEngine {
   public:
-    ButtonPictureEngine(Rechenzeichen zeichen, const QPalette& palette);
+    ButtonPictureEngine(Rechenzeichen zeichen, ButtonFace face);
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
@@ -24,8 +23,8 @@ class ButtonPictureEngine : public QIconEngine {
 
   private:
     Rechenzeichen zeichen;
-    QPalette palette;
+    ButtonFace face;
 };
 
-// The sign's picture for a button of the palette's face, at any size.
-QIcon buttonPicture(Rechenzeichen zeichen, const QPalette& palette);
+// The sign's picture for a button of that face, at any size.
+QIcon buttonPicture(Rechenzeichen zeichen, const ButtonFace& face);

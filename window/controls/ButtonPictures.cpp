@@ -3,12 +3,11 @@
 
 #include <QColor>
 #include <QImage>
-#include <QPalette>
+#include <QList>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -41,66 +40,21 @@ double luminance(const QColor& colour) {
            0.0722 * channel(rgb.blueF());
 }
 
-QColor outlineColour(const QColor& face, const QColor& text) {
-    if (contrastRatio(text, face) >= minimumContrast) {
-        return text;
+double leastContrast(const QColor& colour, const QList<QColor>& face) {
+    double least = 21;
+    for (const QColor& shown : face) {
+        least = std::min(least, contrastRatio(colour, shown));
     }
-    // Black or white always reaches 4.5 against one of them.
-    return contrastRatio(Qt::black, face) >= contrastRatio(Qt::white, face) ? QColor(Qt::black)
-                                                                            : QColor(Qt::white);
+    return least;
 }
 
-// Numbers the sign's separate parts (the division sign has three): each pixel of the sign gets
-// its part's number from 1, every other pixel 0.
-std::vector<int> signParts(const std::vector<bool>& sign, int pixels) {
-    std::vector<int> parts(sign.size(), 0);
-    int count = 0;
-    for (std::size_t start = 0; start < sign.size(); ++start) {
-        if (!sign[start] || parts[start] != 0) {
-            continue;
-        }
-        parts[start] = ++count;
-        std::vector<std::size_t> open{start};
-        while (!open.empty()) {
-            const std::size_t at = open.back();
-            open.pop_back();
-            const int x = int(at % std::size_t(pixels));
-            const int y = int(at / std::size_t(pixels));
-            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-                const int u = x + dx;
-                const int v = y + dy;
-                if (u < 0 || v < 0 || u >= pixels || v >= pixels) {
-                    continue;
-                }
-                const std::size_t next = std::size_t(v) * std::size_t(pixels) + std::size_t(u);
-                if (sign[next] && parts[next] == 0) {
-                    parts[next] = count;
-                    open.push_back(next);
-                }
-            }
-        }
+QColor edgeColour(const ButtonFace& face) {
+    if (leastContrast(face.text, face.colours) >= minimumContrast) {
+        return face.text;
     }
-    return parts;
-}
-
-// Whether an empty pixel lies in a gap of the sign: two different parts of it above and below,
-// or left and right. An outline there would fill the gap, and the division sign would read as a
-// plus; the gap shows the button face instead.
-bool betweenParts(const std::vector<int>& parts, int pixels, int x, int y) {
-    auto part = [&](int u, int v) {
-        return parts[std::size_t(v) * std::size_t(pixels) + std::size_t(u)];
-    };
-    auto firstPart = [&](int dx, int dy) {
-        for (int u = x + dx, v = y + dy; u >= 0 && v >= 0 && u < pixels && v < pixels;
-             u += dx, v += dy) {
-            if (part(u, v) != 0) {
-                return part(u, v);
-            }
-        }
-        return 0;
-    };
-    auto apart = [](int a, int b) { return a != 0 && b != 0 && a != b; };
-    return apart(firstPart(0, -1), firstPart(0, 1)) || apart(firstPart(-1, 0), firstPart(1, 0));
+    return leastContrast(Qt::black, face.colours) >= leastContrast(Qt::white, face.colours)
+               ? QColor(Qt::black)
+               : QColor(Qt::white);
 }
 
 } // namespace
@@ -126,49 +80,76 @@ bool imZeichen(Rechenzeichen zeichen, int x, int y) {
     return false;
 }
 
-QImage drawButtonPicture(Rechenzeichen zeichen, int pixels, int outlinePixels,
-                         const QPalette& palette) {
-    QImage image(pixels, pixels, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
+QImage drawButtonPicture(Rechenzeichen zeichen, int pixels, const ButtonFace& face) {
     // The sign keeps its share of the picture and its place one cell in from the top left.
     const int signPixels =
         std::max(1, int(std::lround(pixels * double(signCells) / buttonPictureSize)));
     const int offset = int(std::lround(pixels / double(buttonPictureSize)));
+    const int edge = std::max(1, pixels / buttonPictureSize);
+    const bool edged =
+        !face.colours.isEmpty() && leastContrast(signColour, face.colours) < minimumContrast;
     std::vector<bool> sign(std::size_t(pixels) * std::size_t(pixels), false);
+    auto at = [&](int x, int y) { return std::size_t(y) * std::size_t(pixels) + std::size_t(x); };
     auto inSign = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < pixels && y < pixels &&
-               sign[std::size_t(y) * std::size_t(pixels) + std::size_t(x)];
+        return x >= 0 && y >= 0 && x < pixels && y < pixels && sign[at(x, y)];
     };
-    for (int v = 0; v < signPixels && offset + v < pixels; ++v) {
-        for (int u = 0; u < signPixels && offset + u < pixels; ++u) {
-            if (imZeichen(zeichen, cellOf(u, signPixels), cellOf(v, signPixels))) {
-                sign[std::size_t(offset + v) * std::size_t(pixels) + std::size_t(offset + u)] =
-                    true;
-                image.setPixelColor(offset + u, offset + v, signColour);
+    // The grid's cell of each of the sign's pixels; pixels outside the sign get a cell off it.
+    auto cell = [&](int pixel) {
+        const int inside = pixel - offset;
+        return inside >= 0 && inside < signPixels ? cellOf(inside, signPixels) : -1;
+    };
+    for (int y = 0; y < pixels; ++y) {
+        for (int x = 0; x < pixels; ++x) {
+            sign[at(x, y)] = imZeichen(zeichen, cell(x), cell(y));
+        }
+    }
+    if (edged && zeichen == Rechenzeichen::durch) {
+        // Edge, face and edge between a dot and the bar: the dots move out and grow no higher
+        // than they are wide.
+        int barTop = offset;
+        while (barTop < pixels && !onBar(cell(barTop))) {
+            ++barTop;
+        }
+        int stemWidth = 0;
+        for (int x = 0; x < pixels; ++x) {
+            stemWidth += onBar(cell(x)) ? 1 : 0;
+        }
+        const int gap = 3 * edge;
+        const int dotBottom = barTop - gap; // one past the dot
+        const int dotHeight = std::max(1, std::min(stemWidth, dotBottom - offset));
+        const int mirror = 2 * offset + signPixels - 1;
+        for (int y = 0; y < pixels; ++y) {
+            if (onBar(cell(y))) {
+                continue;
+            }
+            const int upper = y <= mirror - y ? y : mirror - y;
+            const bool dotRow = upper >= dotBottom - dotHeight && upper < dotBottom;
+            for (int x = 0; x < pixels; ++x) {
+                sign[at(x, y)] = dotRow && onBar(cell(x));
             }
         }
     }
 
-    const QColor face = palette.color(QPalette::Active, QPalette::Button);
-    if (contrastRatio(signColour, face) >= minimumContrast) {
-        return image;
-    }
-    const QColor outline =
-        outlineColour(face, palette.color(QPalette::Active, QPalette::ButtonText));
-    const std::vector<int> parts = signParts(sign, pixels);
+    QImage image(pixels, pixels, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    const QColor outside = edgeColour(face);
     for (int y = 0; y < pixels; ++y) {
         for (int x = 0; x < pixels; ++x) {
-            if (inSign(x, y) || betweenParts(parts, pixels, x, y)) {
+            if (inSign(x, y)) {
+                image.setPixelColor(x, y, signColour);
+                continue;
+            }
+            if (!edged) {
                 continue;
             }
             bool near = false;
-            for (int dy = -outlinePixels; dy <= outlinePixels && !near; ++dy) {
-                for (int dx = -outlinePixels; dx <= outlinePixels && !near; ++dx) {
+            for (int dy = -edge; dy <= edge && !near; ++dy) {
+                for (int dx = -edge; dx <= edge && !near; ++dx) {
                     near = inSign(x + dx, y + dy);
                 }
             }
             if (near) {
-                image.setPixelColor(x, y, outline);
+                image.setPixelColor(x, y, outside);
             }
         }
     }

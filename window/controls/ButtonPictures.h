@@ -3,9 +3,10 @@
 // on a bar three pixels high, at any size and for any button face.
 #pragma once
 
+#include "ButtonFace.h"
+
 class QColor;
 class QImage;
-class QPalette;
 
 // The picture's side as designed, in pixels; the layout scales it with the window.
 inline constexpr int buttonPictureSize = 16;
@@ -18,12 +19,12 @@ enum class Rechenzeichen { plus, minus, mal, durch };
 // left to right and top to bottom.
 bool imZeichen(Rechenzeichen zeichen, int x, int y);
 
-// The sign on a transparent square of the given pixels, for a button of the palette's face: red,
-// and where red stands out too little from that face, outlined thinly in a colour that does,
-// around the sign but never into a gap between two of its parts. outlinePixels is the outline's
-// width.
-QImage drawButtonPicture(Rechenzeichen zeichen, int pixels, int outlinePixels,
-                         const QPalette& palette);
+// The sign on a transparent square of the given pixels, for a button of the given face: red,
+// and where red stands out too little from any colour of that face, with an edge on the outside
+// of each of its parts, in a colour that stands out from all of them, about a sixteenth of the
+// picture wide. The division sign then keeps its dots far enough from the bar for the face to
+// show between their edges all round.
+QImage drawButtonPicture(Rechenzeichen zeichen, int pixels, const ButtonFace& face);
 
 // The contrast ratio of two colours as the web's accessibility guidelines define it, 1 to 21.
 double contrastRatio(const QColor& a, const QColor& b);

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CheckReason.h"
 
+#include "counting.h"
+
 #include <QStringView>
 #include <QTextBoundaryFinder>
 
 namespace {
 
+// The arithmetic's own rule, so that the reason names the character the check refused.
 bool isDigitOf(char32_t code, int base) {
-    return code >= U'0' && code < U'0' + char32_t(base);
+    return code <= 0xFF && istZiffer(static_cast<unsigned char>(code), base);
 }
 
 QString codeName(char32_t code) {

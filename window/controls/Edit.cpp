@@ -237,9 +237,10 @@ QRect Edit::textArea() const {
 
 void Edit::keepRoomForSigns() {
     const QFontMetricsF metrics(font());
-    const int margin =
-        needsSigns(metrics.horizontalAdvance(text()), textArea().width()) ? signMargin(metrics) : 0;
-    const QMargins wanted(roomBefore ? margin : 0, 0, margin, 0);
+    const int width = textArea().width();
+    const bool signs = needsSigns(metrics.horizontalAdvance(text()), width);
+    const int before = signs && roomBefore ? signMargin(metrics) : 0;
+    const QMargins wanted(before, 0, signs ? rightSignMargin(metrics, text(), width) : 0, 0);
     if (textMargins() != wanted) {
         setTextMargins(wanted);
     }
@@ -266,7 +267,7 @@ void Edit::paintEvent(QPaintEvent* event) {
         QMetaObject::invokeMethod(this, &Edit::keepRoomForSigns, Qt::QueuedConnection);
     }
     paintSigns(painter, {.before = hidden.before && margins.left() > 0, .after = hidden.after},
-               view, margins.right(), palette().color(QPalette::Text));
+               view, signMargin(metrics), palette().color(QPalette::Text));
     if (isMarked()) {
         // Over the field's own frame, whole pixels, whatever the style draws there.
         const QRect all = rect();

@@ -15,9 +15,11 @@ namespace {
 // Less than a pixel beyond the view is rounding, not a hidden character.
 constexpr qreal tolerance = 0.5;
 
-// The line edit keeps this much room inside its text area on either side, and one pixel more for
-// the caret, before it starts to scroll.
-constexpr int lineEditMargins = 2 * 2 + 1;
+// The line edit draws a text shown from its start this far in from the left of its text area.
+constexpr int lineEditIndent = 2;
+// It keeps that much room inside its text area on either side, and one pixel more for the
+// caret, before it starts to scroll.
+constexpr int lineEditMargins = 2 * lineEditIndent + 1;
 
 } // namespace
 
@@ -25,6 +27,22 @@ int signMargin(const QFontMetricsF& metrics) {
     // Three quarters of a digit: wide enough to see at once, narrow enough to cost at most one
     // digit.
     return std::max(3, int(std::ceil(metrics.horizontalAdvance(QLatin1Char('0')) * 0.75)));
+}
+
+int rightSignMargin(const QFontMetricsF& metrics, const QString& text, int textAreaWidth) {
+    const int least = signMargin(metrics);
+    // Where each character begins, from the start; the view ends before the first one that would
+    // not be whole, or at the text's end.
+    int end = lineEditIndent;
+    for (qsizetype shown = 1; shown <= text.size(); ++shown) {
+        const int next =
+            lineEditIndent + int(std::floor(metrics.horizontalAdvance(text.left(shown))));
+        if (next > textAreaWidth - least) {
+            break;
+        }
+        end = next;
+    }
+    return std::max(least, textAreaWidth - end);
 }
 
 bool needsSigns(qreal textWidth, int textAreaWidth) {

@@ -20,6 +20,11 @@ struct HiddenText {
 // How wide the margin for one arrow is, for the field's font.
 int signMargin(const QFontMetricsF& metrics);
 
+// The margin on the right for a text that needs the arrows, in a text area of that width: the
+// arrow's margin, widened so that the view ends where a character of the text, shown from its
+// start, begins. The field then shows whole characters only, never a sliver of the next.
+int rightSignMargin(const QFontMetricsF& metrics, const QString& text, int textAreaWidth);
+
 // Whether a text of this width needs the arrows' margins in a field whose text area, without
 // them, is this wide.
 bool needsSigns(qreal textWidth, int textAreaWidth);

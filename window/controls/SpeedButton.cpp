@@ -36,12 +36,12 @@ void SpeedButton::setPictureSize(int size) {
 }
 
 void SpeedButton::drawPicture() {
-    setIcon(picture(palette()));
+    setIcon(picture(*this));
 }
 
 void SpeedButton::changeEvent(QEvent* event) {
     QToolButton::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
         drawPicture();
     }
 }

@@ -11,14 +11,14 @@
 
 class QEvent;
 class QKeyEvent;
-class QPalette;
 
 class SpeedButton : public QToolButton {
     Q_OBJECT
 
   public:
-    // The picture for a button of the palette, which draws itself at whatever size is asked.
-    using Picture = std::function<QIcon(const QPalette& palette)>;
+    // The picture for the button as its style paints it, which draws itself at whatever size
+    // is asked.
+    using Picture = std::function<QIcon(const QToolButton& button)>;
 
     // keyName is the key as the tooltip spells it after "Strg+".
     SpeedButton(Picture picture, int pictureSize, const QString& name, Qt::Key key,
@@ -36,7 +36,8 @@ class SpeedButton : public QToolButton {
     void clickByKey();
 
   protected:
-    // A new palette, a dark theme for instance, gets a picture drawn for its button face.
+    // A new palette or style, a dark theme for instance, gets a picture drawn for its button
+    // face.
     void changeEvent(QEvent* event) override;
 
   private:

@@ -41,32 +41,30 @@ QRect scaled(QRect rect, qreal factor) {
             scaled(rect.height(), factor)};
 }
 
-void placeControls(const Steuerelemente& form, qreal factor) {
-    const int extra =
-        form.widenFields ? std::max(0, form.form->width() - form.form->minimumWidth()) : 0;
-    auto widened = [&](QRect design) { return scaled(design, factor).adjusted(0, 0, extra, 0); };
-    form.Zahl1Edit->setGeometry(widened(entwurf::Zahl1Edit));
-    form.Zahl2Edit->setGeometry(widened(entwurf::Zahl2Edit));
-    form.ErgebnisEdit->setGeometry(widened(entwurf::ErgebnisEdit));
-
+void placeControls(QWidget* form, const QList<Platz>& plaetze, bool widenFields, qreal factor) {
+    const int extra = widenFields ? std::max(0, form->width() - form->minimumWidth()) : 0;
     const int picture = scaled(buttonPictureSize, factor);
-    for (const auto& [button, design] :
-         {std::pair{form.PlusSpeedButton, entwurf::PlusSpeedButton},
-          std::pair{form.MinusSpeedButton, entwurf::MinusSpeedButton},
-          std::pair{form.MalSpeedButton, entwurf::MalSpeedButton},
-          std::pair{form.DurchSpeedButton, entwurf::DurchSpeedButton}}) {
-        button->setGeometry(scaled(design, factor));
-        button->setPictureSize(picture);
+    QList<std::pair<QLabel*, QRect>> captions; // after their buddies, whose place they need
+    for (const Platz& platz : plaetze) {
+        const QRect rect =
+            scaled(platz.entwurf, factor).adjusted(0, 0, platz.waechst ? extra : 0, 0);
+        if (auto* label = qobject_cast<QLabel*>(platz.control); label && label->buddy()) {
+            captions.append({label, rect});
+            continue;
+        }
+        platz.control->setGeometry(rect);
+        if (auto* button = qobject_cast<SpeedButton*>(platz.control)) {
+            button->setPictureSize(picture);
+        }
     }
-
-    const QRect base = scaled(entwurf::StellenwertSpinEdit, factor);
-    form.StellenwertSpinEdit->setGeometry(base);
     // Wider than designed only when the font's caption needs it, so it is never cut; such a
-    // caption starts further left rather than running into the base field.
-    const QRect label = scaled(entwurf::Label1, factor);
-    const int gap = std::max(4, scaled(4, factor));
-    const int labelWidth = std::max(label.width(), form.Label1->sizeHint().width());
-    const int labelLeft = std::max(0, std::min(label.left(), base.left() - gap - labelWidth));
-    form.Label1->setGeometry(labelLeft, label.top(), labelWidth,
-                             std::max(label.height(), form.Label1->sizeHint().height()));
+    // caption starts further left rather than running into its buddy.
+    for (const auto& [label, rect] : captions) {
+        const int gap = std::max(4, scaled(4, factor));
+        const int width = std::max(rect.width(), label->sizeHint().width());
+        const int left =
+            std::max(0, std::min(rect.left(), label->buddy()->geometry().left() - gap - width));
+        label->setGeometry(left, rect.top(), width,
+                           std::max(rect.height(), label->sizeHint().height()));
+    }
 }

@@ -3,6 +3,7 @@
 // high with digits 6 pixels wide, and the one factor that scales all of them to the font in use.
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -41,27 +42,18 @@ int scaled(int pixels, qreal factor);
 QSize scaled(QSize size, qreal factor);
 QRect scaled(QRect rect, qreal factor);
 
-class QLabel;
 class QWidget;
-class SpeedButton;
 
-// What the layout places, handed in by the window, which owns them.
-struct Steuerelemente {
-    QWidget* form;
-    QLabel* Label1;
-    QWidget* StellenwertSpinEdit;
-    QWidget* Zahl1Edit;
-    QWidget* Zahl2Edit;
-    SpeedButton* PlusSpeedButton;
-    SpeedButton* MinusSpeedButton;
-    SpeedButton* MalSpeedButton;
-    SpeedButton* DurchSpeedButton;
-    QWidget* ErgebnisEdit;
-    // Whether the window's width beyond its smallest goes to the three fields; else it is
-    // someone else's.
-    bool widenFields = true;
+// A control of the window and its rectangle as designed. A field grows to the right with the
+// window's width; a picture button gets its picture scaled; a caption (a label with a buddy) is
+// never cut, and starts further left rather than running into its buddy.
+struct Platz {
+    QWidget* control;
+    QRect entwurf;
+    bool waechst = false;
 };
 
-// Puts every control of the window where the design puts it, scaled by the factor; what the
-// window is wider than its smallest size widens the three fields to the right.
-void placeControls(const Steuerelemente& form, qreal factor);
+// Puts every control where the design puts it, scaled by the factor. What the window is wider
+// than its smallest size widens the growing fields, unless widenFields is false: then that width
+// is someone else's.
+void placeControls(QWidget* form, const QList<Platz>& plaetze, bool widenFields, qreal factor);

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ButtonFace.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
+#include <QRect>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionToolButton>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+// Room for the style's frame around the picture, so that what is read under it is face only.
+constexpr int frameRoom = 4;
+
+} // namespace
+
+ButtonFace paintedFace(const QToolButton& button) {
+    const QSize picture = button.iconSize();
+    const QSize size(std::max(button.width(), picture.width() + 2 * frameRoom),
+                     std::max(button.height(), picture.height() + 2 * frameRoom));
+    QStyleOptionToolButton option;
+    option.initFrom(&button);
+    option.rect = QRect(QPoint(0, 0), size);
+    option.subControls = QStyle::SC_ToolButton;
+    option.toolButtonStyle = Qt::ToolButtonIconOnly;
+    option.iconSize = picture;
+    const QRect under(
+        QPoint((size.width() - picture.width()) / 2, (size.height() - picture.height()) / 2),
+        picture);
+    const QStyle::State raised =
+        (option.state & ~(QStyle::State_Sunken | QStyle::State_MouseOver)) | QStyle::State_Raised;
+    QSet<QRgb> seen;
+    ButtonFace face;
+    // Not held down: that shows for the moment of the click only, and would give every light
+    // scheme's signs an edge that its raised face does not need.
+    for (const QStyle::State state : {raised, raised | QStyle::State_MouseOver}) {
+        option.state = state;
+        option.activeSubControls = QStyle::SC_None;
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(button.palette().color(QPalette::Button));
+        {
+            QPainter painter(&image);
+            button.style()->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, &button);
+        }
+        for (int y = under.top(); y <= under.bottom(); ++y) {
+            for (int x = under.left(); x <= under.right(); ++x) {
+                const QRgb colour = image.pixel(x, y);
+                if (!seen.contains(colour)) {
+                    seen.insert(colour);
+                    face.colours.append(QColor(colour));
+                }
+            }
+        }
+    }
+    face.text = button.palette().color(QPalette::ButtonText);
+    return face;
+}
