@@ -337,6 +337,16 @@ void TVerlaufPanel::auswahlZeigen() {
     aufteilen();
 }
 
+namespace {
+
+// The least height a splitter gives a widget that it may not collapse.
+int kleinsteHoehe(const QWidget* widget) {
+    return widget->minimumHeight() > 0 ? widget->minimumHeight()
+                                       : widget->minimumSizeHint().height();
+}
+
+} // namespace
+
 int TVerlaufPanel::listenHoehe(int breite) const {
     // Three entries as the list wraps them beside its scroll bar, each as high as the highest of
     // the first three, with the margins the style puts around an item's text.
@@ -367,7 +377,10 @@ int TVerlaufPanel::listenHoehe(int breite) const {
         }
         zeile = std::max(zeile, *hoehe);
     }
-    return 3 * (zeile + rand) + 2 * VerlaufListBox->frameWidth();
+    // The column's splitter gives no text less than its smallest size, taking what is missing
+    // from the others.
+    return std::max(3 * (zeile + rand) + 2 * VerlaufListBox->frameWidth(),
+                    kleinsteHoehe(VerlaufListBox));
 }
 
 int TVerlaufPanel::spaltenBreite(int panel) const {
@@ -378,9 +391,9 @@ int TVerlaufPanel::spaltenBreite(int panel) const {
 int TVerlaufPanel::textHoehe(int index, int breite) const {
     QWidget* text = Texte->widget(index);
     if (const auto* memo = qobject_cast<const ZeilenMemo*>(text)) {
-        return memo->ganzSichtbar(breite).height();
+        return std::max(memo->hoeheBei(breite), kleinsteHoehe(memo));
     }
-    return text->sizeHint().height();
+    return std::max(text->sizeHint().height(), kleinsteHoehe(text));
 }
 
 QSize TVerlaufPanel::bedarf(int breitestens) const {

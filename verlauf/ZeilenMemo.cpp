@@ -163,6 +163,16 @@ QSize ZeilenMemo::ganzSichtbar(int breite) const {
     return {aussen, rahmen + 2 * rand + 1 + mass.hoehe};
 }
 
+int ZeilenMemo::hoeheBei(int breite) const {
+    const int hoehe = ganzSichtbar(breite).height();
+    // The margin's words give way first: only a text wider than the whole memo scrolls.
+    if (lineWrapMode() != QPlainTextEdit::NoWrap || 2 * frameWidth() + textBreite() <= breite) {
+        return hoehe;
+    }
+    // As high as the scroll area lays out its bar.
+    return hoehe + horizontalScrollBar()->sizeHint().height();
+}
+
 void ZeilenMemo::randEinpassen() {
     // New margins resize the viewport, whose resize comes back here. With the scroll bars coming
     // and going as the text's room changes, that could go on for ever: it is fitted again here, a

@@ -52,6 +52,10 @@ class ZeilenMemo : public QPlainTextEdit {
     // words' margin beside the text: its own width for a text that is never wrapped, else the
     // given width, at which its lines wrap.
     QSize ganzSichtbar(int breite) const;
+    // The height, frame included, at which every line shows whole in a memo of the given width:
+    // a text that is never wrapped and is wider than that scrolls sideways, its scroll bar below
+    // the lines.
+    int hoeheBei(int breite) const;
 
   protected:
     QMimeData* createMimeDataFromSelection() const override;

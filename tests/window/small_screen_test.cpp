@@ -295,20 +295,48 @@ class SmallScreenTest : public QObject {
         QVERIFY(screenArea.contains(form->frameGeometry()));
         QVERIFY(way->document()->lastBlock().text().startsWith(QStringLiteral("Basis 2: ")));
         if (whole) {
-            // Known: where the column, not the working, sets the panel's height, the room asked
-            // for comes out a few pixels short, and the way and the bases each lack a line.
-            QEXPECT_FAIL("123 * 45 into base 2", "the column's room is a few pixels short",
-                         Continue);
             QTRY_COMPARE_WITH_TIMEOUT(way->verticalScrollBar()->maximum(), 0, 1000);
         } else {
             QTRY_VERIFY(way->verticalScrollBar()->maximum() > 0);
             QVERIFY(way->viewport()->height() > 0);
         }
-        QEXPECT_FAIL("123 * 45 into base 2", "the column's room is a few pixels short", Continue);
         QTRY_COMPARE_WITH_TIMEOUT(panel->BasenMemo->verticalScrollBar()->maximum(), 0, 1000);
         QVERIFY(way->geometry().top() > panel->BasenMemo->geometry().bottom());
         QListWidget* list = panel->VerlaufListBox;
         QVERIFY(list->viewport()->height() >= 3 * list->sizeHintForRow(0));
+    }
+
+    // Both 20-digit products in the list, the one of base 2 selected first and then the one of
+    // base 10: each time all nine base lines and the whole working show without scrolling, and
+    // the way below the bases gets what height the screen has left and scrolls the rest.
+    void browsingTheTwoLargestProducts() {
+        QVERIFY(fixture.start());
+        TQuadrivelmontaxierForm* form = fixture.form.get();
+        TVerlaufPanel* panel = form->VerlaufPanel;
+        multiply(10, QString(20, u'9'), QString(20, u'9'));
+        multiply(2, QString(20, u'1'), QString(20, u'1'));
+        QTest::keyClick(form->Zahl1Edit, Qt::Key_H, Qt::ControlModifier);
+        QListWidget* list = panel->VerlaufListBox;
+        ZeilenMemo* way = panel->UmrechnungswegMemo;
+        for (const int base : {2, 10}) {
+            QCOMPARE(panel->gewaehlt()->basis, base);
+            QVERIFY(screenArea.contains(form->frameGeometry()));
+            QTRY_COMPARE_WITH_TIMEOUT(panel->BasenMemo->verticalScrollBar()->maximum(), 0, 1000);
+            QCOMPARE(panel->BasenMemo->horizontalScrollBar()->maximum(), 0);
+            QCOMPARE(panel->BasenMemo->document()->blockCount(), 9);
+            QCOMPARE(panel->RechenwegMemo->verticalScrollBar()->maximum(), 0);
+            QCOMPARE(panel->RechenwegMemo->horizontalScrollBar()->maximum(), 0);
+            QCOMPARE(panel->RechenwegMemo->randGezeigt(), panel->RechenwegMemo->randBreite());
+            QVERIFY(list->viewport()->height() >= 3 * list->sizeHintForRow(0));
+            if (way->verticalScrollBar()->maximum() > 0) {
+                // Nothing more to give: the window as high as the screen, the way down to the
+                // column's foot, and some of its lines in view.
+                QCOMPARE(form->frameGeometry().height(), screenArea.height());
+                QCOMPARE(way->geometry().bottom(), panel->Texte->height() - 1);
+                QVERIFY(way->viewport()->height() >= 3 * way->fontMetrics().lineSpacing());
+            }
+            QTest::keyClick(list, Qt::Key_Down);
+        }
     }
 
     // The desktop's font changing while the program runs: fitted when it grows too large, and
