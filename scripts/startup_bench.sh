@@ -63,6 +63,6 @@ awk -v runs="$runs" -v bt="$bare_ms" -v ct="$calculator_ms" -v bm="$bare_kib" -v
     printf "start-up under openbox, median of %d interleaved runs:\n", runs
     printf "  until mapped: bare Qt window %s ms, calculator %s ms, ratio %.2f (bound %.2f: %s)\n",
         bt, ct, ratio, tb, ratio <= tb ? "holds" : "BROKEN"
-    printf "  resident: bare Qt window %.1f MiB, calculator %.1f MiB, %+.1f MiB (bound +%.1f MiB: %s)\n",
+    printf "  resident: bare Qt window %.1f MiB, calculator %.1f MiB, %+.2f MiB (bound +%.1f MiB: %s)\n",
         bm / 1024, cm / 1024, more / 1024, mb / 1024, more <= mb ? "holds" : "BROKEN"
 }'
