@@ -6,8 +6,8 @@
 #include "RechenwegMemo.h"
 #include "RememberedSizes.h"
 #include "Tasten.h"
-#include "Wortlaut.h"
 #include "UmrechnungswegMemo.h"
+#include "Wortlaut.h"
 #include "ZeilenMemo.h"
 
 #include "counting.h"
