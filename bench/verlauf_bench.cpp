@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Verlauf's costs in the real window on Qt's offscreen platform: an entry added after a
-// command, the panel opened with a full list, and an entry with a 40-digit result selected, each
-// with the bound it has printed beside its median, whether it holds; and the longest working
-// there is selected.
+// command, the panel opened with a full list, the first time and again, and an entry with a
+// 40-digit result selected, each with the bound it has printed beside its median, whether it
+// holds; the longest working there is selected; and a whole command with the panel open against
+// the same one with it closed.
+#include "Edit.h"
 #include "QuadrivelmontaxierUnit.h"
+#include "SpeedButton.h"
+#include "SpinEdit.h"
 #include "VerlaufPanel.h"
 #include "bound_reporter.h"
 
@@ -13,12 +17,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QListWidget>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -97,6 +107,101 @@ void selectInTurn(benchmark::State& state, TQuadrivelmontaxierForm& form) {
     }
 }
 
+// The first opening makes the panel's controls and fills its list with the entries of the run.
+void openFirstTime(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = filledWindow();
+        QAction* key = panelKey(*form);
+        state.ResumeTiming();
+        key->setChecked(true);
+        form->repaint();
+        QApplication::processEvents();
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+}
+
+using Clock = std::chrono::steady_clock;
+
+// When the result field has last been painted: the moment the user sees the result.
+class ResultPainted : public QObject {
+  public:
+    explicit ResultPainted(QWidget& field) { field.installEventFilter(this); }
+    std::optional<Clock::time_point> painted;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint) {
+            return false;
+        }
+        // Painted here, so that the time is taken once the field is painted.
+        watched->event(event);
+        painted = Clock::now();
+        return true;
+    }
+};
+
+// A command with the panel open may cost at most this many times the same command with it closed.
+constexpr double commandBound = 2.0;
+// Each repetition's ratio, for the median once all have run.
+std::vector<double> commandRatios;
+
+// Twenty nines times a number of twenty digits: a 40-digit result and the longest working, from
+// the click until the result field is painted, and until all that changed in the window is. Two
+// windows with a full Verlauf, one open and one closed, take turns, so that both see the same
+// moments of the machine.
+void command(benchmark::State& state) {
+    const auto closed = filledWindow();
+    const auto open = filledWindow();
+    panelKey(*open)->setChecked(true);
+    for (TQuadrivelmontaxierForm* form : {closed.get(), open.get()}) {
+        form->StellenwertSpinEdit->setValue(10);
+        form->Zahl1Edit->setText8(std::string(20, '9'));
+    }
+    QApplication::processEvents();
+    ResultPainted closedResult(*closed->ErgebnisEdit);
+    ResultPainted openResult(*open->ErgebnisEdit);
+    auto timed = [](TQuadrivelmontaxierForm& form, ResultPainted& result, int n) {
+        form.Zahl2Edit->setText8(std::string(19, '9') + std::to_string(n % 2));
+        QApplication::processEvents();
+        result.painted.reset();
+        const Clock::time_point start = Clock::now();
+        form.MalSpeedButton->click();
+        // What changed is painted as the window paints it: once the posted layouts and updates
+        // are handled.
+        QApplication::processEvents();
+        const Clock::time_point settled = Clock::now();
+        return std::pair(
+            std::chrono::duration<double>(result.painted.value_or(settled) - start).count(),
+            std::chrono::duration<double>(settled - start).count());
+    };
+    double closedSeconds = 0;
+    double openSeconds = 0;
+    double openSettledSeconds = 0;
+    int n = 0;
+    for (auto _ : state) {
+        const double withPanelClosed = timed(*closed, closedResult, n).first;
+        const auto [withPanelOpen, openSettled] = timed(*open, openResult, n);
+        closedSeconds += withPanelClosed;
+        openSeconds += withPanelOpen;
+        openSettledSeconds += openSettled;
+        ++n;
+        // The time shown is the command with the panel open; the closed one is its counter.
+        state.SetIterationTime(withPanelOpen);
+    }
+    auto perCommand = [](double seconds) {
+        return benchmark::Counter(seconds * 1e6, benchmark::Counter::kAvgIterations);
+    };
+    state.counters["closed_us"] = perCommand(closedSeconds);
+    state.counters["open_us"] = perCommand(openSeconds);
+    // Until the open panel has painted the new entry's lines and working as well.
+    state.counters["open_settled_us"] = perCommand(openSettledSeconds);
+    state.counters["open_to_closed"] = openSeconds / closedSeconds;
+    commandRatios.push_back(openSeconds / closedSeconds);
+}
+
 void selectFortyDigits(benchmark::State& state) {
     const auto form = filledWindow();
     selectInTurn(state, *form);
@@ -113,6 +218,7 @@ void selectLongestWorking(benchmark::State& state) {
 constexpr Bound bounds[] = {
     {"addEntry/open:0", "an entry added, panel closed", 0.1},
     {"openFullPanel", "opening the full panel", 50},
+    {"openFirstTime", "opening the full panel the first time", 50},
     {"selectFortyDigits", "selecting a 40-digit entry", 2},
 };
 
@@ -120,6 +226,8 @@ constexpr Bound bounds[] = {
 
 BENCHMARK(addEntry)->Arg(0)->Arg(1)->ArgName("open")->Unit(benchmark::kMicrosecond);
 BENCHMARK(openFullPanel)->Unit(benchmark::kMillisecond);
+BENCHMARK(openFirstTime)->Unit(benchmark::kMillisecond);
+BENCHMARK(command)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(selectFortyDigits)->Unit(benchmark::kMicrosecond);
 BENCHMARK(selectLongestWorking)->Unit(benchmark::kMicrosecond);
 
@@ -130,5 +238,12 @@ int main(int argc, char** argv) {
     BoundReporter reporter(bounds);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    if (!commandRatios.empty()) {
+        std::sort(commandRatios.begin(), commandRatios.end());
+        const double median = commandRatios[commandRatios.size() / 2];
+        std::printf("bound: a command until its result is painted, with the Verlauf open against "
+                    "closed %.2f x, at most %.1f x: %s\n",
+                    median, commandBound, median <= commandBound ? "holds" : "EXCEEDED");
+    }
     return 0;
 }

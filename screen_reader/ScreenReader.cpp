@@ -80,7 +80,9 @@ void attachScreenReader(TQuadrivelmontaxierForm& form) {
                                             QLatin1Char(' ') + QString::number(base));
                      });
     confirmVerlaufActions(form, announcement);
-    sayDigitPlaces(form.VerlaufPanel->RechenwegMemo);
+    // The working's text is made with the panel, when it first opens.
+    QObject::connect(form.VerlaufPanel, &TVerlaufPanel::gebaut, form.VerlaufPanel,
+                     [&form] { sayDigitPlaces(form.VerlaufPanel->RechenwegMemo); });
     tastenlisteSprechweise(sprechbar);
     // Connected after the window's own commands, so each announcement comes once they are done.
     announceOutcomes(announcement, form.befehlsKnoepfe(), [&form] { return outcome(form); });

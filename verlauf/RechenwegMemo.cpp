@@ -138,11 +138,21 @@ TRechenwegMemo::TRechenwegMemo(QWidget* parent) : ZeilenMemo(parent, Umbruch::ke
     setFont(festeSchrift());
 }
 
+TRechenwegMemo::Arbeit TRechenwegMemo::arbeit(const std::string& zahl1, const std::string& zahl2,
+                                              Rechenart rechenart, int basis,
+                                              const Ergebnis& ergebnis) {
+    const std::vector<Zeile> zeilen = rechenweg(zahl1, zahl2, rechenart, basis, ergebnis);
+    return {rechenwegZeilen(zeilen), rechenwegStellen(zeilen)};
+}
+
+void TRechenwegMemo::zeigen(const Arbeit& arbeit) {
+    stellen = arbeit.stellen;
+    ZeilenMemo::zeigen(arbeit.zeilen);
+}
+
 void TRechenwegMemo::zeigen(const std::string& zahl1, const std::string& zahl2, Rechenart rechenart,
                             int basis, const Ergebnis& ergebnis) {
-    const std::vector<Zeile> zeilen = rechenweg(zahl1, zahl2, rechenart, basis, ergebnis);
-    stellen = rechenwegStellen(zeilen);
-    ZeilenMemo::zeigen(rechenwegZeilen(zeilen));
+    zeigen(arbeit(zahl1, zahl2, rechenart, basis, ergebnis));
 }
 
 void TRechenwegMemo::leeren() {

@@ -27,6 +27,15 @@ class TRechenwegMemo : public ZeilenMemo {
     // working show as leeren() does.
     void zeigen(const std::string& zahl1, const std::string& zahl2, Rechenart rechenart, int basis,
                 const Ergebnis& ergebnis);
+    // What zeigen shows for them, the lines and their digits' places, to be shown again later
+    // without working them out.
+    struct Arbeit {
+        QList<MemoZeile> zeilen;
+        QList<QList<int>> stellen;
+    };
+    static Arbeit arbeit(const std::string& zahl1, const std::string& zahl2, Rechenart rechenart,
+                         int basis, const Ergebnis& ergebnis);
+    void zeigen(const Arbeit& arbeit);
     void leeren();
 
     // The place of the digit at a place of the shown text, 1 for the ones: counted from the

@@ -41,9 +41,21 @@ constexpr int nummerRolle = Qt::UserRole;
 
 } // namespace
 
-TVerlaufPanel::TVerlaufPanel(QWidget* parent) : QWidget(parent) {
+TVerlaufPanel::TVerlaufPanel(QWidget* parent) : QWidget(parent), wartenderHinweis(leerHinweis) {
     setObjectName(QStringLiteral("VerlaufPanel"));
+}
 
+void TVerlaufPanel::setVisible(bool visible) {
+    if (visible && !aufgebaut()) {
+        aufbauen();
+    }
+    QWidget::setVisible(visible);
+}
+
+// What a command pays while the panel was never open is an entry in the deque: the controls, the
+// list's items and the working's fixed font wait until the panel first shows, which the start
+// would pay for otherwise.
+void TVerlaufPanel::aufbauen() {
     HinweisLabel = new QLabel(leerHinweis, this);
     HinweisLabel->setObjectName(QStringLiteral("HinweisLabel"));
     HinweisLabel->setWordWrap(true);
@@ -55,6 +67,11 @@ TVerlaufPanel::TVerlaufPanel(QWidget* parent) : QWidget(parent) {
     // Blanks are the only break points of an entry, and no number in it is wider than the panel.
     VerlaufListBox->setWordWrap(true);
     VerlaufListBox->setItemDelegate(new RememberedSizes(VerlaufListBox));
+    // A list of items of different heights lays out every item again for each one put on top;
+    // in batches, the first ones, which show, are laid out at once and the rest once the window
+    // is idle.
+    VerlaufListBox->setLayoutMode(QListView::Batched);
+    VerlaufListBox->setBatchSize(50);
     VerlaufListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     VerlaufListBox->setContextMenuPolicy(Qt::ActionsContextMenu);
 
@@ -102,8 +119,18 @@ TVerlaufPanel::TVerlaufPanel(QWidget* parent) : QWidget(parent) {
     VerlaufListBox->setToolTip(tastenHilfe.join(u'\n'));
     runActionsAsKeys(VerlaufListBox);
 
+    // The newest entry has the latest count.
+    qulonglong nummer = hinzugefuegt;
+    for (const Eintrag& eintrag : liste) {
+        VerlaufListBox->addItem(listenEintrag(eintrag, nummer--));
+    }
+    if (!liste.empty()) {
+        VerlaufListBox->setCurrentRow(0);
+    }
+    hinweisZeigen(wartenderHinweis);
     connect(VerlaufListBox, &QListWidget::currentRowChanged, this,
             &TVerlaufPanel::auswahlGeaendert);
+    emit gebaut();
 }
 
 QAction* TVerlaufPanel::befehl(const Taste& taste, const std::function<void()>& ausfuehren) {
@@ -129,15 +156,31 @@ void TVerlaufPanel::uebernehmen(int nummer) {
     }
 }
 
+QListWidgetItem* TVerlaufPanel::listenEintrag(const Eintrag& eintrag, qulonglong nummer) {
+    auto* item = new QListWidgetItem(eintragText(eintrag));
+    item->setData(Qt::AccessibleTextRole, eintragGesprochen(eintrag));
+    item->setData(nummerRolle, nummer);
+    return item;
+}
+
 void TVerlaufPanel::hinzufuegen(const Eintrag& eintrag) {
-    if (liste.empty() || liste.front() != eintrag) {
+    const bool neu = liste.empty() || liste.front() != eintrag;
+    if (neu) {
         liste.push_front(eintrag);
-        auto* item = new QListWidgetItem(eintragText(eintrag));
-        item->setData(Qt::AccessibleTextRole, eintragGesprochen(eintrag));
-        item->setData(nummerRolle, ++hinzugefuegt);
-        VerlaufListBox->insertItem(0, item);
-        if (liste.size() > hoechstens) {
-            liste.pop_back();
+        ++hinzugefuegt;
+    }
+    const bool voll = liste.size() > hoechstens;
+    if (voll) {
+        liste.pop_back();
+    }
+    if (!aufgebaut()) {
+        // The first entry is the selected one, as the list will show it.
+        wartenderHinweis.clear();
+        return;
+    }
+    if (neu) {
+        VerlaufListBox->insertItem(0, listenEintrag(eintrag, hinzugefuegt));
+        if (voll) {
             delete VerlaufListBox->takeItem(VerlaufListBox->count() - 1);
         }
     }
@@ -153,7 +196,7 @@ void TVerlaufPanel::hinzufuegen(const Eintrag& eintrag) {
 }
 
 std::optional<Eintrag> TVerlaufPanel::gewaehlt() const {
-    const int zeile = VerlaufListBox->currentRow();
+    const int zeile = aufgebaut() ? VerlaufListBox->currentRow() : 0;
     if (zeile < 0 || zeile >= static_cast<int>(liste.size())) {
         return std::nullopt;
     }
@@ -161,6 +204,10 @@ std::optional<Eintrag> TVerlaufPanel::gewaehlt() const {
 }
 
 void TVerlaufPanel::hinweisZeigen(const QString& text) {
+    if (!aufgebaut()) {
+        wartenderHinweis = text;
+        return;
+    }
     HinweisLabel->setText(text);
     HinweisLabel->setVisible(!text.isEmpty());
 }
@@ -229,6 +276,10 @@ void TVerlaufPanel::leeren() {
 
 void TVerlaufPanel::alleEntfernen() {
     liste.clear();
+    if (!aufgebaut()) {
+        wartenderHinweis = leerHinweis;
+        return;
+    }
     VerlaufListBox->clear();
     auswahlGeaendert();
 }
@@ -249,19 +300,37 @@ void TVerlaufPanel::showEvent(QShowEvent* event) {
     }
 }
 
+const TVerlaufPanel::Zeilen& TVerlaufPanel::zeilenVon(const Eintrag& eintrag) {
+    // An entry's lines are worked out when it first shows; shown again, by a repeated command or
+    // a selection that comes back to it, the same lines are the same text, which the texts keep
+    // as they are.
+    const qulonglong nummer = VerlaufListBox->currentItem()->data(nummerRolle).toULongLong();
+    auto zeilen = gemacht.constFind(nummer);
+    if (zeilen == gemacht.constEnd()) {
+        if (gemacht.size() >= gemachtHoechstens) {
+            gemacht.clear();
+        }
+        zeilen = gemacht.insert(
+            nummer, {basenZeilen(eintrag),
+                     TRechenwegMemo::arbeit(eintrag.zahl1, eintrag.zahl2, eintrag.rechenart,
+                                            eintrag.basis, eintrag.ergebnis)});
+    }
+    return *zeilen;
+}
+
 void TVerlaufPanel::auswahlZeigen() {
     auswahlVeraltet = false;
     const std::optional<Eintrag> eintrag = gewaehlt();
+    const Zeilen* zeilen = eintrag ? &zeilenVon(*eintrag) : nullptr;
     const QString basenVorher = BasenMemo->toPlainText();
     zielWirdGesetzt = true;
-    BasenMemo->zeigen(eintrag ? basenZeilen(*eintrag) : QList<MemoZeile>{});
+    BasenMemo->zeigen(zeilen != nullptr ? zeilen->basen : QList<MemoZeile>{});
     zielWirdGesetzt = false;
     // Bases written anew put their caret on the target's line; unchanged, they keep the caret and
     // selection the user left there, and the way follows that line.
     zielSetzen(BasenMemo->toPlainText() != basenVorher);
-    if (eintrag) {
-        RechenwegMemo->zeigen(eintrag->zahl1, eintrag->zahl2, eintrag->rechenart, eintrag->basis,
-                              eintrag->ergebnis);
+    if (zeilen != nullptr) {
+        RechenwegMemo->zeigen(zeilen->rechenweg);
     } else {
         RechenwegMemo->leeren();
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Eintrag.h"
+#include "RechenwegMemo.h"
 
 #include <QFont>
 #include <QHash>
@@ -18,10 +19,10 @@
 class QAction;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QResizeEvent;
 class QShowEvent;
 class QSplitter;
-class TRechenwegMemo;
 class TUmrechnungswegMemo;
 class ZeilenMemo;
 struct Taste;
@@ -45,6 +46,8 @@ class TVerlaufPanel : public QWidget {
     void hinweisZeigen(const QString& text);
 
     const std::deque<Eintrag>& eintraege() const { return liste; }
+    // The controls below are made when the panel first shows; until then they are null.
+    bool aufgebaut() const { return VerlaufListBox != nullptr; }
     std::optional<Eintrag> gewaehlt() const;
 
     // The panel's size that shows the selected entry whole, at most breitestens wide: the list
@@ -55,21 +58,25 @@ class TVerlaufPanel : public QWidget {
     void setSpalte(int breite);
 
     // Owned by the panel through Qt's parent chain.
-    QListWidget* VerlaufListBox;
-    ZeilenMemo* BasenMemo;
-    TRechenwegMemo* RechenwegMemo;
+    QListWidget* VerlaufListBox = nullptr;
+    ZeilenMemo* BasenMemo = nullptr;
+    TRechenwegMemo* RechenwegMemo = nullptr;
     // The way of the selected result into the base of the line of BasenMemo with the caret.
-    TUmrechnungswegMemo* UmrechnungswegMemo;
-    QLabel* HinweisLabel;
+    TUmrechnungswegMemo* UmrechnungswegMemo = nullptr;
+    QLabel* HinweisLabel = nullptr;
     // The list and the bases, one above the other in a column, and what may follow them: each
     // text below the list gets the height it needs, the list what is left.
-    QSplitter* Texte;
+    QSplitter* Texte = nullptr;
     // That column, and the working beside it.
-    QSplitter* Spalten;
+    QSplitter* Spalten = nullptr;
+
+    void setVisible(bool visible) override;
 
   signals:
     // "Als Zahl 1" or "Als Zahl 2" for the selected entry: nummer is 1 or 2.
     void alsZahl(int nummer, const Eintrag& eintrag);
+    // The controls are there now, just before the panel first shows.
+    void gebaut();
     // After the selected entry's result went to the clipboard.
     void kopiert(const Eintrag& eintrag);
     // After the entry was deleted and the one now in its place, if any, selected, quietly: a
@@ -85,6 +92,9 @@ class TVerlaufPanel : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void aufbauen();
+    // The list's item for an entry, the nummer-th added in the run.
+    static QListWidgetItem* listenEintrag(const Eintrag& eintrag, qulonglong nummer);
     void kopieren();
     void loeschen();
     // Asks, and deletes the entries it named: those that commands add while it asks stay.
@@ -119,6 +129,18 @@ class TVerlaufPanel : public QWidget {
     qulonglong hinzugefuegt = 0;
     QStringList tastenHilfe; // "Alt+1: Als Zahl 1", one for each key of the list
     bool auswahlVeraltet = true;
+    // The hint line's text while there is no line yet.
+    QString wartenderHinweis;
+    // The lines of the entries shown lately, by their count: enough for a selection going back
+    // and forth, and small beside the list.
+    struct Zeilen {
+        QList<MemoZeile> basen;
+        TRechenwegMemo::Arbeit rechenweg;
+    };
+    static constexpr qsizetype gemachtHoechstens = 32;
+    QHash<qulonglong, Zeilen> gemacht;
+    // The selected entry's lines, worked out if they are not kept yet.
+    const Zeilen& zeilenVon(const Eintrag& eintrag);
     int spalte = 0;
     // Wrapped entries' heights by text width and text, for one font of the list.
     mutable QHash<std::pair<int, QString>, int> eintragsHoehen;

@@ -36,10 +36,12 @@ void TQuadrivelmontaxierForm::verlaufEinrichten() {
     addToContextMenu(ErgebnisEdit, verlaufAction);
 
     // After the designed controls, whose order stays; hidden, the panel is skipped.
-    setTabOrder(StellenwertSpinEdit, VerlaufPanel->VerlaufListBox);
-    setTabOrder(VerlaufPanel->VerlaufListBox, VerlaufPanel->BasenMemo);
-    setTabOrder(VerlaufPanel->BasenMemo, VerlaufPanel->UmrechnungswegMemo);
-    setTabOrder(VerlaufPanel->UmrechnungswegMemo, VerlaufPanel->RechenwegMemo);
+    connect(VerlaufPanel, &TVerlaufPanel::gebaut, this, [this] {
+        setTabOrder(StellenwertSpinEdit, VerlaufPanel->VerlaufListBox);
+        setTabOrder(VerlaufPanel->VerlaufListBox, VerlaufPanel->BasenMemo);
+        setTabOrder(VerlaufPanel->BasenMemo, VerlaufPanel->UmrechnungswegMemo);
+        setTabOrder(VerlaufPanel->UmrechnungswegMemo, VerlaufPanel->RechenwegMemo);
+    });
 
     connect(VerlaufPanel, &TVerlaufPanel::alsZahl, this, &TQuadrivelmontaxierForm::alsZahl);
     // Another entry may need more room than the window has, never less.
@@ -77,6 +79,11 @@ void TQuadrivelmontaxierForm::verlaufUmschalten(bool offen) {
 void TQuadrivelmontaxierForm::eintragen(Rechenart rechenart) {
     // A message is no result.
     if (const Ergebnis* ergebnis = letzterAusgang.ergebnis()) {
+        if (VerlaufPanel->isVisible()) {
+            // The result on the screen first, as with the panel closed: the new entry's lines
+            // and working follow it, and the user sees the answer without waiting for them.
+            ErgebnisEdit->repaint();
+        }
         VerlaufPanel->hinzufuegen({zahl1, zahl2, rechenart, letzterAusgang.basis, *ergebnis});
     }
 }

@@ -16,7 +16,10 @@
 namespace {
 
 // The hicolor theme's sizes, and the 14 pixels of small title bars, which only the window offers.
-const QList<int> windowSizes = {14, 16, 22, 24, 32, 48, 64, 128, 256};
+const QList<int> committedSizes = {14, 16, 22, 24, 32, 48, 64, 128, 256};
+// What the window may hand to the window manager: X11 never had room for the largest in its
+// request.
+const QList<int> windowSizes = {14, 16, 22, 24, 32, 48, 64, 128};
 
 QString pngIn(const char* variable, int size) {
     return QStringLiteral("%1/%2x%2/quadrivelmontaxier.png")
@@ -75,7 +78,7 @@ class IconTest : public QObject {
                  "run through icon_test.sh");
     }
 
-    void offersEverySize() {
+    void offersTheWindowSizes() {
         QList<int> offered;
         for (const QSize& size : calculatorIcon().availableSizes()) {
             QCOMPARE(size.width(), size.height());
@@ -170,7 +173,12 @@ class IconTest : public QObject {
 
     // The committed PNGs are what the SVG gives now; after a change to the SVG, scripts/icons.sh
     // renders them again. One step of rounding is allowed for another version of the renderer.
-    void renderedFromTheSvg_data() { picture_data(); }
+    void renderedFromTheSvg_data() {
+        QTest::addColumn<int>("size");
+        for (int size : committedSizes) {
+            QTest::addRow("%dx%d", size, size) << size;
+        }
+    }
     void renderedFromTheSvg() {
         QFETCH(int, size);
         const QImage committed(pngIn("ICON_COMMITTED", size));

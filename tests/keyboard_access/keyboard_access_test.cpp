@@ -151,9 +151,11 @@ class KeyboardAccessTest : public QObject {
         // Base 8, as at start.
         field("Zahl1Edit")->setText("0012");
         field("Zahl2Edit")->setText("3");
-        QWidget* focus = control(focused);
-        if (!focus->isVisible()) {
+        // The Verlauf's controls are made when it first opens.
+        QWidget* focus = fixture.form->findChild<QWidget*>(focused);
+        if (focus == nullptr || !focus->isVisible()) {
             QTest::keyClick(field("Zahl1Edit"), Qt::Key_H, Qt::ControlModifier);
+            focus = control(focused);
             QVERIFY(focus->isVisible());
         }
         focus->setFocus();
@@ -226,11 +228,13 @@ class KeyboardAccessTest : public QObject {
     // a screen reader is offered them, and every key typed before them, first: no shortcut may
     // take them before.
     void windowKeysAreNoShortcuts() {
+        // The Verlauf's actions are made when it first opens.
+        QTest::keyClick(fixture.form.get(), Qt::Key_H, Qt::ControlModifier);
         QList<QKeySequence> shortcuts;
         for (const QShortcut* shortcut : fixture.form->findChildren<QShortcut*>()) {
             shortcuts << shortcut->keys();
         }
-        // The window's and the Verlauf's actions, the hidden panel's too, and the buttons'.
+        // The window's and the Verlauf's actions, and the buttons'.
         for (const QAction* action : fixture.form->findChildren<QAction*>()) {
             shortcuts << action->shortcuts();
         }
@@ -406,6 +410,8 @@ class KeyboardAccessTest : public QObject {
     // them is bound; the keys the window reads itself come to it through keyPressEvent, tested
     // above.
     void everyBoundKeyIsListed() {
+        // The Verlauf's actions are made when it first opens.
+        QTest::keyClick(fixture.form.get(), Qt::Key_H, Qt::ControlModifier);
         const QSet<QKeySequence> listed = programKeys();
         QSet<QKeySequence> bound;
         for (const QShortcut* shortcut : fixture.form->findChildren<QShortcut*>()) {

@@ -36,6 +36,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -50,6 +51,25 @@ void whenModalOpens(const std::function<void(QWidget*)>& action) {
         action(modal);
     });
 }
+
+// Calls back each time the widget is painted.
+class PaintWatch : public QObject {
+  public:
+    PaintWatch(QWidget& widget, std::function<void()> painted) : painted(std::move(painted)) {
+        widget.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted();
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> painted;
+};
 
 // The question that opens next is answered with the named button; what it asked goes to asked.
 void answerNextQuestion(const QString& answer, QString* asked) {
@@ -150,6 +170,8 @@ class VerlaufTest : public QObject {
         for (const QString& command : commands) {
             run(command);
         }
+        // The entries of a panel that was never open are in the list it shows when it opens.
+        openPanel();
         QCOMPARE(shownEntries(), expected);
         QCOMPARE(list()->currentRow(), expected.isEmpty() ? -1 : 0);
         QCOMPARE(panel()->HinweisLabel->isVisibleTo(panel()), expected.isEmpty());
@@ -172,11 +194,25 @@ class VerlaufTest : public QObject {
                                               "2 + 3 = 5 (Basis 10)"}));
     }
 
+    // The entries of a panel that was open and of one that opens only once they are all there.
+    void theOldestGoFirst_data() {
+        QTest::addColumn<bool>("openFirst");
+        QTest::newRow("open first") << true;
+        QTest::newRow("opened after") << false;
+    }
     void theOldestGoFirst() {
+        QFETCH(bool, openFirst);
+        if (openFirst) {
+            openPanel();
+        }
         for (int n = 1; n <= TVerlaufPanel::hoechstens + 1; ++n) {
             run(QStringLiteral("10:%1+0").arg(n));
         }
+        if (!openFirst) {
+            openPanel();
+        }
         QCOMPARE(list()->count(), 1000);
+        QCOMPARE(list()->currentRow(), 0);
         QCOMPARE(int(panel()->eintraege().size()), 1000);
         QCOMPARE(list()->item(0)->text(), QStringLiteral("1001 + 0 = 1001 (Basis 10)"));
         QCOMPARE(list()->item(999)->text(), QStringLiteral("2 + 0 = 2 (Basis 10)"));
@@ -291,8 +327,11 @@ class VerlaufTest : public QObject {
     // Closed, the panel works nothing out; opened, it shows the entry selected meanwhile.
     void basesFollowTheSelection() {
         run("10:2+3");
+        openPanel();
+        QTest::keyClick(list(), Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(!panel()->isVisible());
         run("10:4+4");
-        QCOMPARE(memoText(), QString());
+        QVERIFY(memoText().endsWith(QStringLiteral("Basis 10 (gerechnet): 5")));
         openPanel();
         QVERIFY(memoText().endsWith(QStringLiteral("Basis 10 (gerechnet): 8")));
         QTest::keyClick(list(), Qt::Key_Down);
@@ -495,6 +534,24 @@ class VerlaufTest : public QObject {
         QVERIFY(memoText().endsWith(QStringLiteral("Basis 10 (gerechnet): 4")));
     }
 
+    // With the panel open, the result is on the screen before the panel works out the new
+    // entry's lines, as fast as with the panel closed.
+    void theResultShowsBeforeTheEntrysLines() {
+        run("10:2+3");
+        openPanel();
+        QStringList order;
+        PaintWatch watch(*edit("ErgebnisEdit"), [&] {
+            order << QStringLiteral("painted ") + edit("ErgebnisEdit")->text();
+        });
+        connect(panel()->BasenMemo->document(), &QTextDocument::contentsChanged, this,
+                [&] { order << QStringLiteral("bases"); });
+        run("10:12+3");
+        const qsizetype painted = order.indexOf(QStringLiteral("painted 15"));
+        QVERIFY2(painted >= 0 && painted < order.indexOf(QStringLiteral("bases")),
+                 qPrintable(order.join(QStringLiteral(", "))));
+        QVERIFY(memoText().endsWith(QStringLiteral("Basis 10 (gerechnet): 15")));
+    }
+
     // A repeat that makes no new entry leaves the bases as they were, the user's selection in
     // them too.
     void anUnchangedRepeatKeepsTheSelectionInTheBases() {
@@ -512,6 +569,7 @@ class VerlaufTest : public QObject {
 
     // The list's keys are named where a user looks for them: its tooltip and its menu.
     void keysAreNamed() {
+        openPanel();
         const QString tip = list()->toolTip();
         for (const QString& key : QStringList{"Strg+C: Ergebnis kopieren", "Alt+1: Als Zahl 1",
                                               "Alt+2: Als Zahl 2", "Entf: Eintrag löschen"}) {

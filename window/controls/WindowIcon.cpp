@@ -2,26 +2,87 @@
 #include "WindowIcon.h"
 
 #include <QDir>
+#include <QIconEngine>
+#include <QImage>
+#include <QMap>
+#include <QPainter>
+#include <QPixmap>
+#include <QResource>
 #include <QString>
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
-// The PNGs rendered from data/quadrivelmontaxier.svg, the picture that is installed for the menu,
-// one per size of the hicolor theme, compiled in (window/CMakeLists.txt). The window manager or
-// task bar picks the size that it shows.
+namespace {
+
+// A picture per size, made when it is asked for from pixels compiled in as they are shown, so
+// that nothing is decoded: decoding every PNG at the start, as QIcon's own engine does when a
+// file is added, was an eighth of the start and more than half a MiB of memory for the run. On
+// Wayland, where a window sends no icon, nothing is made at all.
+class SizesWhenAsked : public QIconEngine {
+  public:
+    explicit SizesWhenAsked(QMap<int, QString> files) : files(std::move(files)) {}
+
+    QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
+        QList<QSize> sizes;
+        for (const int side : files.keys()) {
+            sizes.append(QSize(side, side));
+        }
+        return sizes;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return pixmap(size, mode, state).size().boundedTo(size);
+    }
+
+    // The window's icon shows in no other mode or state than the normal one.
+    QPixmap pixmap(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
+        if (files.isEmpty() || size.isEmpty()) {
+            return {};
+        }
+        // The smallest picture that fills the size, else the largest there is.
+        auto file = files.lowerBound(std::max(size.width(), size.height()));
+        if (file == files.end()) {
+            --file;
+        }
+        const QPixmap picture = pixels(file.key(), file.value());
+        if (picture.isNull() || picture.size() == size) {
+            return picture;
+        }
+        return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QIconEngine* clone() const override { return new SizesWhenAsked(*this); }
+
+  private:
+    // A square's pixels as window/controls/IconPixels.cpp writes them.
+    static QPixmap pixels(int side, const QString& file) {
+        const QResource resource(file);
+        if (resource.compressionAlgorithm() != QResource::NoCompression ||
+            resource.size() != qint64(side) * side * 4) {
+            return {};
+        }
+        return QPixmap::fromImage(
+            QImage(resource.data(), side, side, side * 4, QImage::Format_ARGB32));
+    }
+
+    QMap<int, QString> files; // by the side of its square
+};
+
+} // namespace
+
 QIcon calculatorIcon() {
     Q_INIT_RESOURCE(window_icon);
     const QDir folder(QStringLiteral(":/icons"));
-    // Smallest first: X11 takes the sizes in this order as long as they fit into one request, so
-    // only the largest may be left out there, never a small one.
-    QStringList sizes = folder.entryList();
-    std::sort(sizes.begin(), sizes.end(), [](const QString& a, const QString& b) {
-        return a.section(u'x', 0, 0).toInt() < b.section(u'x', 0, 0).toInt();
-    });
-    QIcon icon;
-    for (const QString& size : sizes) {
-        icon.addFile(folder.filePath(size + QStringLiteral("/quadrivelmontaxier.png")));
+    QMap<int, QString> files;
+    for (const QString& file : folder.entryList()) {
+        files.insert(file.section(u'x', 0, 0).toInt(), folder.filePath(file));
     }
-    return icon;
+    return QIcon(new SizesWhenAsked(std::move(files)));
 }
