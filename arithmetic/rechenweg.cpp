@@ -381,11 +381,36 @@ std::vector<Zeile> quotientenweg(const std::string& zahl1, const std::string& za
     return arbeit.fertig();
 }
 
+// Whether ergebnis can be the result of the operands: normalised digits of the base, no longer
+// than such a result can be, so that it stands within the working's columns. A value that is not
+// the operation's result would otherwise be written past them.
+bool passt(const Ergebnis& ergebnis, const std::string& zahl1, const std::string& zahl2,
+           Rechenart rechenart, int basis) {
+    if (!normalisiert(ergebnis.zahl, basis) ||
+        (!ergebnis.rest.empty() && !normalisiert(ergebnis.rest, basis))) {
+        return false;
+    }
+    const std::size_t l1 = zahl1.size();
+    const std::size_t l2 = zahl2.size();
+    switch (rechenart) {
+    case Rechenart::Summe:
+        return ergebnis.rest.empty() && ergebnis.zahl.size() <= std::max(l1, l2) + 1;
+    case Rechenart::Differenz:
+        return ergebnis.rest.empty() && ergebnis.zahl.size() <= l1;
+    case Rechenart::Produkt:
+        return ergebnis.rest.empty() && ergebnis.zahl.size() <= l1 + l2;
+    case Rechenart::Quotient:
+        return ergebnis.zahl.size() <= l1 && ergebnis.rest.size() <= l2;
+    }
+    return false;
+}
+
 } // namespace
 
 std::vector<Zeile> rechenweg(const std::string& zahl1, const std::string& zahl2,
                              Rechenart rechenart, int basis, const Ergebnis& ergebnis) {
-    if (!basisgueltig(basis) || !normalisiert(zahl1, basis) || !normalisiert(zahl2, basis)) {
+    if (!basisgueltig(basis) || !normalisiert(zahl1, basis) || !normalisiert(zahl2, basis) ||
+        !passt(ergebnis, zahl1, zahl2, rechenart, basis)) {
         return {};
     }
     const BaseGuard base(basis);

@@ -33,11 +33,15 @@
 
 namespace {
 
-const std::string fortyDigits = std::string(19, '9') + "8" + std::string(19, '0') + "1";
-
-// Two entries that differ, so that each one added after the other is kept.
+// Entries that differ, so that each one added after the other is kept, each a product of two
+// 20-digit numbers with its 40-digit result, as a command would record it.
 Eintrag entry(int n) {
-    return {std::string(20, '9'), std::to_string(n), Rechenart::Produkt, 10, {fortyDigits}};
+    const std::string zahl1(20, '9');
+    std::string letzte = std::to_string(9999 - n % 10000);
+    letzte.insert(0, 4 - letzte.size(), '0');
+    const std::string zahl2 = std::string(16, '9') + letzte;
+    const BaseGuard base(10);
+    return {zahl1, zahl2, Rechenart::Produkt, 10, {produkt(zahl1, zahl2)}};
 }
 
 QAction* panelKey(TQuadrivelmontaxierForm& form) {

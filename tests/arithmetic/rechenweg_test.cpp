@@ -236,6 +236,32 @@ TEST(Rechenweg, SmallWorkingsWrittenOutInFull) {
 // The result line shows the value the command worked out, as the Verlauf holds it, not one
 // counted again; the lines between stay counted from the operands. A value other than the
 // operation's makes the difference visible.
+// A value that no result of the operands can be would stand outside the working's columns: it
+// gets no working rather than being written past them.
+TEST(Rechenweg, AValueThatCannotBeTheResultGetsNoWorking) {
+    struct Case {
+        std::string zahl1;
+        std::string zahl2;
+        Rechenart rechenart;
+        Ergebnis given;
+    };
+    const std::string fortyDigits = std::string(19, '7') + "6" + std::string(19, '0') + "1";
+    const std::vector<Case> cases{
+        {"12", "7", Rechenart::Summe, {"1000"}},
+        {"12", "7", Rechenart::Differenz, {"100"}},
+        {std::string(20, '7'), "777", Rechenart::Produkt, {fortyDigits}},
+        {"17", "3", Rechenart::Quotient, {"123"}},
+        {"17", "3", Rechenart::Quotient, {"4", "21"}},
+        {"12", "7", Rechenart::Summe, {"021"}},
+        {"12", "7", Rechenart::Summe, {"9"}},
+        {"12", "7", Rechenart::Summe, {"20", "1"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(rechenweg(c.zahl1, c.zahl2, c.rechenart, 8, c.given).empty())
+            << c.zahl1 << " " << c.zahl2 << " " << c.given.zahl;
+    }
+}
+
 TEST(Rechenweg, TheResultLineShowsTheValueGiven) {
     struct Case {
         std::string zahl1;
