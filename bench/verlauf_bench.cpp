@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -35,13 +36,25 @@ namespace {
 
 // Entries that differ, so that each one added after the other is kept, each a product of two
 // 20-digit numbers with its 40-digit result, as a command would record it.
-Eintrag entry(int n) {
+// Counted once, before anything is measured.
+Eintrag countedEntry(int n) {
     const std::string zahl1(20, '9');
-    std::string letzte = std::to_string(9999 - n % 10000);
+    std::string letzte = std::to_string(9999 - n);
     letzte.insert(0, 4 - letzte.size(), '0');
     const std::string zahl2 = std::string(16, '9') + letzte;
     const BaseGuard base(10);
     return {zahl1, zahl2, Rechenart::Produkt, 10, {produkt(zahl1, zahl2)}};
+}
+
+const Eintrag& entry(int n) {
+    static const std::vector<Eintrag> entries = [] {
+        std::vector<Eintrag> all;
+        for (int k = 0; k < TVerlaufPanel::hoechstens; ++k) {
+            all.push_back(countedEntry(k));
+        }
+        return all;
+    }();
+    return entries[static_cast<std::size_t>(n) % entries.size()];
 }
 
 QAction* panelKey(TQuadrivelmontaxierForm& form) {
