@@ -126,13 +126,11 @@ Before before() {
                  described(stateOf(baseLine())),
                  QApplication::focusWidget() != nullptr ? QApplication::focusWidget()->objectName()
                                                         : QStringLiteral("none"));
-    return {stateOf(form->Zahl1Edit),
-            stateOf(form->Zahl2Edit),
-            stateOf(baseLine()),
+    return {stateOf(form->Zahl1Edit), stateOf(form->Zahl2Edit), stateOf(baseLine()),
             static_cast<int>(form->VerlaufPanel->eintraege().size()),
-            form->VerlaufPanel->VerlaufListBox->currentRow(),
-            form->VerlaufPanel->gewaehlt(),
-            QApplication::focusWidget()};
+            // The panel's controls are made when it first opens; until then no row is current.
+            form->VerlaufPanel->aufgebaut() ? form->VerlaufPanel->VerlaufListBox->currentRow() : -1,
+            form->VerlaufPanel->gewaehlt(), QApplication::focusWidget()};
 }
 
 // The controls refused during the current step.
@@ -191,7 +189,9 @@ void checkCommand(Rechenart rechenart) {
                                given.base,
                                {teile.front(), teile.size() > 1 ? teile.back() : ""}};
         require(first == expected, "the result is not the Verlauf's first entry");
-        require(form->VerlaufPanel->VerlaufListBox->currentRow() == 0, "new entry not selected");
+        require(!form->VerlaufPanel->aufgebaut() ||
+                    form->VerlaufPanel->VerlaufListBox->currentRow() == 0,
+                "new entry not selected");
     }
 }
 
@@ -237,7 +237,9 @@ QWidget* control(int choice) {
     case 3:
         return form->StellenwertSpinEdit;
     default:
-        return form->VerlaufPanel->VerlaufListBox;
+        return form->VerlaufPanel->aufgebaut()
+                   ? static_cast<QWidget*>(form->VerlaufPanel->VerlaufListBox)
+                   : form->ErgebnisEdit;
     }
 }
 
@@ -339,6 +341,9 @@ void checkRefusals(const Before& was) {
 // the working of that entry; an empty or unselected one shows neither.
 void checkVerlauf() {
     TVerlaufPanel* panel = form->VerlaufPanel;
+    if (!panel->aufgebaut()) {
+        return;
+    }
     require(panel->VerlaufListBox->count() == static_cast<int>(panel->eintraege().size()),
             "list and entries differ");
     require(panel->eintraege().size() <= TVerlaufPanel::hoechstens, "Verlauf past its bound");
@@ -405,7 +410,8 @@ void checkAlways(const Before& was) {
 // A list key while the list has the focus: the entry's value into a field, its result onto the
 // clipboard, or the entry gone with the next one selected in its place.
 void checkListKey(const Before& was, const Key& key) {
-    if (was.focus != form->VerlaufPanel->VerlaufListBox || !was.selected) {
+    if (!form->VerlaufPanel->aufgebaut() || was.focus != form->VerlaufPanel->VerlaufListBox ||
+        !was.selected) {
         return;
     }
     TVerlaufPanel* panel = form->VerlaufPanel;
