@@ -68,8 +68,12 @@ class SizesWhenAsked : public QIconEngine {
             resource.size() != qint64(side) * side * 4) {
             return {};
         }
+        // Kept in the format X11 takes, so that the picture reads the pixels in place and the
+        // window's icon copies them once, into its request: converted to the format pixmaps
+        // paint with and back, two copies of each size stood on the heap at the first show.
         return QPixmap::fromImage(
-            QImage(resource.data(), side, side, side * 4, QImage::Format_ARGB32));
+            QImage(resource.data(), side, side, side * 4, QImage::Format_ARGB32),
+            Qt::NoFormatConversion);
     }
 
     QMap<int, QString> files; // by the side of its square
