@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -92,26 +91,18 @@ bool SpinEdit::takeText(int position, int length, const QString& text) {
 }
 
 void SpinEdit::pasteFrom(QClipboard::Mode mode) {
-    const QLineEdit* editor = lineEdit();
-    const QString pasted = pastedText(mode);
-    if (pasted.isEmpty() && !editor->hasSelectedText()) {
-        return;
-    }
-    const int start =
-        editor->hasSelectedText() ? editor->selectionStart() : editor->cursorPosition();
-    takeText(start, static_cast<int>(editor->selectedText().size()), pasted);
+    pasteInto(*lineEdit(), mode, [this](int position, int length, const QString& text) {
+        return takeText(position, length, text);
+    });
 }
 
 bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lineEdit()) {
-        if (event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton && !isReadOnly() &&
-            QGuiApplication::clipboard()->supportsSelection()) {
-            // The press put the caret where the X selection goes.
-            lineEdit()->deselect();
-            pasteFrom(QClipboard::Selection);
-            return true;
-        }
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease &&
+        pastedSelection(*lineEdit(), *static_cast<QMouseEvent*>(event),
+                        [this](int position, int length, const QString& text) {
+                            return takeText(position, length, text);
+                        })) {
+        return true;
     }
     return QSpinBox::eventFilter(watched, event);
 }
