@@ -10,13 +10,13 @@
 
 #include <utility>
 
-ArrowMargins::ArrowMargins(QLineEdit& field, std::function<QRect()> textArea)
-    : field(field), textArea(std::move(textArea)) {}
+ArrowMargins::ArrowMargins(QLineEdit& field, std::function<QRect()> textAreaNow)
+    : field(field), textAreaNow(std::move(textAreaNow)) {}
 
 void ArrowMargins::keepRoom() {
     const QFontMetricsF metrics(field.font());
     const QString text = field.text();
-    const int width = textArea().width();
+    const int width = textAreaNow().width();
     const bool signs = needsSigns(metrics.horizontalAdvance(text), width);
     const int before = signs && roomBefore ? signMargin(metrics) : 0;
     const QMargins wanted(before, 0, signs ? rightSignMargin(metrics, text, width) : 0, 0);
@@ -27,7 +27,7 @@ void ArrowMargins::keepRoom() {
 
 void ArrowMargins::paint(QPainter& painter, const QRect& caret) {
     const QMargins margins = field.textMargins();
-    const QRect view = textArea().marginsRemoved(margins);
+    const QRect view = textAreaNow().marginsRemoved(margins);
     // Where the first character stands, worked out from the caret, the one place the line edit
     // tells after its scrolling.
     const QFontMetricsF metrics(field.font());

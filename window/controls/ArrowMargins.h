@@ -14,8 +14,8 @@ class QPainter;
 
 class ArrowMargins {
   public:
-    // textArea tells where the line edit draws its text, margins included.
-    ArrowMargins(QLineEdit& field, std::function<QRect()> textArea);
+    // textAreaNow tells where the line edit draws its text, margins included.
+    ArrowMargins(QLineEdit& field, std::function<QRect()> textAreaNow);
 
     // The margins the text needs now; after every change of the text, the font, the style or
     // the size.
@@ -29,7 +29,7 @@ class ArrowMargins {
 
   private:
     QLineEdit& field;
-    std::function<QRect()> textArea;
+    std::function<QRect()> textAreaNow;
     HiddenText beyond;
     bool roomBefore = false;
 };

@@ -11,22 +11,22 @@ QString pastedText(QClipboard::Mode mode) {
     return QGuiApplication::clipboard()->text(mode).trimmed();
 }
 
-void pasteInto(const QLineEdit& field, QClipboard::Mode mode, const TakeText& take) {
+void pasteInto(const QLineEdit& field, QClipboard::Mode mode, const TakeText& byRule) {
     const QString pasted = pastedText(mode);
     if (pasted.isEmpty() && !field.hasSelectedText()) {
         return;
     }
     const int start = field.hasSelectedText() ? field.selectionStart() : field.cursorPosition();
-    take(start, static_cast<int>(field.selectedText().size()), pasted);
+    byRule(start, static_cast<int>(field.selectedText().size()), pasted);
 }
 
-bool pastedSelection(QLineEdit& field, const QMouseEvent& release, const TakeText& take) {
+bool pastedSelection(QLineEdit& field, const QMouseEvent& release, const TakeText& byRule) {
     if (release.button() != Qt::MiddleButton || field.isReadOnly() ||
         !QGuiApplication::clipboard()->supportsSelection()) {
         return false;
     }
     field.deselect();
-    pasteInto(field, QClipboard::Selection, take);
+    pasteInto(field, QClipboard::Selection, byRule);
     return true;
 }
 

@@ -24,11 +24,11 @@ using TakeText = std::function<bool(int position, int length, const QString& tex
 
 // The clipboard's text in place of the field's selection, or at its caret, by the field's rule.
 // An empty paste without a selection is no edit at all.
-void pasteInto(const QLineEdit& field, QClipboard::Mode mode, const TakeText& take);
+void pasteInto(const QLineEdit& field, QClipboard::Mode mode, const TakeText& byRule);
 
 // Whether the release is the middle button's, which pastes the X selection into the editable
 // field where the press put the caret; then it has pasted, by the field's rule.
-bool pastedSelection(QLineEdit& field, const QMouseEvent& release, const TakeText& take);
+bool pastedSelection(QLineEdit& field, const QMouseEvent& release, const TakeText& byRule);
 
 // The paste entry of the field's standard menu runs paste instead of Qt's paste. The entry is
 // found by its text, the key after a tab.
