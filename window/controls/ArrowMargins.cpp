@@ -18,8 +18,9 @@ void ArrowMargins::keepRoom() {
     const QString text = field.text();
     const int width = textAreaNow().width();
     const bool signs = needsSigns(metrics.horizontalAdvance(text), width);
-    const int before = signs && roomBefore ? signMargin(metrics) : 0;
-    const QMargins wanted(before, 0, signs ? rightSignMargin(metrics, text, width) : 0, 0);
+    const int after = signs ? rightSignMargin(metrics, text, width) : 0;
+    const int before = signs && roomBefore ? leftSignMargin(metrics, text, width, after) : 0;
+    const QMargins wanted(before, 0, after, 0);
     if (field.textMargins() != wanted) {
         field.setTextMargins(wanted);
     }
