@@ -387,6 +387,39 @@ class FieldEdgesTest : public QObject {
         QCOMPARE(stellenwert, 9);
     }
 
+    // Its menu leaves what the user was typing as it stood: the spin box puts its text back to
+    // the base when it loses the focus, and the menu has it only while it is open.
+    void baseFieldMenuKeepsWhatIsTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("emptied") << "";
+        QTest::newRow("a 1, unfinished") << "1";
+        QTest::newRow("a sign") << "-";
+    }
+
+    void baseFieldMenuKeepsWhatIsTyped() {
+        QFETCH(QString, typed);
+        SpinEdit* field = form().StellenwertSpinEdit;
+        field->setFocus();
+        field->lineEdit()->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, typed);
+        QCOMPARE(field->text(), typed);
+        QSignalSpy putBack(field, &SpinEdit::basePutBack);
+        QMenu* menu = openContextMenu(field);
+        QVERIFY(menu != nullptr);
+        QCOMPARE(field->text(), typed);
+        menu->close();
+        // Where the menu was a window of its own that the window manager made active.
+        field->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(field->window()));
+        QCOMPARE(field->text(), typed);
+        QCOMPARE(putBack.count(), 0);
+        QCOMPARE(stellenwert, 8);
+        // Leaving the field still puts the base back.
+        form().Zahl1Edit->setFocus();
+        QCOMPARE(field->text(), QStringLiteral("8"));
+    }
+
     // The limit counts what Qt counts, in which an emoji is two: ten of them fit, eleven are
     // refused, and the reason says that one counts as two; a text that passes with digits alone
     // gets the plain reason.
