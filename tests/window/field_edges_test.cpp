@@ -420,6 +420,25 @@ class FieldEdgesTest : public QObject {
         QCOMPARE(field->text(), QStringLiteral("8"));
     }
 
+    // Nor does another window, active for a while: the user comes back to go on typing.
+    void baseFieldKeepsWhatIsTypedWhileAwayInAnotherWindow() {
+        SpinEdit* field = form().StellenwertSpinEdit;
+        field->setFocus();
+        field->lineEdit()->selectAll();
+        QTest::keyClicks(field, QStringLiteral("1"));
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QCOMPARE(field->text(), QStringLiteral("1"));
+        field->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(field->window()));
+        QCOMPARE(field->text(), QStringLiteral("1"));
+        QCOMPARE(stellenwert, 8);
+        QTest::keyClicks(field, QStringLiteral("0"));
+        QCOMPARE(stellenwert, 10);
+    }
+
     // The limit counts what Qt counts, in which an emoji is two: ten of them fit, eleven are
     // refused, and the reason says that one counts as two; a text that passes with digits alone
     // gets the plain reason.
