@@ -300,20 +300,20 @@ void TVerlaufPanel::showEvent(QShowEvent* event) {
     }
 }
 
-const TVerlaufPanel::Zeilen& TVerlaufPanel::zeilenVon(const Eintrag& eintrag) {
+TVerlaufPanel::Zeilen& TVerlaufPanel::zeilenVon(const Eintrag& eintrag) {
     // An entry's lines are worked out when it first shows; shown again, by a repeated command or
     // a selection that comes back to it, the same lines are the same text, which the texts keep
     // as they are.
     const qulonglong nummer = VerlaufListBox->currentItem()->data(nummerRolle).toULongLong();
-    auto zeilen = gemacht.constFind(nummer);
-    if (zeilen == gemacht.constEnd()) {
+    auto zeilen = gemacht.find(nummer);
+    if (zeilen == gemacht.end()) {
         if (gemacht.size() >= gemachtHoechstens) {
             gemacht.clear();
         }
-        zeilen = gemacht.insert(
-            nummer, {basenZeilen(eintrag),
-                     TRechenwegMemo::arbeit(eintrag.zahl1, eintrag.zahl2, eintrag.rechenart,
-                                            eintrag.basis, eintrag.ergebnis)});
+        zeilen = gemacht.insert(nummer, {.basen = basenZeilen(eintrag),
+                                         .rechenweg = TRechenwegMemo::arbeit(
+                                             eintrag.zahl1, eintrag.zahl2, eintrag.rechenart,
+                                             eintrag.basis, eintrag.ergebnis)});
     }
     return *zeilen;
 }
@@ -498,6 +498,12 @@ void TVerlaufPanel::umrechnungZeigen() {
     if (ziel == gezeigtesZiel) {
         return; // the caret moved within the line
     }
-    UmrechnungswegMemo->zeigen(eintrag->ergebnis, eintrag->basis, ziel);
+    // Worked out once for each entry and the base it goes into last, as its working is.
+    Zeilen& zeilen = zeilenVon(*eintrag);
+    if (zeilen.wegZiel != ziel) {
+        zeilen.weg = TUmrechnungswegMemo::weg(eintrag->ergebnis, eintrag->basis, ziel);
+        zeilen.wegZiel = ziel;
+    }
+    UmrechnungswegMemo->zeigen(zeilen.weg);
     gezeigtesZiel = ziel;
 }

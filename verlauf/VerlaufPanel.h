@@ -136,11 +136,14 @@ class TVerlaufPanel : public QWidget {
     struct Zeilen {
         QList<MemoZeile> basen;
         TRechenwegMemo::Arbeit rechenweg;
+        // The way into the base it was shown into last, 0 before it is shown.
+        int wegZiel = 0;
+        QList<MemoZeile> weg{};
     };
     static constexpr qsizetype gemachtHoechstens = 32;
     QHash<qulonglong, Zeilen> gemacht;
     // The selected entry's lines, worked out if they are not kept yet.
-    const Zeilen& zeilenVon(const Eintrag& eintrag);
+    Zeilen& zeilenVon(const Eintrag& eintrag);
     int spalte = 0;
     // Wrapped entries' heights by text width and text, for one font of the list.
     mutable QHash<std::pair<int, QString>, int> eintragsHoehen;
