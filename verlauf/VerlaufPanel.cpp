@@ -300,20 +300,24 @@ void TVerlaufPanel::showEvent(QShowEvent* event) {
     }
 }
 
-TVerlaufPanel::Zeilen& TVerlaufPanel::zeilenVon(const Eintrag& eintrag) {
+qulonglong TVerlaufPanel::gewaehlteNummer() const {
+    return VerlaufListBox->currentItem()->data(nummerRolle).toULongLong();
+}
+
+const TVerlaufPanel::Zeilen& TVerlaufPanel::zeilenVon(const Eintrag& eintrag) {
     // An entry's lines are worked out when it first shows; shown again, by a repeated command or
     // a selection that comes back to it, the same lines are the same text, which the texts keep
     // as they are.
-    const qulonglong nummer = VerlaufListBox->currentItem()->data(nummerRolle).toULongLong();
-    auto zeilen = gemacht.find(nummer);
-    if (zeilen == gemacht.end()) {
+    const qulonglong nummer = gewaehlteNummer();
+    auto zeilen = gemacht.constFind(nummer);
+    if (zeilen == gemacht.constEnd()) {
         if (gemacht.size() >= gemachtHoechstens) {
             gemacht.clear();
         }
-        zeilen = gemacht.insert(nummer, {.basen = basenZeilen(eintrag),
-                                         .rechenweg = TRechenwegMemo::arbeit(
-                                             eintrag.zahl1, eintrag.zahl2, eintrag.rechenart,
-                                             eintrag.basis, eintrag.ergebnis)});
+        zeilen = gemacht.insert(
+            nummer, {basenZeilen(eintrag),
+                     TRechenwegMemo::arbeit(eintrag.zahl1, eintrag.zahl2, eintrag.rechenart,
+                                            eintrag.basis, eintrag.ergebnis)});
     }
     return *zeilen;
 }
@@ -498,12 +502,20 @@ void TVerlaufPanel::umrechnungZeigen() {
     if (ziel == gezeigtesZiel) {
         return; // the caret moved within the line
     }
-    // Worked out once for each entry and the base it goes into last, as its working is.
-    Zeilen& zeilen = zeilenVon(*eintrag);
-    if (zeilen.wegZiel != ziel) {
-        zeilen.weg = TUmrechnungswegMemo::weg(eintrag->ergebnis, eintrag->basis, ziel);
-        zeilen.wegZiel = ziel;
+    // Worked out once for an entry and a base, as its working is, while it is one of the last.
+    const qulonglong nummer = gewaehlteNummer();
+    const auto weg = std::find_if(wege.begin(), wege.end(), [&](const Weg& bekannt) {
+        return bekannt.nummer == nummer && bekannt.ziel == ziel;
+    });
+    if (weg != wege.end()) {
+        wege.move(weg - wege.begin(), 0);
+    } else {
+        wege.prepend(
+            {nummer, ziel, TUmrechnungswegMemo::weg(eintrag->ergebnis, eintrag->basis, ziel)});
+        if (wege.size() > wegeHoechstens) {
+            wege.removeLast();
+        }
     }
-    UmrechnungswegMemo->zeigen(zeilen.weg);
+    UmrechnungswegMemo->zeigen(wege.front().zeilen);
     gezeigtesZiel = ziel;
 }
