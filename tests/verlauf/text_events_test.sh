@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Starts the built program on its own Xvfb display and its own D-Bus session with the AT-SPI
+# accessibility bus, reports a screen reader there as a screen reader does, and lets
+# text_events_listener.py check what a screen reader is told when the Verlauf's texts change.
+# Needs: xvfb xdotool dbus at-spi2-core python3-gi gir1.2-atspi-2.0.
+# Usage: text_events_test.sh path/to/quadrivelmontaxier
+set -uo pipefail
+
+program=${1:?usage: text_events_test.sh path/to/quadrivelmontaxier}
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=scripts/accessibility_bus.sh
+. "$here/../../scripts/accessibility_bus.sh"
+bound_time 80 "$@"
+require_tools "xvfb xdotool" Xvfb xdotool
+require_accessibility_bus
+
+begin_session
+start_xvfb
+start_accessibility_bus
+
+start_calculator "$program"
+# Shortcuts need the active window; no window manager gives it, so it is given here.
+timeout 10 xdotool windowfocus --sync "$window" || fail "window takes no focus"
+
+timeout 50 "$python" "$here/text_events_listener.py"
+status=$?
+kill -0 "$program_pid" 2>/dev/null || { cat "$work/program.log" >&2; fail "program ended by itself"; }
+if [[ $status -ne 0 ]]; then
+    cat "$work/program.log" >&2
+    fail "listener exit status $status"
+fi
+echo "PASS"
