@@ -7,26 +7,18 @@ change as an object:text-changed:delete of all that its text interface read befo
 insert of all that it reads now, from offset 0, so that a screen reader that follows the events
 holds the text it would read.
 
-Needs DISPLAY and DBUS_SESSION_BUS_ADDRESS of a session whose a11y bus already reports a screen
-reader, and the calculator started there with the focus in Zahl1Edit. Exit 0 on success."""
+Run by tests/screen_reader/screen_reader_test.sh, as the result's listener is. Exit 0 on
+success."""
 import os
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "screen_reader"))
-from atspi_window import (Atspi, controls_by_name, fail, pump_until,  # noqa: E402
+from atspi_window import (controls_by_name, fail, pump_until, text_listener,  # noqa: E402
                           text_of, wait_for_window)
+from result_listener import keys, type_text  # noqa: E402
 
 TEXTS = ["Alle Basen", "Rechenweg", "Umrechnung"]
 EVENT_WAIT = 5.0
-
-
-def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "80", *names], check=True, timeout=20)
-
-
-def type_text(text):
-    subprocess.run(["xdotool", "type", "--delay", "60", text], check=True, timeout=20)
 
 
 def main():
@@ -38,15 +30,7 @@ def main():
         events.append((event.type.rsplit(":", 1)[1], event.source.get_name(), event.detail1,
                        event.detail2, text))
 
-    listener = Atspi.EventListener.new(on_event)
-    listener.register("object:text-changed")
-    # The program learns of a new listener asynchronously: one key at a time until it reports.
-    for _ in range(20):
-        keys("1")
-        if pump_until(lambda: any(e[1] == "Zahl 1" for e in events), 0.5):
-            break
-    else:
-        fail("no text event at all from 'Zahl 1' while typing into it: bridge not active?")
+    listener = text_listener(on_event, events, lambda: keys("1"))
 
     for sign in ("ctrl+plus", "ctrl+asterisk"):
         keys("ctrl+a")
