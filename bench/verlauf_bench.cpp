@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QTimer>
 
@@ -29,6 +30,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -265,6 +267,84 @@ void selectNewFortyDigits(benchmark::State& state) {
     }
 }
 
+// What the process holds in memory now, in MiB.
+double residentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0;
+    statm >> pages >> pages;
+    return pages * 4096 / (1024.0 * 1024.0);
+}
+
+// The window left idle as a person leaves it between two keys: until the panel has prepared
+// what it prepares then, one piece each time the event loop comes round.
+void untilIdle(TVerlaufPanel& panel) {
+    int pieces = 0;
+    const QMetaObject::Connection counted =
+        QObject::connect(&panel, &TVerlaufPanel::vorbereitet, [&pieces] { ++pieces; });
+    int before = -1;
+    while (before != pieces) {
+        before = pieces;
+        QApplication::processEvents();
+    }
+    QObject::disconnect(counted);
+}
+
+enum class Timed { key, idle };
+
+// Down the list with the Down key, each entry new, the window idle between two keys as it is
+// between a person's presses: timed either from the key until what changed is painted, or the
+// idle time's preparation of the entries beside the selection. What walking through 200 entries
+// leaves resident is its counter.
+void walkDown(benchmark::State& state, Timed timed) {
+    const auto form = filledWindow();
+    QListWidget* list = openedList(*form);
+    list->setFocus();
+    list->setCurrentRow(0);
+    paintChanged(*form);
+    untilIdle(*form->VerlaufPanel);
+    const double resident = residentMiB();
+    int steps = 0;
+    for (auto _ : state) {
+        if (timed == Timed::idle) {
+            state.PauseTiming();
+        }
+        if (list->currentRow() == list->count() - 1) {
+            if (timed == Timed::key) {
+                state.PauseTiming();
+            }
+            list->setCurrentRow(0);
+            paintChanged(*form);
+            untilIdle(*form->VerlaufPanel);
+            if (timed == Timed::key) {
+                state.ResumeTiming();
+            }
+        }
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(list, &down);
+        paintChanged(*form);
+        if (timed == Timed::key) {
+            state.PauseTiming();
+        } else {
+            state.ResumeTiming();
+        }
+        untilIdle(*form->VerlaufPanel);
+        if (timed == Timed::key) {
+            state.ResumeTiming();
+        }
+        if (++steps == 200) {
+            state.counters["resident_after_200_MiB"] = residentMiB() - resident;
+        }
+    }
+}
+
+void walkDownFortyDigits(benchmark::State& state) {
+    walkDown(state, Timed::key);
+}
+
+void walkDownIdlePreparation(benchmark::State& state) {
+    walkDown(state, Timed::idle);
+}
+
 void selectLongestWorking(benchmark::State& state) {
     const auto form = filledWindow();
     form->VerlaufPanel->hinzufuegen(longestWorking(std::string(20, '9')));
@@ -289,6 +369,8 @@ BENCHMARK(command)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(selectFortyDigits)->Unit(benchmark::kMicrosecond);
 BENCHMARK(selectFortyDigitsWholePanel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(selectNewFortyDigits)->Unit(benchmark::kMicrosecond);
+BENCHMARK(walkDownFortyDigits)->Unit(benchmark::kMicrosecond);
+BENCHMARK(walkDownIdlePreparation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(selectLongestWorking)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
