@@ -136,7 +136,7 @@ void ZeilenMemo::vorbereiten(const QList<MemoZeile>& zeilen) {
     const auto bekannt = std::find_if(behalten.begin(), behalten.end(),
                                       [&](const Behalten& text) { return text.zeilen == zeilen; });
     if (bekannt != behalten.end()) {
-        // Kept already: it goes last now.
+        // Kept already: it counts as shown latest now, so it is kept longest.
         std::rotate(behalten.begin(), bekannt, bekannt + 1);
         return;
     }
@@ -147,6 +147,15 @@ void ZeilenMemo::vorbereiten(const QList<MemoZeile>& zeilen) {
             text.masse.insert(mass.key(),
                               messen(zeilen, mass.key() < 0 ? QWIDGETSIZE_MAX : mass.key()));
         }
+    }
+    // Laid out now, as the memo lays out its own but at no width: showing it lays the lines out
+    // again at the viewport's width, which then costs a fraction of a first layout (the
+    // benchmark's walk down the list).
+    text.dokument->setDefaultTextOption(document()->defaultTextOption());
+    auto* layout = qobject_cast<QPlainTextDocumentLayout*>(text.dokument->documentLayout());
+    layout->setPaintDevice(viewport());
+    for (QTextBlock block = text.dokument->begin(); block.isValid(); block = block.next()) {
+        layout->ensureBlockLayout(block);
     }
     behalten.insert(behalten.begin(), text);
     while (behalten.size() > behaltenHoechstens) {
