@@ -420,6 +420,25 @@ class SmallScreenTest : public QObject {
         QCOMPARE(working->horizontalScrollBar()->maximum(), 0);
     }
 
+    // At a smaller desktop font the large working fits beside the column again, and goes there.
+    void theWorkingGoesBesideAtASmallerFont() {
+        QVERIFY(fixture.start(dejaVu(12)));
+        TQuadrivelmontaxierForm* form = fixture.form.get();
+        multiply(10, QString(20, u'9'), QString(20, u'9'));
+        QTest::keyClick(form->Zahl1Edit, Qt::Key_H, Qt::ControlModifier);
+        TVerlaufPanel* panel = form->VerlaufPanel;
+        TRechenwegMemo* working = panel->RechenwegMemo;
+        QListWidget* list = panel->VerlaufListBox;
+        QVERIFY(working->mapTo(panel, QPoint(0, working->height())).y() <=
+                list->mapTo(panel, QPoint(0, 0)).y());
+
+        QApplication::setFont(dejaVu(9));
+        QTRY_VERIFY(working->mapTo(panel, QPoint(0, 0)).x() >=
+                    list->mapTo(panel, QPoint(list->width(), 0)).x());
+        QTRY_COMPARE(working->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(screenArea.contains(form->frameGeometry()));
+    }
+
     // The desktop's font changing while the program runs: fitted when it grows too large, and
     // back at its own size and inherited again once it is small.
     void followsTheDesktopFont() {
