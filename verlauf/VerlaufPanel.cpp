@@ -434,9 +434,11 @@ void TVerlaufPanel::stapeln(bool oben) {
         return;
     }
     Spalten->setOrientation(richtung);
-    // Only the places on the screen change: the Tab key and a screen reader follow the widgets'
-    // own order, the list first.
     Spalten->insertWidget(0, oben ? static_cast<QWidget*>(RechenwegMemo) : Texte);
+    // Only the places on the screen are to change. Moving a widget, the splitter moves it among
+    // its children too, the order a screen reader reads them in: the list's column comes first
+    // again, as it does for the Tab key.
+    Texte->stackUnder(RechenwegMemo);
 }
 
 int TVerlaufPanel::textHoehe(int index, int breite) const {

@@ -14,6 +14,7 @@
 #include "ZeilenMemo.h"
 #include "form_fixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFont>
 #include <QFontMetricsF>
@@ -67,6 +68,16 @@ class SmallScreenTest : public QObject {
                  qPrintable(QStringLiteral("%1 px for digits %2 px wide")
                                 .arg(field->width() - 2 * frame - 4)
                                 .arg(widest)));
+    }
+
+    // A screen reader reads the panel's parts in their accessible order: the list's column before
+    // the working, wherever each stands.
+    static bool listReadFirst(TVerlaufPanel* panel) {
+        QAccessibleInterface* parts = QAccessible::queryAccessibleInterface(panel->Spalten);
+        const int column = parts->indexOfChild(QAccessible::queryAccessibleInterface(panel->Texte));
+        return column >= 0 &&
+               column <
+                   parts->indexOfChild(QAccessible::queryAccessibleInterface(panel->RechenwegMemo));
     }
 
     void multiply(int base, const QString& zahl1, const QString& zahl2) {
@@ -378,6 +389,7 @@ class SmallScreenTest : public QObject {
         QCOMPARE(QApplication::focusWidget(), list);
         QTest::keyClick(list, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), panel->BasenMemo);
+        QVERIFY(listReadFirst(panel));
     }
 
     // Above the column once, the working stays there for a narrower entry, in a window that
@@ -418,6 +430,7 @@ class SmallScreenTest : public QObject {
         QCOMPARE(panel->gewaehlt()->zahl1, "12");
         QTRY_VERIFY(beside());
         QCOMPARE(working->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(listReadFirst(panel));
     }
 
     // At a smaller desktop font the large working fits beside the column again, and goes there.
