@@ -104,6 +104,7 @@ void TVerlaufPanel::aufbauen() {
 
     UmrechnungswegMemo = new TUmrechnungswegMemo(this);
     Texte->insertWidget(Texte->indexOf(BasenMemo) + 1, UmrechnungswegMemo);
+    leseordnung();
     connect(BasenMemo, &QPlainTextEdit::cursorPositionChanged, this, &TVerlaufPanel::zielGeaendert);
 
     auto* layout = new QVBoxLayout(this);
@@ -435,9 +436,15 @@ void TVerlaufPanel::stapeln(bool oben) {
     }
     Spalten->setOrientation(richtung);
     Spalten->insertWidget(0, oben ? static_cast<QWidget*>(RechenwegMemo) : Texte);
-    // Only the places on the screen are to change. Moving a widget, the splitter moves it among
-    // its children too, the order a screen reader reads them in: the list's column comes first
-    // again, as it does for the Tab key.
+    // Only the places on the screen are to change.
+    leseordnung();
+}
+
+void TVerlaufPanel::leseordnung() {
+    // A splitter puts each widget it takes first among its children, the order a screen reader
+    // reads them in, which would be the working, the way, the bases and the list last.
+    BasenMemo->stackUnder(UmrechnungswegMemo);
+    VerlaufListBox->stackUnder(BasenMemo);
     Texte->stackUnder(RechenwegMemo);
 }
 

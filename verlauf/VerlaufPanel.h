@@ -127,6 +127,9 @@ class TVerlaufPanel : public QWidget {
     bool nurGestapelt(int panel) const;
     // The working above the column, or beside it.
     void stapeln(bool gestapelt);
+    // The texts in the order of the Tab key for a screen reader too, wherever they stand: the
+    // list, the bases, the way and the working.
+    void leseordnung();
     // The caret on the line of the base the way goes into, where the bases are neu: the one
     // chosen last, unless that is the entry's own, else base 10, or base 2 for an entry of base
     // 10. The way into the base of the caret's line.

@@ -70,14 +70,17 @@ class SmallScreenTest : public QObject {
                                 .arg(widest)));
     }
 
-    // A screen reader reads the panel's parts in their accessible order: the list's column before
-    // the working, wherever each stands.
-    static bool listReadFirst(TVerlaufPanel* panel) {
-        QAccessibleInterface* parts = QAccessible::queryAccessibleInterface(panel->Spalten);
-        const int column = parts->indexOfChild(QAccessible::queryAccessibleInterface(panel->Texte));
-        return column >= 0 &&
-               column <
-                   parts->indexOfChild(QAccessible::queryAccessibleInterface(panel->RechenwegMemo));
+    // A screen reader reads the panel's parts in their accessible order, which should be that of
+    // the Tab key wherever each stands: the list, the bases, the way and the working.
+    static bool readInTabOrder(TVerlaufPanel* panel) {
+        const auto index = [](QWidget* part) {
+            QAccessibleInterface* parent = QAccessible::queryAccessibleInterface(part->parent());
+            return parent->indexOfChild(QAccessible::queryAccessibleInterface(part));
+        };
+        const int list = index(panel->VerlaufListBox);
+        return list >= 0 && list < index(panel->BasenMemo) &&
+               index(panel->BasenMemo) < index(panel->UmrechnungswegMemo) &&
+               index(panel->Texte) < index(panel->RechenwegMemo);
     }
 
     void multiply(int base, const QString& zahl1, const QString& zahl2) {
@@ -237,6 +240,7 @@ class SmallScreenTest : public QObject {
                                 .arg(list->viewport()->height())
                                 .arg(list->sizeHintForRow(0))));
         QCOMPARE(form->ErgebnisEdit->geometry(), designed);
+        QVERIFY(readInTabOrder(panel));
         // The window moved to make room; closed, it is back where and as it was.
         QVERIFY(form->frameGeometry().left() < closed.left());
         QTest::keyClick(list, Qt::Key_H, Qt::ControlModifier);
@@ -389,7 +393,7 @@ class SmallScreenTest : public QObject {
         QCOMPARE(QApplication::focusWidget(), list);
         QTest::keyClick(list, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), panel->BasenMemo);
-        QVERIFY(listReadFirst(panel));
+        QVERIFY(readInTabOrder(panel));
     }
 
     // Above the column once, the working stays there for a narrower entry, in a window that
@@ -430,7 +434,7 @@ class SmallScreenTest : public QObject {
         QCOMPARE(panel->gewaehlt()->zahl1, "12");
         QTRY_VERIFY(beside());
         QCOMPARE(working->horizontalScrollBar()->maximum(), 0);
-        QVERIFY(listReadFirst(panel));
+        QVERIFY(readInTabOrder(panel));
     }
 
     // At a smaller desktop font the large working fits beside the column again, and goes there.
