@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "MenuFocus.h"
+
+#include <QAccessible>
+#include <QAccessibleEvent>
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+bool isMenu(const QWindow* window) {
+    return window != nullptr && window->type() == Qt::Popup;
+}
+
+// Qt's widget windows report their activation when their window gets or loses the focus; the
+// focus changes of the windows themselves are what is held back here.
+class MenuFocus : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) {
+            return false;
+        }
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (window == nullptr || isMenu(window)) {
+            return false;
+        }
+        if (event->type() == QEvent::FocusOut) {
+            // The window that takes the focus is the application's focus window by now.
+            if (!isMenu(QGuiApplication::focusWindow())) {
+                return false;
+            }
+            underMenu = window;
+            return true;
+        }
+        if (window != underMenu) {
+            return false;
+        }
+        underMenu = nullptr;
+        if (QWidget* focus = QApplication::focusWidget()) {
+            QAccessibleEvent focused(focus, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focused);
+        }
+        return true;
+    }
+
+  public:
+    // A menu left for another application gives the focus to none of this one's windows: the
+    // next time the window gets it is an activation again.
+    void applicationLeft() { underMenu = nullptr; }
+
+  private:
+    QPointer<QWindow> underMenu;
+};
+
+} // namespace
+
+void keepMenusFromActivatingWindows() {
+    auto* filter = new MenuFocus(qApp);
+    qApp->installEventFilter(filter);
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, filter,
+                     [filter](Qt::ApplicationState state) {
+                         if (state != Qt::ApplicationActive) {
+                             filter->applicationLeft();
+                         }
+                     });
+}
