@@ -390,6 +390,8 @@ def verlauf():
     # Home and End: the line's first digit with its place, and what stands before its end.
     hear("the Rechenweg, End", lambda: keys("End"), ["leer", "nach 1, Stelle 1"])
     hear("the Rechenweg, Home", lambda: keys("Home"), ["7", "Stelle 2"])
+    # Selecting by character says the digit selected, without the blank said after it.
+    hear("the Rechenweg, Shift+Right", lambda: keys("shift+Right"), ["7", "ausgewählt"])
     quietly(lambda: keys("Up"))
     hear("the Rechenweg, Home on the sign", lambda: keys("Up"), ["Zahl minus 7"])
     hear("the Rechenweg, Home on a line's first character", lambda: keys("Home"),
