@@ -5,6 +5,7 @@
 #include <QAccessibleEvent>
 #include <QApplication>
 #include <QEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -23,6 +24,12 @@ class MenuFocus : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide) {
+            if (auto* menu = qobject_cast<QMenu*>(watched)) {
+                forgetEntries(*menu);
+            }
+            return false;
+        }
         if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) {
             return false;
         }
@@ -55,6 +62,18 @@ class MenuFocus : public QObject {
     void applicationLeft() { underMenu = nullptr; }
 
   private:
+    // Qt keeps the accessible entry of an action for as long as the action lives, with the menu
+    // it was first shown in: the next menu of the same actions, such as the Verlauf's, which is
+    // made afresh each time, would have entries of a menu that is gone, and a screen reader
+    // would hear none of them. Once the menu has closed they are made again for the next one.
+    static void forgetEntries(const QMenu& menu) {
+        for (QAction* action : menu.actions()) {
+            if (QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(action)) {
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(entry));
+            }
+        }
+    }
+
     QPointer<QWindow> underMenu;
 };
 

@@ -7,5 +7,6 @@
 #pragma once
 
 // From now on, for every window of the application: a menu's coming and going is no window's
-// activation, and once the menu is closed the screen reader hears the control that has the focus.
+// activation, and once the menu is closed the screen reader hears the control that has the focus;
+// every menu's entries are heard, also those of a menu made again of the same actions.
 void keepMenusFromActivatingWindows();

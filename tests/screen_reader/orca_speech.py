@@ -418,6 +418,9 @@ def verlauf():
     hear("Escape closes the menu", lambda: keys("Escape"),
          ["Quadrivelmontaxier", "Verlauf.", "Liste mit 4 Einträgen.",
           "1 0 0 minus 7 ist 7 1, Basis 8."])
+    # The menu is made again of the same entries each time it opens, and heard each time.
+    hear("the Menu key opens it again", lambda: keys("Menu"), ["Ergebnis kopieren Strg plus C."])
+    quietly(lambda: keys("Escape"))
     hear("Delete in the Verlauf", lambda: keys("Delete"),
          [outcome("Gelöscht, 1 0 0 minus 7 ist 7 1, Basis 8. "
                   "1 0 0 geteilt durch 7 ist 1 1  Rest 1, Basis 8")])
