@@ -20,9 +20,9 @@ from command_cases import spoken
 spoken_digits = spoken
 
 LOG, LAYOUT, HEARD = sys.argv[1], sys.argv[2], sys.argv[3]
-# The utterance is quoted, followed by the voice (a dict); a key echo ends with a blank. Say all
-# logs each line it reads with the object and the line's offsets.
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{|SAY ALL: \[[^]]*\] '(.*?)' \(\d", re.DOTALL)
+# The utterance is quoted, followed by the voice (a dict, or a list of them); a key echo ends
+# with a blank. Say all logs each line it reads with the object and the line's offsets.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\[?\{|SAY ALL: \[[^]]*\] '(.*?)' \(\d", re.DOTALL)
 CONTINUED = re.compile(r"\n {18}")
 # Each step on its own: Orca speaks within a few hundredths of a second of an event, but a loaded
 # machine may take seconds.
@@ -46,8 +46,10 @@ def fail(message):
 def orca_log():
     with open(LOG, errors="replace") as log:
         # The log indents an utterance's further lines to the column of its first.
-        return [CONTINUED.sub("\n", m.group(1) if m.group(1) is not None else m.group(2))
-                for m in SPOKEN.finditer(log.read())]
+        texts = (m.group(1) if m.group(1) is not None else m.group(2)
+                 for m in SPOKEN.finditer(log.read()))
+        # An empty utterance (Orca's for a deleted selection) is heard as nothing.
+        return [CONTINUED.sub("\n", text) for text in texts if text]
 
 
 def heard_lines():
@@ -438,6 +440,8 @@ def refusals():
                    timeout=20)
     hear("a paste of 25 digits", lambda: keys("ctrl+v"), [outcome("Höchstens 20 Stellen")])
     quietly(lambda: keys("ctrl+a"))
+    # Orca logs an empty utterance for the deleted text, which is heard as nothing.
+    hear("Delete of the whole text", lambda: keys("Delete"), ["Text ist nicht mehr ausgewählt."])
     quietly(lambda: type_text("100"))
 
 
