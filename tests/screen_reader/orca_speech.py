@@ -6,8 +6,8 @@ span several lines, and the lines its say all reads).
 
 Needs DISPLAY with the calculator's window active and Orca writing its debug log line by line to
 the file named as the first argument. The second names Orca's keyboard layout: "desktop" runs
-everything from the window's start, with the focus in Zahl 1; "laptop" only where-am-I, say all
-and Return once more, in the running calculator. Exit 0 when all was spoken right."""
+everything from the window's start, with the focus in Zahl 1; "laptop" only where-am-I, say all,
+Return and a context menu once more, in the running calculator, now under a window manager. Exit 0 when all was spoken right."""
 import array
 import os
 import re
@@ -454,6 +454,12 @@ def laptop():
     say_all("Zahl 1, Caps Lock+semicolon", lambda: held("Caps_Lock", "semicolon"), "101")
     hear("Return alone still repeats", lambda: keys("Return"),
          [outcome("Ergebnis in Basis 2, 1 0 1 0")])
+    # Under the window manager too, a context menu says its first entry and nothing of the
+    # window, and Escape gives the focus back to the field.
+    hear("Shift+F10 in Zahl 1 under openbox", lambda: keys("shift+F10"),
+         ["Rückgängig Strg plus Z."])
+    hear("Escape closes the menu under openbox", lambda: keys("Escape"),
+         ["Quadrivelmontaxier", "Zahl 1 Text.", "1 0 1.", "Basis 2."])
 
 
 if __name__ == "__main__":
