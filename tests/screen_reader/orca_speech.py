@@ -460,6 +460,10 @@ def laptop():
          ["Rückgängig Strg plus Z."])
     hear("Escape closes the menu under openbox", lambda: keys("Escape"),
          ["Quadrivelmontaxier", "Zahl 1 Text.", "1 0 1.", "Basis 2."])
+    quietly(lambda: keys("ctrl+h"))
+    hear("Shift+F10 in the Verlauf under openbox", lambda: keys("shift+F10"),
+         ["Ergebnis kopieren Strg plus C."])
+    quietly(lambda: keys("Escape"))
 
 
 if __name__ == "__main__":
