@@ -133,6 +133,27 @@ int inkedColumns(const QImage& image, int left, int width, QColor text) {
     return inked;
 }
 
+// Where a read-only line edit draws its text, margins included, as the style places it.
+QRect readOnlyContents(const QLineEdit& field) {
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.lineWidth = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field);
+    option.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
+    return field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field);
+}
+
+// Shows wide as the read-only field would look four times as wide, the text at one side; whether
+// it shows.
+bool showWide(QLineEdit& wide, const QLineEdit& field, Qt::Alignment side) {
+    wide.setFont(field.font());
+    wide.setPalette(field.palette());
+    wide.setReadOnly(true);
+    wide.setAlignment(side);
+    wide.resize(field.width() * 4, field.height());
+    wide.show();
+    return QTest::qWaitForWindowExposed(&wide);
+}
+
 } // namespace
 
 class FieldEdgesTest : public QObject {
@@ -364,6 +385,58 @@ class FieldEdgesTest : public QObject {
         }
         menu->close();
         QCOMPARE(stellenwert, 9);
+    }
+
+    // Its menu leaves what the user was typing as it stood: the spin box puts its text back to
+    // the base when it loses the focus, and the menu has it only while it is open.
+    void baseFieldMenuKeepsWhatIsTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("emptied") << "";
+        QTest::newRow("a 1, unfinished") << "1";
+        QTest::newRow("a sign") << "-";
+    }
+
+    void baseFieldMenuKeepsWhatIsTyped() {
+        QFETCH(QString, typed);
+        SpinEdit* field = form().StellenwertSpinEdit;
+        field->setFocus();
+        field->lineEdit()->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, typed);
+        QCOMPARE(field->text(), typed);
+        QSignalSpy putBack(field, &SpinEdit::basePutBack);
+        QMenu* menu = openContextMenu(field);
+        QVERIFY(menu != nullptr);
+        QCOMPARE(field->text(), typed);
+        menu->close();
+        // Where the menu was a window of its own that the window manager made active.
+        field->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(field->window()));
+        QCOMPARE(field->text(), typed);
+        QCOMPARE(putBack.count(), 0);
+        QCOMPARE(stellenwert, 8);
+        // Leaving the field still puts the base back.
+        form().Zahl1Edit->setFocus();
+        QCOMPARE(field->text(), QStringLiteral("8"));
+    }
+
+    // Nor does another window, active for a while: the user comes back to go on typing.
+    void baseFieldKeepsWhatIsTypedWhileAwayInAnotherWindow() {
+        SpinEdit* field = form().StellenwertSpinEdit;
+        field->setFocus();
+        field->lineEdit()->selectAll();
+        QTest::keyClicks(field, QStringLiteral("1"));
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QCOMPARE(field->text(), QStringLiteral("1"));
+        field->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(field->window()));
+        QCOMPARE(field->text(), QStringLiteral("1"));
+        QCOMPARE(stellenwert, 8);
+        QTest::keyClicks(field, QStringLiteral("0"));
+        QCOMPARE(stellenwert, 10);
     }
 
     // The limit counts what Qt counts, in which an emoji is two: ten of them fit, eleven are
@@ -831,23 +904,12 @@ class FieldEdgesTest : public QObject {
         const QImage shown = result->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
         // The text's view: the field's contents as the style places them, less the margins.
-        QStyleOptionFrame option;
-        option.initFrom(result);
-        option.lineWidth =
-            result->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, result);
-        option.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
-        const QRect area =
-            result->style()->subElementRect(QStyle::SE_LineEditContents, &option, result);
+        const QRect area = readOnlyContents(*result);
         const QRect view(0, 0, area.right() + 1 - result->textMargins().right(), shown.height());
         const QColor text = result->palette().color(QPalette::Text);
 
         QLineEdit wide;
-        wide.setFont(result->font());
-        wide.setPalette(result->palette());
-        wide.setReadOnly(true);
-        wide.resize(result->width() * 4, result->height());
-        wide.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&wide));
+        QVERIFY(showWide(wide, *result, Qt::AlignLeft));
         auto firstDigits = [&](qsizetype count) {
             wide.setText(digits.left(count));
             return wide.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -867,6 +929,86 @@ class FieldEdgesTest : public QObject {
         // One digit more would not fit whole.
         const QImage more = firstDigits(whole + 1);
         QVERIFY2(beyondView(more) > 0,
+                 qPrintable(QStringLiteral("%1 whole digits leave room for one more").arg(whole)));
+    }
+
+    // Scrolled to its end, the result field shows whole digits after its arrow on the left and
+    // nothing of the digit before: what it shows past the arrow's margin is what a field as wide
+    // as the whole result shows of the last digits that fit, and those fill the field to within
+    // a digit.
+    void wholeDigitsAfterTheArrowAtTheEnd_data() {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<QString>("zahl2");
+        for (int points : {7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 28, 32, 40}) {
+            for (const char* zahl2 : {"12345678901234567890", "1234567", "123", "80000000001"}) {
+                QTest::addRow("%d pt, times %s", points, zahl2) << points << QString(zahl2);
+            }
+        }
+    }
+
+    void wholeDigitsAfterTheArrowAtTheEnd() {
+        QFETCH(int, points);
+        QFETCH(QString, zahl2);
+        fixture.stop();
+        QVERIFY(fixture.start(QFont(QStringLiteral("DejaVu Sans"), points)));
+        setBase(10);
+        typeInto(form().Zahl1Edit, QStringLiteral("98765432109876543210"));
+        typeInto(form().Zahl2Edit, zahl2);
+        form().MalSpeedButton->click();
+        Edit* result = form().ErgebnisEdit;
+        result->setFocus();
+        QTest::keyClick(result, Qt::Key_End);
+        // The field scrolls while it paints, and keeps the arrow's margin after that.
+        result->grab();
+        QCoreApplication::processEvents();
+        form().StellenwertSpinEdit->setFocus(); // no caret in the field
+        QCoreApplication::processEvents();
+        const QString digits = result->text();
+        QCOMPARE(result->hiddenText(), (HiddenText{.before = true, .after = false}));
+        const QImage shown = result->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        const QRect area = readOnlyContents(*result);
+        const int viewLeft = area.left() + result->textMargins().left();
+        // Within the frame, whose corners the wide field has where its text ends.
+        const QRect view(viewLeft, area.top(),
+                         area.right() + 1 - result->textMargins().right() - viewLeft,
+                         area.height());
+        const QColor text = result->palette().color(QPalette::Text);
+
+        // The last digits at the right of a wide field, which draws a text that fits from its
+        // right end a pixel or two away from where a scrolled one ends: found once, for all. The
+        // digits before them give way to figure spaces, as wide as a digit and without ink, so
+        // that every digit stands where it stands in the whole text, to the fraction of a pixel.
+        QLineEdit wide;
+        QVERIFY(showWide(wide, *result, Qt::AlignRight));
+        auto lastDigits = [&](qsizetype count) {
+            wide.setText(QString(digits.size() - count, QChar(0x2007)) + digits.right(count));
+            return wide.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage all = lastDigits(digits.size());
+        const int rightAligned = wide.width() - result->width() + result->textMargins().right();
+        int shift = rightAligned - 8;
+        for (; shift <= rightAligned + 8; ++shift) {
+            if (all.copy(view.translated(shift, 0)) == shown.copy(view)) {
+                break;
+            }
+        }
+        QVERIFY2(shift <= rightAligned + 8, "no place of the whole text fits");
+        // Ink of the digits before the view's start: a digit that is not whole inside it.
+        auto beforeView = [&](const QImage& digitsShown) {
+            return inkedColumns(digitsShown, shift, view.left(), text);
+        };
+        qsizetype whole = 0;
+        for (; whole < digits.size(); ++whole) {
+            const QImage reference = lastDigits(whole);
+            if (reference.copy(view.translated(shift, 0)) == shown.copy(view) &&
+                beforeView(reference) == 0) {
+                break;
+            }
+        }
+        QVERIFY2(whole < digits.size(), "the field shows a part of a digit");
+        const QImage more = lastDigits(whole + 1);
+        QVERIFY2(beforeView(more) > 0,
                  qPrintable(QStringLiteral("%1 whole digits leave room for one more").arg(whole)));
     }
 

@@ -3,7 +3,7 @@
 # Pastes from another X client into the built program on its own Xvfb display: the clipboard by
 # Ctrl+V, the X selection by the middle button. A number past 20 digits is refused whole, the
 # blanks and line break around one are dropped, and the result is that of what was pasted; the
-# base field refuses whole what it would not take typed.
+# base field refuses whole what it would not take typed, and its menu leaves what is typed there.
 # Needs: xvfb, xdotool, xclip, x11-utils.
 # Usage: paste_x11_test.sh path/to/quadrivelmontaxier build/design_size.sh
 set -uo pipefail
@@ -77,6 +77,15 @@ offer primary "$(printf '+-%.0s' $(seq 20000))"
 xdotool mousemove --window "$window" $(at 95 23) click 2
 sleep 0.3
 expect "40,000 signs by the middle button, refused whole" 10 "$(focused_text)"
+
+# The base field's menu, by the Menu key and closed again, leaves an unfinished base as it was
+# typed; leaving the field puts back the base in force.
+xdotool key --delay 50 ctrl+a 1 Menu
+sleep 0.3
+xdotool key --delay 50 Escape
+expect "an unfinished base after its menu" 1 "$(focused_text)"
+xdotool key --delay 50 shift+Tab Tab
+expect "the base in force after leaving the field" 10 "$(focused_text)"
 
 kill -0 "$program_pid" 2>/dev/null || fail "program ended by itself"
 echo "PASS"

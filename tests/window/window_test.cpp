@@ -354,6 +354,8 @@ class WindowTest : public QObject {
         QTest::newRow("minus sign taken, no base") << "-3" << QList<int>{8, 8};
         QTest::newRow("decimal point taken, no base") << "9.5" << QList<int>{9, 9, 9};
         QTest::newRow("comma taken, no base") << ",7" << QList<int>{8, 8};
+        QTest::newRow("plus sign taken, no base") << "+7" << QList<int>{8, 8};
+        QTest::newRow("plus sign after, no base") << "7+" << QList<int>{7, 7};
     }
 
     void baseFieldTyping() {
@@ -1076,19 +1078,24 @@ class WindowTest : public QObject {
 
     // An input method's text in the base field goes where the input method names it, and of a
     // replacement past the end of the text nothing is made up: Qt padded the text with a blank
-    // there, and the field showed "8 ".
+    // there, and the field showed "8 ". What the field refuses is refused as a refused key is:
+    // with a beep and the field's reason, the text as it stood, the composition ended.
     void baseFieldInputMethod_data() {
         QTest::addColumn<int>("caret");
         QTest::addColumn<QString>("committed");
         QTest::addColumn<int>("replaceFrom");
         QTest::addColumn<int>("replaceLength");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("beeps");
 
         // clang-format off
-        QTest::newRow("in place of the 8")           << 1 << "5" << -1 << 1 << "5";
-        QTest::newRow("1 before the 8, past 10")     << 0 << "1" << 0 << 0 << "8";
-        QTest::newRow("past the end")                << 1 << "" << 1 << 1 << "8";
-        QTest::newRow("a sign one past the end")     << 1 << "-" << 1 << 0 << "8-";
+        QTest::newRow("in place of the 8")           << 1 << "5" << -1 << 1 << "5" << 0;
+        QTest::newRow("1 before the 8, past 10")     << 0 << "1" << 0 << 0 << "8" << 1;
+        QTest::newRow("past the end")                << 1 << "" << 1 << 1 << "8" << 0;
+        QTest::newRow("a sign one past the end")     << 1 << "-" << 1 << 0 << "8-" << 0;
+        QTest::newRow("a letter")                    << 1 << "x" << 0 << 0 << "8" << 1;
+        QTest::newRow("Arabic digit for the 8")      << 1 << "\u0663" << -1 << 1 << "8" << 1;
+        QTest::newRow("only the composition")        << 1 << "" << 0 << 0 << "8" << 0;
         // clang-format on
     }
 
@@ -1098,16 +1105,25 @@ class WindowTest : public QObject {
         QFETCH(int, replaceFrom);
         QFETCH(int, replaceLength);
         QFETCH(QString, expected);
+        QFETCH(int, beeps);
 
         QSpinBox* field = baseField();
         auto* line = field->findChild<QLineEdit*>();
         field->setFocus();
         line->deselect();
         line->setCursorPosition(caret);
+        BeepCounter counter;
+        QSignalSpy refusals(&Refusals::all(), &Refusals::refused);
         QInputMethodEvent composition;
         composition.setCommitString(committed, replaceFrom, replaceLength);
         QApplication::sendEvent(field, &composition);
         QCOMPARE(line->text(), expected);
+        QCOMPARE(BeepCounter::count, beeps);
+        QCOMPARE(refusals.count(), beeps);
+        for (const QList<QVariant>& refusal : refusals) {
+            QCOMPARE(refusal.at(0).value<QWidget*>(), field);
+            QCOMPARE(refusal.at(1).toString(), QStringLiteral("Stellenwert: nur 2 bis 10"));
+        }
     }
 
     // A key the base field refuses leaves it as it stood, also where an input method's text it

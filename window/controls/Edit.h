@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A line edit whose text the calculator reads and writes as 8-bit strings, that refuses whole
-// what would make it longer than its limit, and that shows the reason of a failed check.
+// what would make it longer than its limit, that shows the reason of a failed check, and that
+// shows arrows at its edges where a text wider than it goes on. Each of these is a part of its
+// own; the field hands its events to them.
 #pragma once
 
+#include "ArrowMargins.h"
 #include "EightBit.h"
+#include "FailureMark.h"
+#include "LengthRule.h"
 #include "OverflowSigns.h"
 
-#include <QClipboard>
 #include <QLineEdit>
 #include <QString>
 
-#include <optional>
 #include <string>
 
 class QContextMenuEvent;
@@ -41,21 +44,23 @@ class Edit : public QLineEdit {
     // position on, length of them, give way to text, as one step that can be undone. What would
     // make the field longer than its maximum length is refused whole, with a beep and its
     // reason, and the field keeps its text. Returns whether the text was taken.
-    bool takeText(int position, int length, const QString& text);
+    bool takeText(int position, int length, const QString& text) {
+        return lengthRule.take(position, length, text);
+    }
 
     // The field as the failed check found it: a red frame, and the reason as its tooltip, until
     // clearMark(). A refusal while it is marked leaves the check's reason standing: the text it
     // names is still there.
-    void mark(const QString& reason);
+    void mark(const QString& reason) { failure.mark(reason); }
     // The mark and any refusal's reason go.
-    void clearMark();
-    bool isMarked() const { return !checkFailure.isEmpty(); }
+    void clearMark() { failure.clear(); }
+    bool isMarked() const { return failure.isMarked(); }
     // The check's reason while the field is marked, else nothing.
-    QString markReason() const { return checkFailure; }
+    QString markReason() const { return failure.reason(); }
 
     // What of a text wider than the field lay beyond its edges when it was last drawn, each side
     // then showing an arrow.
-    HiddenText hiddenText() const { return hidden; }
+    HiddenText hiddenText() const { return arrows.hidden(); }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -68,21 +73,10 @@ class Edit : public QLineEdit {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    // A pasted or dropped text goes in without the blanks and line breaks around it.
-    void pasteFrom(QClipboard::Mode mode);
-    // Refuses what would pass the limit, naming the field's text and incoming in the reason.
-    void refuseLength(const QString& incoming);
-    // The tooltip for the reasons that stand: the check's before a refusal's, else the field's
-    // own.
-    void showReasons();
     // Where the line edit draws its text, margins included.
     QRect textArea() const;
-    void keepRoomForSigns();
 
-    HiddenText hidden;
-    bool roomBefore = false;
-    QString checkFailure;
-    QString refusalReason;
-    // The tooltip the window gave the field while a reason stands in its place.
-    std::optional<QString> ownToolTip;
+    FailureMark failure;
+    LengthRule lengthRule;
+    ArrowMargins arrows;
 };

@@ -17,6 +17,15 @@ InputMethodRange inputMethodRange(const QLineEdit& line, const QInputMethodEvent
     return range;
 }
 
+QString textAfter(const QLineEdit& line, const QInputMethodEvent& event,
+                  const InputMethodRange& range) {
+    QString text = line.text();
+    if (line.hasSelectedText()) {
+        text.remove(line.selectionStart(), line.selectedText().size());
+    }
+    return text.replace(range.from, range.to - range.from, event.commitString());
+}
+
 void commitWithinText(QInputMethodEvent& within, const QInputMethodEvent& event,
                       const InputMethodRange& range) {
     within.setCommitString(event.commitString(), range.from - range.caret, range.to - range.from);

@@ -19,6 +19,11 @@ struct InputMethodRange {
 
 InputMethodRange inputMethodRange(const QLineEdit& line, const QInputMethodEvent& event);
 
+// The line's text as it would be after the event: the selection gone, and the event's text in
+// place of its range within the text.
+QString textAfter(const QLineEdit& line, const QInputMethodEvent& event,
+                  const InputMethodRange& range);
+
 // Gives within, made with the event's composition, the event's text and its range cut to the
 // part within the text, for the line edit to carry out.
 void commitWithinText(QInputMethodEvent& within, const QInputMethodEvent& event,

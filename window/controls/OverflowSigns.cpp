@@ -45,6 +45,22 @@ int rightSignMargin(const QFontMetricsF& metrics, const QString& text, int textA
     return std::max(least, textAreaWidth - end);
 }
 
+int leftSignMargin(const QFontMetricsF& metrics, const QString& text, int textAreaWidth,
+                   int rightMargin) {
+    const int least = signMargin(metrics);
+    // Scrolled to its end, the text ends where the caret after it stands, a pixel before the
+    // indent at the view's end, whatever the margin on the left.
+    const qreal first = textAreaWidth - rightMargin - lineEditIndent - 1 -
+                        std::round(metrics.horizontalAdvance(text));
+    for (qsizetype before = 0; before < text.size(); ++before) {
+        const int begins = int(std::ceil(first + metrics.horizontalAdvance(text.left(before))));
+        if (begins >= least) {
+            return begins;
+        }
+    }
+    return least;
+}
+
 bool needsSigns(qreal textWidth, int textAreaWidth) {
     return textWidth > textAreaWidth - lineEditMargins;
 }

@@ -25,6 +25,13 @@ int signMargin(const QFontMetricsF& metrics);
 // start, begins. The field then shows whole characters only, never a sliver of the next.
 int rightSignMargin(const QFontMetricsF& metrics, const QString& text, int textAreaWidth);
 
+// The margin on the left for a text that needs the arrows and is scrolled, with the right margin
+// as given: the arrow's margin, widened so that the view begins where a character of the text
+// begins, the text standing as the line edit draws it scrolled to its end. The field then shows
+// whole characters there too, never a sliver of the one before.
+int leftSignMargin(const QFontMetricsF& metrics, const QString& text, int textAreaWidth,
+                   int rightMargin);
+
 // Whether a text of this width needs the arrows' margins in a field whose text area, without
 // them, is this wide.
 bool needsSigns(qreal textWidth, int textAreaWidth);

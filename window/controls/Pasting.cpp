@@ -5,9 +5,29 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 
 QString pastedText(QClipboard::Mode mode) {
     return QGuiApplication::clipboard()->text(mode).trimmed();
+}
+
+void pasteInto(const QLineEdit& field, QClipboard::Mode mode, const TakeText& byRule) {
+    const QString pasted = pastedText(mode);
+    if (pasted.isEmpty() && !field.hasSelectedText()) {
+        return;
+    }
+    const int start = field.hasSelectedText() ? field.selectionStart() : field.cursorPosition();
+    byRule(start, static_cast<int>(field.selectedText().size()), pasted);
+}
+
+bool pastedSelection(QLineEdit& field, const QMouseEvent& release, const TakeText& byRule) {
+    if (release.button() != Qt::MiddleButton || field.isReadOnly() ||
+        !QGuiApplication::clipboard()->supportsSelection()) {
+        return false;
+    }
+    field.deselect();
+    pasteInto(field, QClipboard::Selection, byRule);
+    return true;
 }
 
 void pasteThrough(QMenu* menu, QLineEdit* field, const std::function<void()>& paste) {

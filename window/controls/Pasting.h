@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the fields take from the clipboard, and the way there from a line edit's menu. Qt's own
-// paste cuts a text to the field's length and drops silently what its check refuses; the fields
-// take a pasted text whole, by the rule they type by, or refuse it with a reason.
+// What the fields take from the clipboard, and the ways there from a line edit's menu and its
+// middle button. Qt's own paste cuts a text to the field's length and drops silently what its
+// check refuses; the fields take a pasted text whole, by the rule they type by, or refuse it with
+// a reason.
 #pragma once
 
 #include <QClipboard>
@@ -11,10 +12,23 @@
 
 class QLineEdit;
 class QMenu;
+class QMouseEvent;
 
 // The clipboard's text without the blanks and line breaks around it, which copying from a
 // terminal or a document brings along.
 QString pastedText(QClipboard::Mode mode);
+
+// A field's rule for an edit: the characters from position on, length of them, give way to text,
+// or nothing changes. Returns whether the text was taken.
+using TakeText = std::function<bool(int position, int length, const QString& text)>;
+
+// The clipboard's text in place of the field's selection, or at its caret, by the field's rule.
+// An empty paste without a selection is no edit at all.
+void pasteInto(const QLineEdit& field, QClipboard::Mode mode, const TakeText& byRule);
+
+// Whether the release is the middle button's, which pastes the X selection into the editable
+// field where the press put the caret; then it has pasted, by the field's rule.
+bool pastedSelection(QLineEdit& field, const QMouseEvent& release, const TakeText& byRule);
 
 // The paste entry of the field's standard menu runs paste instead of Qt's paste. The entry is
 // found by its text, the key after a tab.

@@ -8,8 +8,9 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEvent>
-#include <QGuiApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -81,8 +82,7 @@ bool SpinEdit::takeText(int position, int length, const QString& text) {
     length = std::clamp(length, 0, size - position);
     QString wanted = editor->text();
     wanted.replace(position, length, text);
-    int caret = position + static_cast<int>(text.size());
-    if (wanted.size() > editor->maxLength() || validate(wanted, caret) == QValidator::Invalid) {
+    if (!takes(wanted, position + static_cast<int>(text.size()))) {
         refuse(this, reason());
         return false;
     }
@@ -91,27 +91,23 @@ bool SpinEdit::takeText(int position, int length, const QString& text) {
     return true;
 }
 
+bool SpinEdit::takes(QString text, int caret) const {
+    return text.size() <= lineEdit()->maxLength() && validate(text, caret) != QValidator::Invalid;
+}
+
 void SpinEdit::pasteFrom(QClipboard::Mode mode) {
-    const QLineEdit* editor = lineEdit();
-    const QString pasted = pastedText(mode);
-    if (pasted.isEmpty() && !editor->hasSelectedText()) {
-        return;
-    }
-    const int start =
-        editor->hasSelectedText() ? editor->selectionStart() : editor->cursorPosition();
-    takeText(start, static_cast<int>(editor->selectedText().size()), pasted);
+    pasteInto(*lineEdit(), mode, [this](int position, int length, const QString& text) {
+        return takeText(position, length, text);
+    });
 }
 
 bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lineEdit()) {
-        if (event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton && !isReadOnly() &&
-            QGuiApplication::clipboard()->supportsSelection()) {
-            // The press put the caret where the X selection goes.
-            lineEdit()->deselect();
-            pasteFrom(QClipboard::Selection);
-            return true;
-        }
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease &&
+        pastedSelection(*lineEdit(), *static_cast<QMouseEvent*>(event),
+                        [this](int position, int length, const QString& text) {
+                            return takeText(position, length, text);
+                        })) {
+        return true;
     }
     return QSpinBox::eventFilter(watched, event);
 }
@@ -146,16 +142,15 @@ void SpinEdit::showBase(int base) {
 }
 
 QValidator::State SpinEdit::validate(QString& text, int& position) const {
-    const QValidator::State state = QSpinBox::validate(text, position);
-    if (state != QValidator::Invalid) {
-        return state;
+    // With a sign or separator in it the text is no base, not even "+7", which Qt's own would
+    // read as 7 while it is typed; of such texts only what can be typed stands.
+    if (std::any_of(text.cbegin(), text.cend(), isSignOrSeparator)) {
+        const bool onlyTyped = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+            return isSignOrSeparator(c) || (c >= u'0' && c <= u'9');
+        });
+        return onlyTyped ? QValidator::Intermediate : QValidator::Invalid;
     }
-    // Digits past 10 stay refused; with a sign or separator in it the text is no base anyway.
-    const bool hasSign = std::any_of(text.cbegin(), text.cend(), isSignOrSeparator);
-    const bool onlyTyped = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
-        return isSignOrSeparator(c) || (c >= u'0' && c <= u'9');
-    });
-    return hasSign && onlyTyped ? QValidator::Intermediate : QValidator::Invalid;
+    return QSpinBox::validate(text, position);
 }
 
 void SpinEdit::fixup(QString& text) const {
@@ -213,15 +208,36 @@ bool SpinEdit::event(QEvent* event) {
     // The spin box hands an input method's text straight to its line edit.
     if (event->type() == QEvent::InputMethod) {
         auto* composition = static_cast<QInputMethodEvent*>(event);
-        if (changesText(*composition)) {
+        if (changesText(*composition) && !isReadOnly()) {
+            const InputMethodRange range = inputMethodRange(*lineEdit(), *composition);
+            if (!takes(textAfter(*lineEdit(), *composition, range),
+                       range.from + static_cast<int>(composition->commitString().size()))) {
+                // Refused as a typed key is; the composition ends without its text.
+                refuse(this, reason());
+                QInputMethodEvent ended;
+                QSpinBox::event(&ended);
+                event->accept();
+                return true;
+            }
             QInputMethodEvent within(composition->preeditString(), composition->attributes());
-            commitWithinText(within, *composition, inputMethodRange(*lineEdit(), *composition));
+            commitWithinText(within, *composition, range);
             const bool handled = QSpinBox::event(&within);
             event->setAccepted(within.isAccepted());
             return handled;
         }
     }
     return QSpinBox::event(event);
+}
+
+void SpinEdit::focusOutEvent(QFocusEvent* event) {
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason) {
+        // What the spin box's own does but putting the text back: the editor hears of it, so
+        // that its caret stops blinking.
+        QCoreApplication::sendEvent(lineEdit(), event);
+        QWidget::focusOutEvent(event);
+        return;
+    }
+    QSpinBox::focusOutEvent(event);
 }
 
 void SpinEdit::wheelEvent(QWheelEvent* event) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The base field: a spin box that reports only values within its bounds, takes digits, signs and
 // decimal separators as they are typed, refuses every other character with a beep and its
-// reason, takes a pasted text by the same rule, whole or not at all, passes Return,
+// reason, takes a pasted text and an input method's by the same rule, whole or not at all, keeps
+// an unfinished text while a popup or another window has the focus, passes Return,
 // Enter and the Ctrl keys on to the window, turns with the mouse wheel only while it has the
 // keyboard focus and repeats a held arrow after 400 ms, then every 100 ms.
 #pragma once
@@ -11,6 +12,7 @@
 
 class QContextMenuEvent;
 class QEvent;
+class QFocusEvent;
 class QKeyEvent;
 class QObject;
 class QWheelEvent;
@@ -52,11 +54,17 @@ class SpinEdit : public QSpinBox {
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // A popup, its own menu among them, or another window has the focus only for a while, and
+    // the field stays the one the window's keys go to: what the user was typing stands until the
+    // focus goes to another control.
+    void focusOutEvent(QFocusEvent* event) override;
     // The editor's middle click, which would paste past the field's rule. (Qt's spin box takes
     // no drop.)
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QString reason() const;
+    // Whether the field takes this text, as it would take it typed, the caret after the edit.
+    bool takes(QString text, int caret) const;
     void pasteFrom(QClipboard::Mode mode);
 };
