@@ -325,7 +325,7 @@ def desktop():
     say_all("Ergebnis, the keypad's plus", lambda: keys("KP_Add"), "2201021")
     # A paste is told by Orca in its own words, typing by the key's echo: no number is heard.
     quietly(lambda: keys("shift+Tab"))
-    subprocess.run(["xclip", "-selection", "clipboard"], input="1234", text=True, check=True,
+    subprocess.run(["xclip", "-selection", "clipboard"], input="4321", text=True, check=True,
                    timeout=20)
     quietly(lambda: keys("ctrl+a"))
     hear("a paste into Zahl 2 in base 5", lambda: keys("ctrl+v"),
