@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The longest way of a conversion, a 40-digit result of base 10 into base 2 with its 133
 // divisions: the way alone, then written into its memo, then written and drawn, on Qt's offscreen
-// platform. Two results take turns, so that the memo really writes its text each time rather than
-// find it unchanged. The longest way shown and drawn prints whether it keeps its bound.
+// platform. Eight results take turns, more than the memo keeps laid out, so that it really writes
+// its text each time rather than find it unchanged or kept. The longest way shown and drawn prints
+// whether it keeps its bound.
 #include "UmrechnungswegMemo.h"
 #include "bound_reporter.h"
 
@@ -18,7 +19,11 @@
 namespace {
 
 const Ergebnis fortyNines{std::string(40, '9')};
-const Ergebnis fortyNinesLess1{std::string(39, '9') + "8"};
+
+// Forty digits, each another number.
+Ergebnis fortyDigits(int n) {
+    return {std::string(39, '9') + std::to_string(9 - n % 8)};
+}
 
 void way(benchmark::State& state) {
     for (auto _ : state) {
@@ -31,10 +36,9 @@ void shown(benchmark::State& state, bool drawn) {
     memo.resize(420, 300);
     memo.show();
     QCoreApplication::processEvents();
-    bool first = true;
+    int n = 0;
     for (auto _ : state) {
-        memo.zeigen(first ? fortyNines : fortyNinesLess1, 10, 2);
-        first = !first;
+        memo.zeigen(fortyDigits(n++), 10, 2);
         if (drawn) {
             memo.viewport()->repaint();
         }

@@ -2,7 +2,8 @@
 // The Verlauf's costs in the real window on Qt's offscreen platform: an entry added after a
 // command, the panel opened with a full list, the first time and again, and an entry with a
 // 40-digit result selected, each with the bound it has printed beside its median, whether it
-// holds; the longest working there is selected; and a whole command with the panel open against
+// holds; the same selection with the whole panel painted, and entries selected that were never
+// shown; the longest working there is selected; and a whole command with the panel open against
 // the same one with it closed.
 #include "Edit.h"
 #include "QuadrivelmontaxierUnit.h"
@@ -18,7 +19,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QListWidget>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -111,16 +114,38 @@ Eintrag longestWorking(const std::string& zahl2) {
     return {nines, zahl2, Rechenart::Produkt, 10, produkt(nines, zahl2)};
 }
 
-// Selecting, in turn, two entries of the full list that the panel shows.
-void selectInTurn(benchmark::State& state, TQuadrivelmontaxierForm& form) {
-    panelKey(form)->setChecked(true);
+// What changed, painted as the window paints it: once the posted layouts are handled, the update
+// that the platform sends the window a few milliseconds later, sent at once. It paints the parts
+// that changed, the texts whose lines changed and the list's rows, as the user sees them.
+void paintChanged(QWidget& window) {
     QApplication::processEvents();
-    QListWidget* list = form.VerlaufPanel->VerlaufListBox;
+    QEvent update(QEvent::UpdateRequest);
+    QApplication::sendEvent(&window, &update);
+}
+
+// The panel open, once its list has laid out its items, which it does in batches while the
+// window is idle: a user selects after that.
+QListWidget* openedList(TQuadrivelmontaxierForm& form) {
+    panelKey(form)->setChecked(true);
+    QEventLoop idle;
+    QTimer::singleShot(std::chrono::milliseconds(200), &idle, &QEventLoop::quit);
+    idle.exec();
+    return form.VerlaufPanel->VerlaufListBox;
+}
+
+enum class Painted { changed, wholePanel };
+
+// Selecting, in turn, two entries of the full list that the panel shows.
+void selectInTurn(benchmark::State& state, TQuadrivelmontaxierForm& form, Painted painted) {
+    QListWidget* list = openedList(form);
     int row = 0;
     for (auto _ : state) {
         list->setCurrentRow(row ^= 1);
-        form.VerlaufPanel->repaint();
-        QApplication::processEvents();
+        if (painted == Painted::wholePanel) {
+            // Also what stays as it was: frames, scroll bars, the splitters' handles.
+            form.VerlaufPanel->repaint();
+        }
+        paintChanged(form);
     }
 }
 
@@ -186,9 +211,7 @@ void command(benchmark::State& state) {
         result.painted.reset();
         const Clock::time_point start = Clock::now();
         form.MalSpeedButton->click();
-        // What changed is painted as the window paints it: once the posted layouts and updates
-        // are handled.
-        QApplication::processEvents();
+        paintChanged(form);
         const Clock::time_point settled = Clock::now();
         return std::pair(
             std::chrono::duration<double>(result.painted.value_or(settled) - start).count(),
@@ -221,14 +244,32 @@ void command(benchmark::State& state) {
 
 void selectFortyDigits(benchmark::State& state) {
     const auto form = filledWindow();
-    selectInTurn(state, *form);
+    selectInTurn(state, *form, Painted::changed);
+}
+
+void selectFortyDigitsWholePanel(benchmark::State& state) {
+    const auto form = filledWindow();
+    selectInTurn(state, *form, Painted::wholePanel);
+}
+
+// Down the list, one entry after the other, each shown for the first time: its lines in every
+// base, its working and its way worked out and laid out, and the list scrolled to it.
+void selectNewFortyDigits(benchmark::State& state) {
+    const auto form = filledWindow();
+    QListWidget* list = openedList(*form);
+    int row = 0;
+    for (auto _ : state) {
+        row = (row + 1) % list->count();
+        list->setCurrentRow(row);
+        paintChanged(*form);
+    }
 }
 
 void selectLongestWorking(benchmark::State& state) {
     const auto form = filledWindow();
     form->VerlaufPanel->hinzufuegen(longestWorking(std::string(20, '9')));
     form->VerlaufPanel->hinzufuegen(longestWorking(std::string(19, '9') + "8"));
-    selectInTurn(state, *form);
+    selectInTurn(state, *form, Painted::changed);
 }
 
 // What the benchmarks must stay under, as HACKING.md states it.
@@ -246,6 +287,8 @@ BENCHMARK(openFullPanel)->Unit(benchmark::kMillisecond);
 BENCHMARK(openFirstTime)->Unit(benchmark::kMillisecond);
 BENCHMARK(command)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(selectFortyDigits)->Unit(benchmark::kMicrosecond);
+BENCHMARK(selectFortyDigitsWholePanel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(selectNewFortyDigits)->Unit(benchmark::kMicrosecond);
 BENCHMARK(selectLongestWorking)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {

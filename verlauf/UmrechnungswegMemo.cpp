@@ -90,16 +90,14 @@ TUmrechnungswegMemo::TUmrechnungswegMemo(QWidget* parent) : ZeilenMemo(parent, U
     setFont(festeSchrift());
 }
 
+QList<MemoZeile> TUmrechnungswegMemo::weg(const Ergebnis& ergebnis, int von, int nach) {
+    return wegZeilen(wegzeilen(ergebnis, von, nach));
+}
+
 void TUmrechnungswegMemo::zeigen(const Ergebnis& ergebnis, int von, int nach) {
-    const Aufgabe aufgabe{ergebnis, von, nach};
-    if (gezeigt == aufgabe) {
-        return;
-    }
-    ZeilenMemo::zeigen(wegZeilen(wegzeilen(ergebnis, von, nach)));
-    gezeigt = aufgabe;
+    zeigen(weg(ergebnis, von, nach));
 }
 
 void TUmrechnungswegMemo::leeren() {
-    ZeilenMemo::zeigen({});
-    gezeigt.reset();
+    zeigen(QList<MemoZeile>{});
 }

@@ -11,8 +11,6 @@
 
 #include "operations.h"
 
-#include <optional>
-
 class QWidget;
 
 class TUmrechnungswegMemo : public ZeilenMemo {
@@ -22,16 +20,9 @@ class TUmrechnungswegMemo : public ZeilenMemo {
     explicit TUmrechnungswegMemo(QWidget* parent = nullptr);
 
     // The result of base von on its way into base nach.
-    // Worked out only when one of the three differs from the way shown.
     void zeigen(const Ergebnis& ergebnis, int von, int nach);
+    // What zeigen shows for them, to be shown again later without working it out.
+    static QList<MemoZeile> weg(const Ergebnis& ergebnis, int von, int nach);
+    using ZeilenMemo::zeigen;
     void leeren();
-
-  private:
-    struct Aufgabe {
-        Ergebnis ergebnis;
-        int von;
-        int nach;
-        bool operator==(const Aufgabe&) const = default;
-    };
-    std::optional<Aufgabe> gezeigt;
 };

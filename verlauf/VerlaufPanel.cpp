@@ -300,11 +300,15 @@ void TVerlaufPanel::showEvent(QShowEvent* event) {
     }
 }
 
+qulonglong TVerlaufPanel::gewaehlteNummer() const {
+    return VerlaufListBox->currentItem()->data(nummerRolle).toULongLong();
+}
+
 const TVerlaufPanel::Zeilen& TVerlaufPanel::zeilenVon(const Eintrag& eintrag) {
     // An entry's lines are worked out when it first shows; shown again, by a repeated command or
     // a selection that comes back to it, the same lines are the same text, which the texts keep
     // as they are.
-    const qulonglong nummer = VerlaufListBox->currentItem()->data(nummerRolle).toULongLong();
+    const qulonglong nummer = gewaehlteNummer();
     auto zeilen = gemacht.constFind(nummer);
     if (zeilen == gemacht.constEnd()) {
         if (gemacht.size() >= gemachtHoechstens) {
@@ -498,6 +502,20 @@ void TVerlaufPanel::umrechnungZeigen() {
     if (ziel == gezeigtesZiel) {
         return; // the caret moved within the line
     }
-    UmrechnungswegMemo->zeigen(eintrag->ergebnis, eintrag->basis, ziel);
+    // Worked out once for an entry and a base, as its working is, while it is one of the last.
+    const qulonglong nummer = gewaehlteNummer();
+    const auto weg = std::find_if(wege.begin(), wege.end(), [&](const Weg& bekannt) {
+        return bekannt.nummer == nummer && bekannt.ziel == ziel;
+    });
+    if (weg != wege.end()) {
+        wege.move(weg - wege.begin(), 0);
+    } else {
+        wege.prepend(
+            {nummer, ziel, TUmrechnungswegMemo::weg(eintrag->ergebnis, eintrag->basis, ziel)});
+        if (wege.size() > wegeHoechstens) {
+            wege.removeLast();
+        }
+    }
+    UmrechnungswegMemo->zeigen(wege.front().zeilen);
     gezeigtesZiel = ziel;
 }

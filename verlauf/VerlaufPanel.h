@@ -141,6 +141,17 @@ class TVerlaufPanel : public QWidget {
     QHash<qulonglong, Zeilen> gemacht;
     // The selected entry's lines, worked out if they are not kept yet.
     const Zeilen& zeilenVon(const Eintrag& eintrag);
+    // The ways shown lately, by the entry's count and the base they go into. A way of forty digits
+    // into base 2 has more than a hundred lines, so fewer are kept than entries' lines: enough for
+    // a selection going back and forth, as many as the way's text keeps laid out.
+    struct Weg {
+        qulonglong nummer;
+        int ziel;
+        QList<MemoZeile> zeilen;
+    };
+    static constexpr qsizetype wegeHoechstens = 4;
+    QList<Weg> wege; // the latest first
+    qulonglong gewaehlteNummer() const;
     int spalte = 0;
     // Wrapped entries' heights by text width and text, for one font of the list.
     mutable QHash<std::pair<int, QString>, int> eintragsHoehen;

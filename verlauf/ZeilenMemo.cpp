@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ZeilenMemo.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -8,11 +9,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QPlainTextDocumentLayout>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStringList>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -64,7 +67,47 @@ void ZeilenMemo::zeigen(const QList<MemoZeile>& zeilen) {
     if (zeilen == angezeigt) {
         return;
     }
+    const QString vorher = gesprochenerText();
+    // The memo's first document is its control's, which goes when another takes its place.
+    if (document()->parent() == this) {
+        behalten.insert(behalten.begin(), {angezeigt, document(), masse, wortLaenge});
+    }
+    QTextDocument* dokument = dokumentFuer(zeilen);
     angezeigt = zeilen;
+    // A document no longer shown is given no paint device; it gets the viewport's again here.
+    dokument->documentLayout()->setPaintDevice(viewport());
+    setDocument(dokument);
+    while (behalten.size() > behaltenHoechstens) {
+        delete behalten.back().dokument;
+        behalten.pop_back();
+    }
+    randEinpassen();
+    // As setting the text tells a screen reader, in the words it reads.
+    if (QAccessible::isActive()) {
+        const QString nachher = gesprochenerText();
+        if (vorher.isEmpty()) {
+            QAccessibleTextInsertEvent neu(this, 0, nachher);
+            QAccessible::updateAccessibility(&neu);
+        } else if (nachher.isEmpty()) {
+            QAccessibleTextRemoveEvent weg(this, 0, vorher);
+            QAccessible::updateAccessibility(&weg);
+        } else {
+            QAccessibleTextUpdateEvent anders(this, 0, vorher, nachher);
+            QAccessible::updateAccessibility(&anders);
+        }
+    }
+}
+
+QTextDocument* ZeilenMemo::dokumentFuer(const QList<MemoZeile>& zeilen) {
+    const auto bekannt = std::find_if(behalten.begin(), behalten.end(),
+                                      [&](const Behalten& text) { return text.zeilen == zeilen; });
+    if (bekannt != behalten.end()) {
+        QTextDocument* dokument = bekannt->dokument;
+        masse = bekannt->masse;
+        wortLaenge = bekannt->wortLaenge;
+        behalten.erase(bekannt);
+        return dokument;
+    }
     masse.clear();
     QStringList texte;
     wortLaenge = 0;
@@ -72,8 +115,23 @@ void ZeilenMemo::zeigen(const QList<MemoZeile>& zeilen) {
         texte.append(zeile.text);
         wortLaenge = std::max(wortLaenge, zeile.wort.size());
     }
-    setPlainText(texte.join(u'\n'));
-    randEinpassen();
+    // As the memo makes its own: plain, in its font, with nothing to undo.
+    auto* dokument = new QTextDocument(this);
+    dokument->setDocumentLayout(new QPlainTextDocumentLayout(dokument));
+    dokument->setDefaultFont(font());
+    dokument->setUndoRedoEnabled(false);
+    dokument->setPlainText(texte.join(u'\n'));
+    for (QTextBlock block = dokument->begin(); block.isValid(); block = block.next()) {
+        block.layout()->setCacheEnabled(true);
+    }
+    return dokument;
+}
+
+void ZeilenMemo::behalteneVergessen() {
+    for (const Behalten& text : behalten) {
+        delete text.dokument;
+    }
+    behalten.clear();
 }
 
 int ZeilenMemo::randBreite() const {
@@ -211,8 +269,10 @@ void ZeilenMemo::resizeEvent(QResizeEvent* event) {
 
 void ZeilenMemo::changeEvent(QEvent* event) {
     QPlainTextEdit::changeEvent(event);
-    // The words and the digits take other widths in another font.
+    // The words and the digits take other widths in another font, and the lines kept were laid
+    // out in the old one.
     if (event->type() == QEvent::FontChange) {
+        behalteneVergessen();
         randEinpassen();
     }
 }

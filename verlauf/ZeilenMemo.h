@@ -15,10 +15,13 @@
 #include <QStaticText>
 #include <QString>
 
+#include <vector>
+
 class QEvent;
 class QMimeData;
 class QPaintEvent;
 class QResizeEvent;
+class QTextDocument;
 
 class ZeilenMemo : public QPlainTextEdit {
     Q_OBJECT
@@ -28,7 +31,9 @@ class ZeilenMemo : public QPlainTextEdit {
 
     explicit ZeilenMemo(QWidget* parent = nullptr, Umbruch umbruch = Umbruch::zwischenWoertern);
 
-    // Written only when the lines differ, so that the caret and selection stay otherwise.
+    // Written only when the lines differ, so that the caret and selection stay otherwise. Lines
+    // shown lately come back laid out as they were, caret and view at their start as for new
+    // ones.
     void zeigen(const QList<MemoZeile>& zeilen);
 
     // The spoken words of every line, one line each, as a screen reader gets the text.
@@ -77,8 +82,24 @@ class ZeilenMemo : public QPlainTextEdit {
     // Measured once for the lines and font shown, at each width asked.
     Mass gemessen(int zeilenbreite) const;
 
+    // A document for lines; laid out when it first shows.
+    QTextDocument* dokumentFuer(const QList<MemoZeile>& zeilen);
+    void behalteneVergessen();
+
     QList<MemoZeile> angezeigt;
     mutable QHash<int, Mass> masse;
+    // Lines shown lately, each in its own document with what was measured of it. Shaping and
+    // laying out all the lines of a long text is most of what showing it costs; shown again, its
+    // document takes the place of the one shown. A few are enough for a selection going back and
+    // forth, and each holds all its lines' glyphs.
+    struct Behalten {
+        QList<MemoZeile> zeilen;
+        QTextDocument* dokument;
+        QHash<int, Mass> masse;
+        qsizetype wortLaenge;
+    };
+    static constexpr std::size_t behaltenHoechstens = 4;
+    std::vector<Behalten> behalten; // the latest first
     mutable QFont messSchrift;
     QWidget* rand;
     mutable QHash<QString, QStaticText> woerter; // the margin's words as drawn

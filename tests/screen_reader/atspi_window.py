@@ -69,3 +69,16 @@ def controls_by_name(window, names):
 
 def text_of(accessible):
     return Atspi.Text.get_text(accessible, 0, -1)
+
+
+def text_listener(on_event, events, type_into_zahl1):
+    """Registers on_event for text changes. The program learns of a new listener asynchronously:
+    one key at a time into Zahl 1 until its text event reaches events, whose entries name their
+    source second; from then on every event of the program reaches the listener."""
+    listener = Atspi.EventListener.new(on_event)
+    listener.register("object:text-changed")
+    for _ in range(20):
+        type_into_zahl1()
+        if pump_until(lambda: any(e[1] == "Zahl 1" for e in events), 0.5):
+            return listener
+    fail("no text event at all from 'Zahl 1' while typing into it: bridge not active?")

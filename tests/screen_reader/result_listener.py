@@ -9,7 +9,7 @@ Needs DISPLAY and DBUS_SESSION_BUS_ADDRESS of a session whose a11y bus already r
 reader, and the calculator started there with the focus in Zahl1Edit. Exit 0 on success."""
 import subprocess
 
-from atspi_window import (Atspi, controls_by_name, fail, pump_until, text_of,
+from atspi_window import (Atspi, controls_by_name, fail, pump_until, text_listener, text_of,
                           wait_for_window, WINDOW)
 from command_cases import CASES, spoken
 
@@ -61,17 +61,7 @@ def main():
         text = event.any_data if isinstance(event.any_data, str) else None
         events.append((event.type, source.get_name(), source.get_role_name(), event.detail1, text))
 
-    listener = Atspi.EventListener.new(on_event)
-    listener.register("object:text-changed")
-
-    # The program learns of a new listener asynchronously. One key at a time into Zahl 1 until
-    # its text event arrives; from then on every event of the program reaches the listener.
-    for _ in range(20):
-        keys("1")
-        if pump_until(lambda: any(e[1] == "Zahl 1" for e in events), 0.5):
-            break
-    else:
-        fail("no text event at all from 'Zahl 1' while typing into it: bridge not active?")
+    listener = text_listener(on_event, events, lambda: keys("1"))
     print("ok: text events of 'Zahl 1' arrive")
 
     ergebnis = controls["Ergebnis"]

@@ -14,6 +14,8 @@
 #include "beep_counter.h"
 #include "form_fixture.h"
 
+#include "counting.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -36,6 +38,8 @@
 #include <QTimer>
 
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -543,7 +547,7 @@ class VerlaufTest : public QObject {
         PaintWatch watch(*edit("ErgebnisEdit"), [&] {
             order << QStringLiteral("painted ") + edit("ErgebnisEdit")->text();
         });
-        connect(panel()->BasenMemo->document(), &QTextDocument::contentsChanged, this,
+        connect(panel()->BasenMemo, &QPlainTextEdit::textChanged, this,
                 [&] { order << QStringLiteral("bases"); });
         run("10:12+3");
         const qsizetype painted = order.indexOf(QStringLiteral("painted 15"));
@@ -732,6 +736,101 @@ class VerlaufTest : public QObject {
         QCOMPARE(way(), QStringLiteral("Basis 2: 10"));
         panel()->alleEntfernen();
         QCOMPARE(panel()->UmrechnungswegMemo->toPlainText(), QString());
+    }
+
+    // The lines a memo shows, and says, for lines worked out afresh; where they differ from what
+    // it showed before, from their start, as a text shown anew: the caret and the view.
+    static void expectShows(const ZeilenMemo& memo, const QList<MemoZeile>& zeilen,
+                            const QString& vorher) {
+        QStringList texte;
+        QStringList gesprochen;
+        for (const MemoZeile& zeile : zeilen) {
+            texte << zeile.text;
+            gesprochen << zeile.gesprochen;
+        }
+        QCOMPARE(memo.toPlainText(), texte.join(u'\n'));
+        QCOMPARE(memo.gesprochenerText(), gesprochen.join(u'\n'));
+        if (memo.toPlainText() != vorher) {
+            QCOMPARE(memo.textCursor().position(), 0);
+            QCOMPARE(memo.verticalScrollBar()->value(), 0);
+            QCOMPARE(memo.horizontalScrollBar()->value(), 0);
+        }
+    }
+
+    // Texts shown before come back as they were laid out: whatever changed in the list since,
+    // each of the three shows the selected entry as its lines worked out afresh do.
+    void keptTextsShowTheSelectedEntry_data() {
+        QTest::addColumn<QStringList>("steps");
+        const QString a = QStringLiteral("10:99999999999999999999*99999999999999999999");
+        const QString b = QStringLiteral("10:99999999999999999999*99999999999999999998");
+        // clang-format off
+        QTest::newRow("back and forth")      << QStringList{a, b, "select 1", "select 0", "select 1"};
+        QTest::newRow("a new entry between") << QStringList{a, b, "select 1", "10:12*3", "select 1", "select 2", "select 0"};
+        QTest::newRow("after Delete")        << QStringList{a, b, "8:7+1", "select 1", "select 2", "select 0", "delete", "select 1", "select 0"};
+        QTest::newRow("after emptying")      << QStringList{a, b, "select 1", "clear", b, a, "select 1", "select 0"};
+        QTest::newRow("the way's base")      << QStringList{a, b, "base 8", "select 1", "base 3", "select 0", "select 1"};
+        QTest::newRow("the same value")      << QStringList{"10:2+2", "10:3+1", "select 1", "select 0", "8:4+0", "select 1"};
+        // clang-format on
+    }
+
+    void keptTextsShowTheSelectedEntry() {
+        QFETCH(QStringList, steps);
+        openPanel();
+        // Every memo written from its start, whatever the user left of its caret and view.
+        const auto moved = [this] {
+            for (ZeilenMemo* memo : std::initializer_list<ZeilenMemo*>{
+                     panel()->RechenwegMemo, panel()->UmrechnungswegMemo}) {
+                QTextCursor cursor = memo->textCursor();
+                cursor.movePosition(QTextCursor::End);
+                memo->setTextCursor(cursor);
+                memo->horizontalScrollBar()->setValue(memo->horizontalScrollBar()->maximum());
+            }
+        };
+        for (const QString& step : steps) {
+            const QString arbeitVorher = panel()->RechenwegMemo->toPlainText();
+            const QString wegVorher = panel()->UmrechnungswegMemo->toPlainText();
+            if (step.startsWith(QStringLiteral("select "))) {
+                moved();
+                list()->setCurrentRow(step.mid(7).toInt());
+            } else if (step == QStringLiteral("delete")) {
+                moved();
+                list()->setFocus();
+                QTest::keyClick(list(), Qt::Key_Delete);
+            } else if (step == QStringLiteral("clear")) {
+                QString question;
+                answerNextQuestion(QStringLiteral("Leeren"), &question);
+                clearAction()->trigger();
+                QCOMPARE(list()->count(), 0);
+                continue;
+            } else if (step.startsWith(QStringLiteral("base "))) {
+                // The caret put on that base's line, as a click there does.
+                const int basis = step.mid(5).toInt();
+                panel()->BasenMemo->setTextCursor(QTextCursor(
+                    panel()->BasenMemo->document()->findBlockByNumber(basis - kleinsteBasis)));
+                continue;
+            } else {
+                moved();
+                run(step);
+            }
+            const std::optional<Eintrag> eintrag = panel()->gewaehlt();
+            QVERIFY(eintrag.has_value());
+            QCOMPARE(panel()->BasenMemo->toPlainText(), [&] {
+                QStringList texte;
+                for (const MemoZeile& zeile : basenZeilen(*eintrag)) {
+                    texte << zeile.text;
+                }
+                return texte.join(u'\n');
+            }());
+            expectShows(*panel()->RechenwegMemo,
+                        TRechenwegMemo::arbeit(eintrag->zahl1, eintrag->zahl2, eintrag->rechenart,
+                                               eintrag->basis, eintrag->ergebnis)
+                            .zeilen,
+                        arbeitVorher);
+            const int ziel = kleinsteBasis + panel()->BasenMemo->textCursor().blockNumber();
+            expectShows(*panel()->UmrechnungswegMemo,
+                        TUmrechnungswegMemo::weg(eintrag->ergebnis, eintrag->basis, ziel),
+                        wegVorher);
+        }
     }
 
     void tabReachesThePanelLast_data() {
