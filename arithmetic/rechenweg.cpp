@@ -11,10 +11,7 @@
 
 namespace {
 
-const std::string zehn = "10"; // the base, written in the base: the same in every base
-const std::string plus = rechenzeichen(Rechenart::Summe);
-const std::string minus = rechenzeichen(Rechenart::Differenz);
-const std::string mal = rechenzeichen(Rechenart::Produkt);
+const std::string zehn = "10";              // the base, written in the base: the same in every base
 const std::string strichzeichen = "\u2500"; // box drawing: a rule without gaps between columns
 
 // The order of two normalised digit strings: the longer is larger, equal lengths compare by
@@ -204,7 +201,7 @@ std::vector<Zeile> summenweg(const std::string& zahl1, const std::string& zahl2,
     erste.zahl(zahl1, letzte);
     arbeit.zeile(Art::Zahl, std::move(erste));
     Raster zweite = arbeit.leer();
-    zweite.an(0, plus);
+    zweite.an(0, rechenzeichen(Rechenart::Summe));
     zweite.zahl(zahl2, letzte);
     arbeit.zeile(Art::Zahl, std::move(zweite));
 
@@ -269,7 +266,7 @@ std::vector<Zeile> differenzweg(const std::string& zahl1, const std::string& zah
     erste.zahl(zahl1, letzte);
     arbeit.zeile(Art::Zahl, std::move(erste));
     Raster zweite = arbeit.leer();
-    zweite.an(0, minus);
+    zweite.an(0, rechenzeichen(Rechenart::Differenz));
     zweite.zahl(zahl2, letzte);
     arbeit.zeile(Art::Zahl, std::move(zweite));
     Raster strich = arbeit.leer();
@@ -290,7 +287,7 @@ std::vector<Zeile> produktweg(const std::string& zahl1, const std::string& zahl2
     Arbeit arbeit(spalten, 2);
     Raster aufgabe = arbeit.leer();
     aufgabe.zahl(zahl1, l1 - 1);
-    aufgabe.an(l1 * 2 + 1, mal);
+    aufgabe.an(l1 * 2 + 1, rechenzeichen(Rechenart::Produkt));
     aufgabe.zahl(zahl2, letzte);
     arbeit.zeile(Art::Aufgabe, std::move(aufgabe));
     Raster unterstrichen = arbeit.leer();
@@ -361,7 +358,7 @@ std::vector<Zeile> quotientenweg(const std::string& zahl1, const std::string& za
             vielfaches = naechstes;
         }
         Raster weg = arbeit.leer();
-        weg.vor(ende + 1 - vielfaches.size(), minus);
+        weg.vor(ende + 1 - vielfaches.size(), rechenzeichen(Rechenart::Differenz));
         weg.zahl(vielfaches, ende);
         arbeit.zeile(Art::Vielfaches, std::move(weg));
         Raster strich = arbeit.leer();

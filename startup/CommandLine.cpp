@@ -145,6 +145,11 @@ void complain(const QString& text) {
 }
 
 CommandLine readCommandLine(int argc, char* argv[], const QString& version) {
+    // Nothing after the program's name, as a start from the menu has it, says nothing: Qt's
+    // parser, whose code is paged in only for this, would come to the same.
+    if (argc <= 1) {
+        return {};
+    }
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);

@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QPalette>
 #include <QRect>
+#include <QRgba64>
 #include <QTest>
 
 #include <algorithm>
@@ -129,6 +130,34 @@ class PictureTest : public QObject {
     void cleanup() {
         fixture.stop();
         QApplication::setPalette(desktopPalette);
+    }
+
+    // Every grey QColor can hold against black, whose luminance is 0, against the guidelines'
+    // formula; and colours as they are published.
+    void contrastAsTheGuidelinesDefineIt() {
+        for (int level = 0; level <= 0xffff; ++level) {
+            // As QColor gives it, in float.
+            const double value = float(level) / 65535.0F;
+            const double linear =
+                value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+            const double luminance = 0.2126 * linear + 0.7152 * linear + 0.0722 * linear;
+            const double expected = (luminance + 0.05) / 0.05;
+            const QColor grey =
+                QColor::fromRgba64(QRgba64::fromRgba64(level, level, level, 0xffff));
+            const double ratio = contrastRatio(grey, Qt::black);
+            QVERIFY2(std::abs(ratio - expected) <= 1e-14 * expected,
+                     qPrintable(QStringLiteral("level %1: %2, not %3")
+                                    .arg(level)
+                                    .arg(ratio, 0, 'g', 17)
+                                    .arg(expected, 0, 'g', 17)));
+        }
+        QCOMPARE(contrastRatio(Qt::white, Qt::black), 21.0);
+        QCOMPARE(contrastRatio(Qt::black, Qt::white), 21.0);
+        QCOMPARE(contrastRatio(Qt::red, Qt::red), 1.0);
+        QCOMPARE(QString::number(contrastRatio(Qt::red, Qt::white), 'f', 2),
+                 QStringLiteral("4.00"));
+        QCOMPARE(QString::number(contrastRatio(QColor(0x76, 0x76, 0x76), Qt::white), 'f', 2),
+                 QStringLiteral("4.54"));
     }
 
     void signsKeepTheirShape_data() {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A step of the build: a PNG's pixels as the window's icon takes them, unpremultiplied 32-bit
 // ARGB in this machine's byte order, row after row and nothing else. The window makes its icon
-// from these without decoding anything; reading PNGs at its start cost more than half a MiB of
-// memory that stayed for the whole run.
+// from these without a PNG reader; reading PNGs at its start cost more than half a MiB of memory
+// that stayed for the whole run.
 //
 //   icon_pixels input.png output.argb
 #include <QFile>

@@ -4,5 +4,6 @@
 #pragma once
 
 // Installs Qt's German translation into the running application, once however often it is
-// called. Returns whether it is installed; without the translation Qt's words stay English.
+// called; its file is read when Qt first asks for a word. Returns whether it is installed;
+// without the translation Qt's words stay English.
 bool loadQtGermanTranslation();

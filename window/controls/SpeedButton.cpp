@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QTimer>
 
 #include <utility>
@@ -18,7 +19,10 @@ SpeedButton::SpeedButton(Picture picture, int pictureSize, const QString& name, 
     : QToolButton(parent), picture(std::move(picture)), key(key) {
     setFocusPolicy(Qt::NoFocus);
     setToolButtonStyle(Qt::ToolButtonIconOnly);
-    setPictureSize(pictureSize);
+    // The picture is drawn once the button has the size it shows at, before it first shows: a
+    // face read off a button of another size is not quite the face shown, and the style kept the
+    // painting of that size in its cache for the whole run.
+    setIconSize(QSize(pictureSize, pictureSize));
     // The picture is all a sighted user gets; the name is what everyone else gets.
     setAccessibleName(name);
     const QString keys = QStringLiteral("Strg+") + keyName;
@@ -30,18 +34,27 @@ SpeedButton::SpeedButton(Picture picture, int pictureSize, const QString& name, 
 
 void SpeedButton::setPictureSize(int size) {
     setIconSize(QSize(size, size));
-    if (icon().isNull()) {
+    if (!icon().isNull() && drawnFor != std::pair{this->size(), iconSize()}) {
         drawPicture();
     }
 }
 
 void SpeedButton::drawPicture() {
+    drawnFor = {size(), iconSize()};
     setIcon(picture(*this));
 }
 
 void SpeedButton::changeEvent(QEvent* event) {
     QToolButton::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) &&
+        !icon().isNull()) {
+        drawPicture();
+    }
+}
+
+void SpeedButton::resizeEvent(QResizeEvent* event) {
+    QToolButton::resizeEvent(event);
+    if (drawnFor != std::pair{size(), iconSize()}) {
         drawPicture();
     }
 }

@@ -8,9 +8,11 @@
 #include <QToolButton>
 
 #include <functional>
+#include <utility>
 
 class QEvent;
 class QKeyEvent;
+class QResizeEvent;
 
 class SpeedButton : public QToolButton {
     Q_OBJECT
@@ -39,10 +41,13 @@ class SpeedButton : public QToolButton {
     // A new palette or style, a dark theme for instance, gets a picture drawn for its button
     // face.
     void changeEvent(QEvent* event) override;
+    // So does a new size, the first one included: the face is read off the button as it shows.
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void drawPicture();
 
     Picture picture;
     Qt::Key key;
+    std::pair<QSize, QSize> drawnFor; // the button's size and its picture's when last drawn
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowIcon.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QIconEngine>
 #include <QImage>
@@ -17,7 +18,7 @@
 namespace {
 
 // A picture per size, made when it is asked for from pixels compiled in as they are shown, so
-// that nothing is decoded: decoding every PNG at the start, as QIcon's own engine does when a
+// that no PNG is decoded: decoding every PNG at the start, as QIcon's own engine does when a
 // file is added, was an eighth of the start and more than half a MiB of memory for the run. On
 // Wayland, where a window sends no icon, nothing is made at all.
 class SizesWhenAsked : public QIconEngine {
@@ -61,15 +62,21 @@ class SizesWhenAsked : public QIconEngine {
     QIconEngine* clone() const override { return new SizesWhenAsked(*this); }
 
   private:
-    // A square's pixels as window/controls/IconPixels.cpp writes them.
+    // A square's pixels as window/controls/IconPixels.cpp writes them, compressed in the
+    // program: unpacked for the moment the platform asks, so that they are neither resident
+    // for the whole run nor copied again, and kept in the format X11 takes, so that the
+    // window's icon copies them only into its request (converted to the format pixmaps paint
+    // with and back, two copies of each size stood on the heap at the first show).
     static QPixmap pixels(int side, const QString& file) {
-        const QResource resource(file);
-        if (resource.compressionAlgorithm() != QResource::NoCompression ||
-            resource.size() != qint64(side) * side * 4) {
+        auto* bytes = new QByteArray(QResource(file).uncompressedData());
+        if (bytes->size() != qint64(side) * side * 4) {
+            delete bytes;
             return {};
         }
-        return QPixmap::fromImage(
-            QImage(resource.data(), side, side, side * 4, QImage::Format_ARGB32));
+        QImage image(
+            reinterpret_cast<uchar*>(bytes->data()), side, side, side * 4, QImage::Format_ARGB32,
+            [](void* unpacked) { delete static_cast<QByteArray*>(unpacked); }, bytes);
+        return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
     }
 
     QMap<int, QString> files; // by the side of its square
