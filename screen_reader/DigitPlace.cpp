@@ -3,6 +3,9 @@
 
 #include "BridgeBus.h"
 
+#include "SpokenText.h"
+
+#include "MemoZeile.h"
 #include "RechenwegMemo.h"
 
 #include <QAccessible>
@@ -10,6 +13,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QTextCursor>
 #include <QVariantMap>
 
 namespace {
@@ -25,18 +29,51 @@ void describe(const QString& path, const QString& text) {
     QDBusConnection(bridgeConnection).send(signal);
 }
 
+// Said after what the screen reader says itself, and the description said again in its place.
+void tell(TRechenwegMemo* memo, const QString& text) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(memo);
+    if (!QAccessible::isActive() || accessible == nullptr) {
+        return;
+    }
+    const QString path = objectsPath + u'/' + QString::number(QAccessible::uniqueId(accessible));
+    describe(path, text);
+    describe(path, accessible->text(QAccessible::Description));
+}
+
+QString place(int stelle) {
+    return QStringLiteral("Stelle %1").arg(stelle);
+}
+
 } // namespace
 
 void sayDigitPlaces(TRechenwegMemo* memo) {
     QObject::connect(memo, &TRechenwegMemo::zeichenSchritt, memo, [memo] {
-        const int stelle = memo->stelleBei(memo->textCursor().position());
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(memo);
-        if (stelle == 0 || !QAccessible::isActive() || accessible == nullptr) {
-            return;
+        const QTextCursor caret = memo->textCursor();
+        const int stelle = memo->stelleBei(caret.position());
+        // A line's first character stands for the line's word as well, and the screen reader
+        // says only the word's first letter for it: the digit or sign is named here.
+        if (caret.atBlockStart() && !caret.atBlockEnd()) {
+            const QChar zeichen = memo->toPlainText().at(caret.position());
+            const QString gesagt =
+                stelle != 0 ? nachName(zeichen, place(stelle)) : zeichenWort(zeichen);
+            if (!gesagt.isEmpty()) {
+                tell(memo, gesagt);
+            }
+        } else if (stelle != 0) {
+            tell(memo, place(stelle));
         }
-        const QString path =
-            objectsPath + u'/' + QString::number(QAccessible::uniqueId(accessible));
-        describe(path, QStringLiteral("Stelle %1").arg(stelle));
-        describe(path, accessible->text(QAccessible::Description));
+    });
+    // At a line's end the screen reader says that it is blank; what stands before it is the
+    // line's last digit.
+    QObject::connect(memo, &TRechenwegMemo::zeilenEnde, memo, [memo] {
+        const QString text = memo->toPlainText();
+        int before = memo->textCursor().position() - 1;
+        while (before >= 0 && text.at(before) == u' ') {
+            --before;
+        }
+        const int stelle = before >= 0 ? memo->stelleBei(before) : 0;
+        if (stelle != 0) {
+            tell(memo, QStringLiteral("nach ") + nachName(text.at(before), place(stelle)));
+        }
     });
 }

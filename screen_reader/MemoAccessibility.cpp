@@ -52,6 +52,12 @@ class MemoAccessibility : public QAccessibleWidget, public QAccessibleTextInterf
         if (index == 0 && cursor.hasSelection()) {
             *startOffset = memo()->gesprochenBei(cursor.selectionStart());
             *endOffset = memo()->gesprochenBei(cursor.selectionEnd());
+            // Up to the last selected character's words, not the blank said before the next
+            // one, as in the fields.
+            const QString words = content();
+            while (*endOffset > *startOffset && words.at(*endOffset - 1) == u' ') {
+                --*endOffset;
+            }
         }
     }
     int selectionCount() const override { return memo()->textCursor().hasSelection() ? 1 : 0; }

@@ -7,6 +7,7 @@
 #include "EditReplies.h"
 #include "ListAccessibility.h"
 #include "MemoAccessibility.h"
+#include "MenuFocus.h"
 #include "SpinEditAccessibility.h"
 #include "SpokenNumber.h"
 #include "SpokenText.h"
@@ -53,6 +54,7 @@ void installScreenReaderInterfaces() {
     installSpinEditAccessibility();
     installAnnouncementAccessibility();
     answerEditsOnTheBus();
+    keepMenusFromActivatingWindows();
 }
 
 void attachScreenReader(TQuadrivelmontaxierForm& form) {

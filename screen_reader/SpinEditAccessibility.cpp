@@ -49,6 +49,11 @@ class SpinEditAccessibility : public QAccessibleWidget,
         if (kind == QAccessible::Value) {
             return spinEdit()->text();
         }
+        // The caption's mnemonic is the key that the description names: a screen reader's
+        // where-am-I says both, the key twice, where the focus says the description alone.
+        if (kind == QAccessible::Accelerator) {
+            return {};
+        }
         return QAccessibleWidget::text(kind);
     }
 

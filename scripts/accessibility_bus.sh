@@ -50,3 +50,29 @@ start_accessibility_bus() {
             fail "cannot report a screen reader on the a11y bus"
         }
 }
+
+# The session of a test that talks to the calculator as assistive technology does, on X: a
+# private display, D-Bus session and accessibility bus, with a screen reader reported there.
+begin_accessible_x_session() {
+    require_tools "xvfb xdotool" Xvfb xdotool
+    require_accessibility_bus
+    begin_session
+    start_xvfb
+    start_accessibility_bus
+}
+
+# Runs a client of the accessibility bus against the running calculator for at most the given
+# seconds; fails, with the program's messages, when the client fails or the program has ended,
+# and says PASS otherwise.
+run_client() { # seconds command...
+    local seconds=$1 status
+    shift
+    timeout "$seconds" "$@"
+    status=$?
+    kill -0 "$program_pid" 2>/dev/null || { cat "$work/program.log" >&2; fail "program ended by itself"; }
+    if [[ $status -ne 0 ]]; then
+        cat "$work/program.log" >&2
+        fail "$(basename "$2") exit status $status"
+    fi
+    echo "PASS"
+}

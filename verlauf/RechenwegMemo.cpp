@@ -171,14 +171,22 @@ int TRechenwegMemo::stelleBei(int position) const {
 }
 
 void TRechenwegMemo::keyPressEvent(QKeyEvent* event) {
-    const bool schritt = (event->key() == Qt::Key_Right || event->key() == Qt::Key_Left) &&
-                         (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
+    const bool ohneAndere = (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
+    const bool schritt =
+        (event->key() == Qt::Key_Right || event->key() == Qt::Key_Left) && ohneAndere;
+    // Home lands where the line's first digit or sign stands, past the columns' padding.
+    const bool anfang = event->key() == Qt::Key_Home && ohneAndere;
+    const bool ende = event->key() == Qt::Key_End && event->modifiers() == Qt::NoModifier;
+    const int vorher = textCursor().position();
     ZeilenMemo::keyPressEvent(event);
-    if (!schritt) {
+    if (ende) {
+        emit zeilenEnde();
+    }
+    if (!schritt && !anfang) {
         return;
     }
     const auto richtung =
-        event->key() == Qt::Key_Right ? QTextCursor::NextCharacter : QTextCursor::PreviousCharacter;
+        event->key() == Qt::Key_Left ? QTextCursor::PreviousCharacter : QTextCursor::NextCharacter;
     const auto anker = (event->modifiers() & Qt::ShiftModifier) != 0 ? QTextCursor::KeepAnchor
                                                                      : QTextCursor::MoveAnchor;
     QTextCursor cursor = textCursor();
@@ -188,7 +196,8 @@ void TRechenwegMemo::keyPressEvent(QKeyEvent* event) {
            cursor.movePosition(richtung, anker)) {
     }
     setTextCursor(cursor);
-    if (anker == QTextCursor::MoveAnchor) {
+    // A caret that stays where it was is said by nothing.
+    if (anker == QTextCursor::MoveAnchor && cursor.position() != vorher) {
         emit zeichenSchritt();
     }
 }

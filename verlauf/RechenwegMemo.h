@@ -44,12 +44,15 @@ class TRechenwegMemo : public ZeilenMemo {
     int stelleBei(int position) const;
 
   signals:
-    // Left or Right has moved the caret by character, without selecting.
+    // Left, Right or Home has moved the caret onto a character, without selecting.
     void zeichenSchritt();
+    // End has moved the caret to its line's end, without selecting.
+    void zeilenEnde();
 
   protected:
     // Left and Right pass over the blanks between the columns, which a screen reader has nothing
-    // to say for: each press lands on a digit, a sign or the line's end.
+    // to say for: each press lands on a digit, a sign or the line's end; Home over those before
+    // the line's first digit or sign.
     void keyPressEvent(QKeyEvent* event) override;
 
   private:

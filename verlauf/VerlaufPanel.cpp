@@ -53,6 +53,8 @@ void TVerlaufPanel::setVisible(bool visible) {
     if (!visible && aufgebaut()) {
         // Closed, the panel shows nothing next.
         vorbereitungAbbrechen();
+        gestapelt = false;
+        stapeln(false);
     }
     QWidget::setVisible(visible);
 }
@@ -105,6 +107,7 @@ void TVerlaufPanel::aufbauen() {
 
     UmrechnungswegMemo = new TUmrechnungswegMemo(this);
     Texte->insertWidget(Texte->indexOf(BasenMemo) + 1, UmrechnungswegMemo);
+    leseordnung();
     connect(BasenMemo, &QPlainTextEdit::cursorPositionChanged, this, &TVerlaufPanel::zielGeaendert);
 
     auto* layout = new QVBoxLayout(this);
@@ -308,6 +311,10 @@ void TVerlaufPanel::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (auswahlVeraltet) {
         auswahlZeigen();
+    } else {
+        // Opened again at the size it had, the panel gets no resize that would decide whether
+        // the working stands beside the column.
+        aufteilen();
     }
 }
 
@@ -459,9 +466,55 @@ int TVerlaufPanel::listenHoehe(int breite) const {
                     kleinsteHoehe(VerlaufListBox));
 }
 
+int TVerlaufPanel::kleinsteSpalte(int panel) const {
+    // The splitter gives the column no less than its own least width either.
+    const int kleinste = std::max(spalte * 2 / 3, Texte->minimumSizeHint().width());
+    return std::min(kleinste, std::max(0, panel));
+}
+
 int TVerlaufPanel::spaltenBreite(int panel) const {
     const int frei = panel - Spalten->handleWidth() - RechenwegMemo->ganzSichtbar(0).width();
-    return std::clamp(frei, std::min(spalte * 2 / 3, std::max(0, panel)), spalte);
+    return std::clamp(frei, kleinsteSpalte(panel), std::max(spalte, kleinsteSpalte(panel)));
+}
+
+bool TVerlaufPanel::nurGestapelt(int panel) const {
+    const int arbeit = RechenwegMemo->ganzSichtbar(0).width();
+    return arbeit <= panel && arbeit + Spalten->handleWidth() + kleinsteSpalte(panel) > panel;
+}
+
+void TVerlaufPanel::anordnen(int breitestens) {
+    if (!aufgebaut()) {
+        return;
+    }
+    const bool vorher = gestapelt;
+    // In another font the working may fit beside the column again.
+    if (RechenwegMemo->font() != gestapeltBei) {
+        gestapelt = false;
+        gestapeltBei = RechenwegMemo->font();
+    }
+    gestapelt = gestapelt || nurGestapelt(breitestens);
+    if (gestapelt != vorher) {
+        aufteilen();
+    }
+}
+
+void TVerlaufPanel::stapeln(bool oben) {
+    const Qt::Orientation richtung = oben ? Qt::Vertical : Qt::Horizontal;
+    if (Spalten->orientation() == richtung) {
+        return;
+    }
+    Spalten->setOrientation(richtung);
+    Spalten->insertWidget(0, oben ? static_cast<QWidget*>(RechenwegMemo) : Texte);
+    // Only the places on the screen are to change.
+    leseordnung();
+}
+
+void TVerlaufPanel::leseordnung() {
+    // A splitter puts each widget it takes first among its children, the order a screen reader
+    // reads them in, which would be the working, the way, the bases and the list last.
+    BasenMemo->stackUnder(UmrechnungswegMemo);
+    VerlaufListBox->stackUnder(BasenMemo);
+    Texte->stackUnder(RechenwegMemo);
 }
 
 int TVerlaufPanel::textHoehe(int index, int breite) const {
@@ -474,16 +527,20 @@ int TVerlaufPanel::textHoehe(int index, int breite) const {
 
 QSize TVerlaufPanel::bedarf(int breitestens) const {
     const QSize arbeit = RechenwegMemo->ganzSichtbar(0);
-    const int links = spaltenBreite(breitestens);
+    // Below the working, the column is as wide as the panel.
+    const int links = gestapelt ? std::min(std::max(arbeit.width(), spalte), breitestens)
+                                : spaltenBreite(breitestens);
     int spalteHoch = listenHoehe(links);
     for (int i = 1; i < Texte->count(); ++i) {
         spalteHoch += Texte->handleWidth() + textHoehe(i, links);
     }
-    const int breite = links + Spalten->handleWidth() + arbeit.width();
+    const int breite = gestapelt ? links : links + Spalten->handleWidth() + arbeit.width();
     const int hinweis = HinweisLabel->isVisibleTo(this)
                             ? HinweisLabel->heightForWidth(breite) + layout()->spacing()
                             : 0;
-    return {breite, hinweis + std::max(arbeit.height(), spalteHoch)};
+    const int hoehe = gestapelt ? arbeit.height() + Spalten->handleWidth() + spalteHoch
+                                : std::max(arbeit.height(), spalteHoch);
+    return {breite, hinweis + hoehe};
 }
 
 void TVerlaufPanel::setSpalte(int breite) {
@@ -502,23 +559,42 @@ void TVerlaufPanel::aufteilen() {
     if (spalte <= 0 || !isVisible()) {
         return;
     }
-    const int breite = Spalten->width() - Spalten->handleWidth();
-    const int links = spaltenBreite(Spalten->width());
+    const int panel = Spalten->width();
+    stapeln(gestapelt);
+    const int links = gestapelt ? panel : spaltenBreite(panel);
+    int texteHoch = Spalten->height();
+    if (gestapelt) {
+        // The working as high as it needs, while the column below keeps room for the list's
+        // three entries and the least height of each text below it; the column gets the rest.
+        int wenigstens = listenHoehe(links);
+        for (int i = 1; i < Texte->count(); ++i) {
+            wenigstens += Texte->handleWidth() + kleinsteHoehe(Texte->widget(i));
+        }
+        const int frei = Spalten->height() - Spalten->handleWidth();
+        const int arbeit =
+            std::clamp(RechenwegMemo->hoeheBei(panel), 0, std::max(0, frei - wenigstens));
+        texteHoch = std::max(0, frei - arbeit);
+        Spalten->setSizes({arbeit, texteHoch});
+    } else {
+        Spalten->setSizes({links, std::max(0, panel - Spalten->handleWidth() - links)});
+    }
     // Each text below the list as high as it needs, from the top, while the list keeps room for
-    // three entries; the list gets the rest.
-    int frei = Texte->height() - listenHoehe(links);
+    // three entries and each text its least height; the list gets the rest.
+    int frei = texteHoch - listenHoehe(links);
+    for (int i = 1; i < Texte->count(); ++i) {
+        frei -= Texte->handleWidth() + kleinsteHoehe(Texte->widget(i));
+    }
     QList<int> hoehen{0};
     for (int i = 1; i < Texte->count(); ++i) {
-        frei -= Texte->handleWidth();
-        hoehen.append(std::clamp(textHoehe(i, links), 0, std::max(0, frei)));
-        frei -= hoehen.back();
+        const int kleinste = kleinsteHoehe(Texte->widget(i));
+        hoehen.append(std::clamp(textHoehe(i, links), kleinste, kleinste + std::max(0, frei)));
+        frei -= hoehen.back() - kleinste;
     }
-    hoehen[0] = Texte->height() - (Texte->count() - 1) * Texte->handleWidth();
+    hoehen[0] = texteHoch - (Texte->count() - 1) * Texte->handleWidth();
     for (int i = 1; i < hoehen.size(); ++i) {
         hoehen[0] -= hoehen[i];
     }
     hoehen[0] = std::max(0, hoehen[0]);
-    Spalten->setSizes({links, std::max(0, breite - links)});
     Texte->setSizes(hoehen);
 }
 

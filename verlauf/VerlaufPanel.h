@@ -52,8 +52,15 @@ class TVerlaufPanel : public QWidget {
     std::optional<Eintrag> gewaehlt() const;
 
     // The panel's size that shows the selected entry whole, at most breitestens wide: the list
-    // with room for three entries and the bases below it, in their column, beside the working.
+    // with room for three entries and the bases below it, in their column, beside the working,
+    // or below it where anordnen() put the working above.
     QSize bedarf(int breitestens) const;
+    // The working above the column where its whole width fits a panel of breitestens, the
+    // widest the screen has room for, only without the column beside it. Once above, it stays
+    // there for narrower entries, as the window keeps its size for them, so that the panel does
+    // not turn back and forth on every selection; it stands beside the column again once the
+    // panel is opened anew or the working's font changes.
+    void anordnen(int breitestens);
     // The width the column of the list and the bases should have; the working gets the rest,
     // and of a narrower panel as much as it needs while the column keeps two thirds of this.
     void setSpalte(int breite);
@@ -68,7 +75,8 @@ class TVerlaufPanel : public QWidget {
     // The list and the bases, one above the other in a column, and what may follow them: each
     // text below the list gets the height it needs, the list what is left.
     QSplitter* Texte = nullptr;
-    // That column, and the working beside it.
+    // That column, and the working beside it; or the working above it, across the panel's
+    // width, while the working is too wide to stand beside it.
     QSplitter* Spalten = nullptr;
 
     void setVisible(bool visible) override;
@@ -117,6 +125,16 @@ class TVerlaufPanel : public QWidget {
     // The column's width in a panel of the given width: the working gets what it needs first,
     // while the column keeps two thirds of its own; extra width is the working's.
     int spaltenBreite(int panel) const;
+    // The least width the column takes beside the working in a panel of the given width.
+    int kleinsteSpalte(int panel) const;
+    // Whether the working's whole width fits a panel of the given width, but not beside the
+    // column at its least width.
+    bool nurGestapelt(int panel) const;
+    // The working above the column, or beside it.
+    void stapeln(bool gestapelt);
+    // The texts in the order of the Tab key for a screen reader too, wherever they stand: the
+    // list, the bases, the way and the working.
+    void leseordnung();
     // The caret on the line of the base the way goes into, where the bases are neu: the one
     // chosen last, unless that is the entry's own, else base 10, or base 2 for an entry of base
     // 10. The way into the base of the caret's line.
@@ -172,6 +190,8 @@ class TVerlaufPanel : public QWidget {
     QTimer* leerlauf = nullptr;
     qulonglong gewaehlteNummer() const;
     int spalte = 0;
+    bool gestapelt = false; // the working above the column, as anordnen() decided
+    QFont gestapeltBei;     // the working's font when it went there
     // Wrapped entries' heights by text width and text, for one font of the list.
     mutable QHash<std::pair<int, QString>, int> eintragsHoehen;
     mutable QFont eintragsSchrift;

@@ -171,6 +171,7 @@ void TQuadrivelmontaxierForm::skalieren(Anlass anlass) {
             room.isEmpty()
                 ? QWIDGETSIZE_MAX
                 : verlaufRaum(verlaufPlatz, designed, screen.frame, room.size(), factor).width();
+        VerlaufPanel->anordnen(breitestens);
         outer = verlaufAussen(verlaufPlatz, designed, screen.frame,
                               VerlaufPanel->bedarf(breitestens), factor);
         if (anlass == Anlass::wachsen) {

@@ -20,12 +20,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=scripts/accessibility_bus.sh
 . "$here/../../scripts/accessibility_bus.sh"
 bound_time 80 "$@"
-require_tools "xvfb xdotool" Xvfb xdotool
-require_accessibility_bus
-
-begin_session
-start_xvfb
-start_accessibility_bus
+begin_accessible_x_session
 
 # The listener first, so that the program finds it when it starts.
 "$python" "$here/key_listener.py" "$answer_ms" >"$work/heard" 2>"$work/listener.log" &
@@ -45,11 +40,4 @@ for _ in $(seq 20); do
 done
 grep -qsx Tab "$work/heard" || fail "the listener hears no key: the program does not offer its keys"
 
-timeout 60 "$python" "$here/$client" "$here/../screen_reader" "$work/heard"
-status=$?
-kill -0 "$program_pid" 2>/dev/null || { cat "$work/program.log" >&2; fail "program ended by itself"; }
-if [[ $status -ne 0 ]]; then
-    cat "$work/program.log" >&2
-    fail "exit status $status"
-fi
-echo "PASS"
+run_client 60 "$python" "$here/$client" "$here/../screen_reader" "$work/heard"

@@ -2,12 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Listens as a blind user does: drives the calculator with real X keys while Orca runs, and
 checks what Orca speaks, read from its debug log (its "SPEECH OUTPUT" entries, also those that
-span several lines).
+span several lines, and the lines its say all reads).
 
 Needs DISPLAY with the calculator's window active and Orca writing its debug log line by line to
 the file named as the first argument. The second names Orca's keyboard layout: "desktop" runs
-everything from the window's start, with the focus in Zahl 1; "laptop" only where-am-I and Return
-once more, in the running calculator. Exit 0 when all was spoken right."""
+everything from the window's start, with the focus in Zahl 1; "laptop" only where-am-I, say all,
+Return and a context menu once more, in the running calculator, now under a window manager. Exit 0 when all was spoken right."""
 import array
 import os
 import re
@@ -20,8 +20,9 @@ from command_cases import spoken
 spoken_digits = spoken
 
 LOG, LAYOUT, HEARD = sys.argv[1], sys.argv[2], sys.argv[3]
-# The utterance is quoted, followed by the voice (a dict); a key echo ends with a blank.
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{", re.DOTALL)
+# The utterance is quoted, followed by the voice (a dict, or a list of them); a key echo ends
+# with a blank. Say all logs each line it reads with the object and the line's offsets.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\[?\{|SAY ALL: \[[^]]*\] '(.*?)' \(\d", re.DOTALL)
 CONTINUED = re.compile(r"\n {18}")
 # Each step on its own: Orca speaks within a few hundredths of a second of an event, but a loaded
 # machine may take seconds.
@@ -45,7 +46,10 @@ def fail(message):
 def orca_log():
     with open(LOG, errors="replace") as log:
         # The log indents an utterance's further lines to the column of its first.
-        return [CONTINUED.sub("\n", m.group(1)) for m in SPOKEN.finditer(log.read())]
+        texts = (m.group(1) if m.group(1) is not None else m.group(2)
+                 for m in SPOKEN.finditer(log.read()))
+        # An empty utterance (Orca's for a deleted selection) is heard as nothing.
+        return [CONTINUED.sub("\n", text) for text in texts if text]
 
 
 def heard_lines():
@@ -205,6 +209,13 @@ def command(label, key, expected):
     hear(label, lambda: keys(key), [outcome(expected)])
 
 
+def say_all(label, action, digits):
+    """Orca's say all reads the field from the caret, so from its start after Home: the digits
+    one by one outside base 10."""
+    quietly(lambda: keys("Home"))
+    hear(f"say all ({label})", action, [spoken(digits)])
+
+
 def where_am_i(label, action, heard):
     """Orca's where-am-I reads the control and nothing else: the calculator does not take the
     key for Return, so no command runs again and no outcome is spoken."""
@@ -291,7 +302,7 @@ def desktop():
     # in it; its refusal, after the beep; its text put back by the command.
     hear("Alt+S into Stellenwert", lambda: keys("alt+s"), BASE_FIELD, within=4)
     where_am_i("Stellenwert, KP_Enter", lambda: keys("KP_Enter"),
-               ["Einstellknopf Stellenwert 8.", "Alt plus S", "Alt plus S."])
+               ["Einstellknopf Stellenwert 8.", "Alt plus S."])
     hear("Stellenwert refuses a letter", lambda: keys("x"),
          [outcome("Stellenwert, nur 2 bis 10")])
     hear("Stellenwert Ctrl+Left", lambda: held("ctrl", "Left"),
@@ -306,9 +317,20 @@ def desktop():
     enter("1234", "1234")
     command("1234 ctrl+asterisk 1234 in base 5", "ctrl+asterisk",
             "Ergebnis in Basis 5, 2 2 0 1 0 2 1")
+    say_all("Zahl 1, the keypad's plus", lambda: keys("KP_Add"), "1234")
     quietly(lambda: keys("Tab"))
+    say_all("Zahl 2, the keypad's plus", lambda: keys("KP_Add"), "1234")
     hear("Tab into a 7-digit Ergebnis of base 5", lambda: keys("Tab"),
          result_field("2201021", "Basis 5"), within=3, besides="2201021")
+    say_all("Ergebnis, the keypad's plus", lambda: keys("KP_Add"), "2201021")
+    # A paste is told by Orca in its own words, typing by the key's echo: no number is heard.
+    quietly(lambda: keys("shift+Tab"))
+    subprocess.run(["xclip", "-selection", "clipboard"], input="4321", text=True, check=True,
+                   timeout=20)
+    quietly(lambda: keys("ctrl+a"))
+    hear("a paste into Zahl 2 in base 5", lambda: keys("ctrl+v"),
+         ["Inhalt wurde aus Zwischenablage eingefügt."])
+    quietly(lambda: keys("Tab"))
     quietly(lambda: keys("alt+s"))
     quietly(lambda: keys("ctrl+a"))
     quietly(lambda: type_text("2"))
@@ -367,6 +389,16 @@ def verlauf():
     for heard in [["1", "Stelle 1"], ["7", "Stelle 2"], ["leer"]]:
         hear(f"the Rechenweg, Left to '{heard[0]}'", lambda: keys("Left"), heard)
     hear("the Rechenweg, Right to '7'", lambda: keys("Right"), ["7", "Stelle 2"])
+    # Home and End: the line's first digit with its place, and what stands before its end.
+    hear("the Rechenweg, End", lambda: keys("End"), ["leer", "nach 1, Stelle 1"])
+    hear("the Rechenweg, Home", lambda: keys("Home"), ["7", "Stelle 2"])
+    # Selecting by character says the digit selected, without the blank said after it.
+    hear("the Rechenweg, Shift+Right", lambda: keys("shift+Right"), ["7", "ausgewählt"])
+    quietly(lambda: keys("Up"))
+    hear("the Rechenweg, Home on the sign", lambda: keys("Up"), ["Zahl minus 7"])
+    hear("the Rechenweg, Home on a line's first character", lambda: keys("Home"),
+         ["Z", "minus"])
+    hear("the Rechenweg, Shift+End", lambda: keys("shift+End"), ["Zahl minus 7", "ausgewählt"])
     # Up the lines to the bundles above the first number: its borrowed bundle in the ones.
     quietly(lambda: keys("ctrl+Home"))
     quietly(lambda: keys("End"))
@@ -378,14 +410,18 @@ def verlauf():
     hear("Alt+1 in the Verlauf", lambda: keys("alt+1"), [outcome("Zahl 1, 7 1")])
     hear("Alt+2 in the Verlauf", lambda: keys("alt+2"), [outcome("Zahl 2, 7 1")])
     hear("Ctrl+C in the Verlauf", lambda: keys("ctrl+c"), [outcome("Kopiert, 7 1")])
-    # The menu's first entry at once. Without a window manager the window's frame is read
-    # after it, once the menu has taken the X focus.
+    # The menu's first entry at once, and nothing of the window it opens over.
     hear("Shift+F10 in the Verlauf", lambda: keys("shift+F10"),
-         ["Ergebnis kopieren Strg plus C.", "Quadrivelmontaxier Rahmen."],
-         last="Ergebnis kopieren Strg plus C.")
+         ["Ergebnis kopieren Strg plus C."])
     # The last entry asks before it clears: speech-dispatcher hands on its "…" as three dots,
     # which espeak-ng does not say, and reads no word for it at Orca's punctuation level.
     hear("the menu's last entry", lambda: keys("Up"), ["Verlauf leeren ..."])
+    # Closed, the menu gives the focus back, and the control that has it is heard again.
+    hear("Escape closes the menu", lambda: keys("Escape"),
+         ["Quadrivelmontaxier", "Verlauf.", "Liste mit 4 Einträgen.",
+          "1 0 0 minus 7 ist 7 1, Basis 8."])
+    # The menu is made again of the same entries each time it opens, and heard each time.
+    hear("the Menu key opens it again", lambda: keys("Menu"), ["Ergebnis kopieren Strg plus C."])
     quietly(lambda: keys("Escape"))
     hear("Delete in the Verlauf", lambda: keys("Delete"),
          [outcome("Gelöscht, 1 0 0 minus 7 ist 7 1, Basis 8. "
@@ -404,6 +440,8 @@ def refusals():
                    timeout=20)
     hear("a paste of 25 digits", lambda: keys("ctrl+v"), [outcome("Höchstens 20 Stellen")])
     quietly(lambda: keys("ctrl+a"))
+    # Orca logs an empty utterance for the deleted text, which is heard as nothing.
+    hear("Delete of the whole text", lambda: keys("Delete"), ["Text ist nicht mehr ausgewählt."])
     quietly(lambda: type_text("100"))
 
 
@@ -413,8 +451,19 @@ def laptop():
     hear("Tab into Zahl 1", lambda: keys("Tab"), field("Zahl 1", "101", 2))
     where_am_i("Zahl 1, Caps Lock+Return", lambda: held("Caps_Lock", "Return"),
                field("Zahl 1", "101", 2))
+    say_all("Zahl 1, Caps Lock+semicolon", lambda: held("Caps_Lock", "semicolon"), "101")
     hear("Return alone still repeats", lambda: keys("Return"),
          [outcome("Ergebnis in Basis 2, 1 0 1 0")])
+    # Under the window manager too, a context menu says its first entry and nothing of the
+    # window, and Escape gives the focus back to the field.
+    hear("Shift+F10 in Zahl 1 under openbox", lambda: keys("shift+F10"),
+         ["Rückgängig Strg plus Z."])
+    hear("Escape closes the menu under openbox", lambda: keys("Escape"),
+         ["Quadrivelmontaxier", "Zahl 1 Text.", "1 0 1.", "Basis 2."])
+    quietly(lambda: keys("ctrl+h"))
+    hear("Shift+F10 in the Verlauf under openbox", lambda: keys("shift+F10"),
+         ["Ergebnis kopieren Strg plus C."])
+    quietly(lambda: keys("Escape"))
 
 
 if __name__ == "__main__":

@@ -7,7 +7,7 @@
 # module here writes to a file in place of a synthesizer; Orca's debug log is the second witness,
 # and espeak-ng tells how long a text takes to say. No sound is made.
 # Needs: xvfb xdotool dbus at-spi2-core python3-gi gir1.2-atspi-2.0 orca speech-dispatcher
-# espeak-ng xclip locales.
+# espeak-ng xclip locales openbox.
 # Usage: orca_test.sh path/to/quadrivelmontaxier
 set -uo pipefail
 
@@ -19,7 +19,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # for. The whole run's bound is only a backstop against a hang, far above what a loaded machine
 # takes.
 bound_time 600 "$@"
-require_tools "xvfb xdotool xclip" Xvfb xdotool xclip
+require_tools "xvfb xdotool xclip openbox" Xvfb xdotool xclip openbox
 require_tools "speech-dispatcher" speech-dispatcher
 [[ -x /usr/bin/orca ]] || fail "orca missing (Debian package: orca)"
 [[ -x /usr/lib/speech-dispatcher-modules/sd_generic ]] ||
@@ -126,9 +126,14 @@ start_calculator "$program"
 timeout 10 xdotool windowfocus --sync "$window" || fail "window takes no focus"
 listen desktop "$work/orca-desktop.log"
 
-# The same calculator, with Orca started again in the laptop layout.
+# The same calculator, with Orca started again in the laptop layout, and under a window manager,
+# as a user has it: openbox, which frames the window and gives it the focus.
 kill "$orca_pid"
 wait "$orca_pid" 2>/dev/null
+start_openbox
+# A window manager that starts finds the window there and leaves it as it was: it is activated
+# here, as a user would click it.
+timeout 10 xdotool windowactivate --sync "$window" || fail "window is not activated"
 # Orca saved the desktop layout's settings when it started; without them it starts from its
 # defaults again, the laptop layout's this time.
 rm -rf "$XDG_DATA_HOME/orca"

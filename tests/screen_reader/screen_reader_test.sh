@@ -15,22 +15,10 @@ listener=${2:-$here/result_listener.py}
 # shellcheck source=scripts/accessibility_bus.sh
 . "$here/../../scripts/accessibility_bus.sh"
 bound_time 80 "$@"
-require_tools "xvfb xdotool" Xvfb xdotool
-require_accessibility_bus
-
-begin_session
-start_xvfb
-start_accessibility_bus
+begin_accessible_x_session
 
 start_calculator "$program"
 # Shortcuts need the active window; no window manager gives it, so it is given here.
 timeout 10 xdotool windowfocus --sync "$window" || fail "window takes no focus"
 
-timeout 50 "$python" "$listener"
-status=$?
-kill -0 "$program_pid" 2>/dev/null || { cat "$work/program.log" >&2; fail "program ended by itself"; }
-if [[ $status -ne 0 ]]; then
-    cat "$work/program.log" >&2
-    fail "listener exit status $status"
-fi
-echo "PASS"
+run_client 50 "$python" "$listener"

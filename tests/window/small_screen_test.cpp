@@ -14,6 +14,7 @@
 #include "ZeilenMemo.h"
 #include "form_fixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFont>
 #include <QFontMetricsF>
@@ -67,6 +68,19 @@ class SmallScreenTest : public QObject {
                  qPrintable(QStringLiteral("%1 px for digits %2 px wide")
                                 .arg(field->width() - 2 * frame - 4)
                                 .arg(widest)));
+    }
+
+    // A screen reader reads the panel's parts in their accessible order, which should be that of
+    // the Tab key wherever each stands: the list, the bases, the way and the working.
+    static bool readInTabOrder(TVerlaufPanel* panel) {
+        const auto index = [](QWidget* part) {
+            QAccessibleInterface* parent = QAccessible::queryAccessibleInterface(part->parent());
+            return parent->indexOfChild(QAccessible::queryAccessibleInterface(part));
+        };
+        const int list = index(panel->VerlaufListBox);
+        return list >= 0 && list < index(panel->BasenMemo) &&
+               index(panel->BasenMemo) < index(panel->UmrechnungswegMemo) &&
+               index(panel->Texte) < index(panel->RechenwegMemo);
     }
 
     void multiply(int base, const QString& zahl1, const QString& zahl2) {
@@ -226,6 +240,7 @@ class SmallScreenTest : public QObject {
                                 .arg(list->viewport()->height())
                                 .arg(list->sizeHintForRow(0))));
         QCOMPARE(form->ErgebnisEdit->geometry(), designed);
+        QVERIFY(readInTabOrder(panel));
         // The window moved to make room; closed, it is back where and as it was.
         QVERIFY(form->frameGeometry().left() < closed.left());
         QTest::keyClick(list, Qt::Key_H, Qt::ControlModifier);
@@ -337,6 +352,108 @@ class SmallScreenTest : public QObject {
             }
             QTest::keyClick(list, Qt::Key_Down);
         }
+    }
+
+    // At a desktop font of 12 pt the working of a 20-digit product is too wide to stand beside
+    // the column of the list and the bases, but not for the panel: it goes above the column,
+    // across the panel's whole width, and shows its whole width; the list below it keeps room
+    // for three entries, and comes first for the Tab key still.
+    void theWorkingsWidthShowsAtALargerFont_data() { theWorkingShowsWhole_data(); }
+
+    void theWorkingsWidthShowsAtALargerFont() {
+        QFETCH(int, base);
+        QFETCH(QString, operand);
+        QVERIFY(fixture.start(dejaVu(12)));
+        TQuadrivelmontaxierForm* form = fixture.form.get();
+        const QRect designed = form->ErgebnisEdit->geometry();
+        multiply(10, QStringLiteral("12"), QStringLiteral("3"));
+        multiply(10, QStringLiteral("123456789"), QStringLiteral("987654321"));
+        multiply(base, operand, operand);
+        QTest::keyClick(form->Zahl1Edit, Qt::Key_H, Qt::ControlModifier);
+        TVerlaufPanel* panel = form->VerlaufPanel;
+        QVERIFY(panel->isVisible());
+        QVERIFY(screenArea.contains(form->frameGeometry()));
+        QCOMPARE(form->ErgebnisEdit->geometry(), designed);
+
+        TRechenwegMemo* working = panel->RechenwegMemo;
+        QTRY_COMPARE(working->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(working->width(), panel->width());
+        QListWidget* list = panel->VerlaufListBox;
+        QVERIFY(working->mapTo(panel, QPoint(0, working->height())).y() <=
+                list->mapTo(panel, QPoint(0, 0)).y());
+        for (int row = 0; row < 3; ++row) {
+            const QRect entry = list->visualItemRect(list->item(row));
+            QVERIFY2(list->viewport()->rect().contains(entry),
+                     qPrintable(QStringLiteral("entry %1 at %2 to %3 of %4 px")
+                                    .arg(row)
+                                    .arg(entry.top())
+                                    .arg(entry.bottom())
+                                    .arg(list->viewport()->height())));
+        }
+        QCOMPARE(QApplication::focusWidget(), list);
+        QTest::keyClick(list, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), panel->BasenMemo);
+        QVERIFY(readInTabOrder(panel));
+    }
+
+    // Above the column once, the working stays there for a narrower entry, in a window that
+    // keeps its size; opened anew, the panel puts that entry's working beside the column again.
+    void theWorkingStaysAboveUntilReopened() {
+        QVERIFY(fixture.start(dejaVu(12)));
+        TQuadrivelmontaxierForm* form = fixture.form.get();
+        multiply(10, QStringLiteral("12"), QStringLiteral("3"));
+        multiply(10, QString(20, u'9'), QString(20, u'9'));
+        QTest::keyClick(form->Zahl1Edit, Qt::Key_H, Qt::ControlModifier);
+        TVerlaufPanel* panel = form->VerlaufPanel;
+        TRechenwegMemo* working = panel->RechenwegMemo;
+        QListWidget* list = panel->VerlaufListBox;
+        const auto above = [&] {
+            return working->mapTo(panel, QPoint(0, working->height())).y() <=
+                   list->mapTo(panel, QPoint(0, 0)).y();
+        };
+        const auto beside = [&] {
+            return working->mapTo(panel, QPoint(0, 0)).x() >=
+                   list->mapTo(panel, QPoint(list->width(), 0)).x();
+        };
+        QVERIFY(above());
+        const QSize large = form->size();
+
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(panel->gewaehlt()->zahl1, "12");
+        QCoreApplication::processEvents();
+        QCOMPARE(form->size(), large);
+        QVERIFY(above());
+        QTest::keyClick(list, Qt::Key_Up);
+        QCoreApplication::processEvents();
+        QVERIFY(above());
+        QCOMPARE(working->horizontalScrollBar()->maximum(), 0);
+
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_H, Qt::ControlModifier);
+        QTest::keyClick(form->Zahl1Edit, Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(panel->gewaehlt()->zahl1, "12");
+        QTRY_VERIFY(beside());
+        QCOMPARE(working->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(readInTabOrder(panel));
+    }
+
+    // At a smaller desktop font the large working fits beside the column again, and goes there.
+    void theWorkingGoesBesideAtASmallerFont() {
+        QVERIFY(fixture.start(dejaVu(12)));
+        TQuadrivelmontaxierForm* form = fixture.form.get();
+        multiply(10, QString(20, u'9'), QString(20, u'9'));
+        QTest::keyClick(form->Zahl1Edit, Qt::Key_H, Qt::ControlModifier);
+        TVerlaufPanel* panel = form->VerlaufPanel;
+        TRechenwegMemo* working = panel->RechenwegMemo;
+        QListWidget* list = panel->VerlaufListBox;
+        QVERIFY(working->mapTo(panel, QPoint(0, working->height())).y() <=
+                list->mapTo(panel, QPoint(0, 0)).y());
+
+        QApplication::setFont(dejaVu(9));
+        QTRY_VERIFY(working->mapTo(panel, QPoint(0, 0)).x() >=
+                    list->mapTo(panel, QPoint(list->width(), 0)).x());
+        QTRY_COMPARE(working->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(screenArea.contains(form->frameGeometry()));
     }
 
     // The desktop's font changing while the program runs: fitted when it grows too large, and
