@@ -25,12 +25,12 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -267,12 +267,11 @@ void selectNewFortyDigits(benchmark::State& state) {
     }
 }
 
-// What the process holds in memory now, in MiB.
-double residentMiB() {
-    std::ifstream statm("/proc/self/statm");
-    double pages = 0;
-    statm >> pages >> pages;
-    return pages * 4096 / (1024.0 * 1024.0);
+// What the program holds on the heap now, in MiB: unlike the resident size, which the repeated
+// runs of a benchmark leave at the first run's peak, it counts what a run keeps.
+double heapMiB() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
 }
 
 // The window left idle as a person leaves it between two keys: until the panel has prepared
@@ -293,8 +292,8 @@ enum class Timed { key, idle };
 
 // Down the list with the Down key, each entry new, the window idle between two keys as it is
 // between a person's presses: timed either from the key until what changed is painted, or the
-// idle time's preparation of the entries beside the selection. What walking through 200 entries
-// leaves resident is its counter.
+// idle time's preparation of the entries beside the selection. What the walk leaves on the heap,
+// and its steps, are its counters.
 void walkDown(benchmark::State& state, Timed timed) {
     const auto form = filledWindow();
     QListWidget* list = openedList(*form);
@@ -302,7 +301,7 @@ void walkDown(benchmark::State& state, Timed timed) {
     list->setCurrentRow(0);
     paintChanged(*form);
     untilIdle(*form->VerlaufPanel);
-    const double resident = residentMiB();
+    const double heap = heapMiB();
     int steps = 0;
     for (auto _ : state) {
         if (timed == Timed::idle) {
@@ -331,10 +330,10 @@ void walkDown(benchmark::State& state, Timed timed) {
         if (timed == Timed::key) {
             state.ResumeTiming();
         }
-        if (++steps == 200) {
-            state.counters["resident_after_200_MiB"] = residentMiB() - resident;
-        }
+        ++steps;
     }
+    state.counters["steps"] = steps;
+    state.counters["heap_MiB"] = heapMiB() - heap;
 }
 
 void walkDownFortyDigits(benchmark::State& state) {
