@@ -20,10 +20,12 @@
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -265,6 +267,83 @@ void selectNewFortyDigits(benchmark::State& state) {
     }
 }
 
+// What the program holds on the heap now, in MiB: unlike the resident size, which the repeated
+// runs of a benchmark leave at the first run's peak, it counts what a run keeps.
+double heapMiB() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+}
+
+// The window left idle as a person leaves it between two keys: until the panel has prepared
+// what it prepares then, one piece each time the event loop comes round.
+void untilIdle(TVerlaufPanel& panel) {
+    int pieces = 0;
+    const QMetaObject::Connection counted =
+        QObject::connect(&panel, &TVerlaufPanel::vorbereitet, [&pieces] { ++pieces; });
+    int before = -1;
+    while (before != pieces) {
+        before = pieces;
+        QApplication::processEvents();
+    }
+    QObject::disconnect(counted);
+}
+
+enum class Timed { key, idle };
+
+// Down the list with the Down key, each entry new, the window idle between two keys as it is
+// between a person's presses: timed either from the key until what changed is painted, or the
+// idle time's preparation of the entries beside the selection. What the walk leaves on the heap,
+// and its steps, are its counters.
+void walkDown(benchmark::State& state, Timed timed) {
+    const auto form = filledWindow();
+    QListWidget* list = openedList(*form);
+    list->setFocus();
+    list->setCurrentRow(0);
+    paintChanged(*form);
+    untilIdle(*form->VerlaufPanel);
+    const double heap = heapMiB();
+    int steps = 0;
+    for (auto _ : state) {
+        if (timed == Timed::idle) {
+            state.PauseTiming();
+        }
+        if (list->currentRow() == list->count() - 1) {
+            if (timed == Timed::key) {
+                state.PauseTiming();
+            }
+            list->setCurrentRow(0);
+            paintChanged(*form);
+            untilIdle(*form->VerlaufPanel);
+            if (timed == Timed::key) {
+                state.ResumeTiming();
+            }
+        }
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(list, &down);
+        paintChanged(*form);
+        if (timed == Timed::key) {
+            state.PauseTiming();
+        } else {
+            state.ResumeTiming();
+        }
+        untilIdle(*form->VerlaufPanel);
+        if (timed == Timed::key) {
+            state.ResumeTiming();
+        }
+        ++steps;
+    }
+    state.counters["steps"] = steps;
+    state.counters["heap_MiB"] = heapMiB() - heap;
+}
+
+void walkDownFortyDigits(benchmark::State& state) {
+    walkDown(state, Timed::key);
+}
+
+void walkDownIdlePreparation(benchmark::State& state) {
+    walkDown(state, Timed::idle);
+}
+
 void selectLongestWorking(benchmark::State& state) {
     const auto form = filledWindow();
     form->VerlaufPanel->hinzufuegen(longestWorking(std::string(20, '9')));
@@ -289,6 +368,8 @@ BENCHMARK(command)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(selectFortyDigits)->Unit(benchmark::kMicrosecond);
 BENCHMARK(selectFortyDigitsWholePanel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(selectNewFortyDigits)->Unit(benchmark::kMicrosecond);
+BENCHMARK(walkDownFortyDigits)->Unit(benchmark::kMicrosecond);
+BENCHMARK(walkDownIdlePreparation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(selectLongestWorking)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {

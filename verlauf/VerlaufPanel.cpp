@@ -26,6 +26,7 @@
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -50,6 +51,8 @@ void TVerlaufPanel::setVisible(bool visible) {
         aufbauen();
     }
     if (!visible && aufgebaut()) {
+        // Closed, the panel shows nothing next.
+        vorbereitungAbbrechen();
         gestapelt = false;
         stapeln(false);
     }
@@ -135,6 +138,12 @@ void TVerlaufPanel::aufbauen() {
     hinweisZeigen(wartenderHinweis);
     connect(VerlaufListBox, &QListWidget::currentRowChanged, this,
             &TVerlaufPanel::auswahlGeaendert);
+    // The list's rows are painted with every selection, in the pass that paints the texts.
+    VerlaufListBox->viewport()->installEventFilter(this);
+    leerlauf = new QTimer(this);
+    leerlauf->setSingleShot(true);
+    leerlauf->setInterval(0);
+    connect(leerlauf, &QTimer::timeout, this, &TVerlaufPanel::naechstesStueck);
     emit gebaut();
 }
 
@@ -313,11 +322,10 @@ qulonglong TVerlaufPanel::gewaehlteNummer() const {
     return VerlaufListBox->currentItem()->data(nummerRolle).toULongLong();
 }
 
-const TVerlaufPanel::Zeilen& TVerlaufPanel::zeilenVon(const Eintrag& eintrag) {
-    // An entry's lines are worked out when it first shows; shown again, by a repeated command or
-    // a selection that comes back to it, the same lines are the same text, which the texts keep
-    // as they are.
-    const qulonglong nummer = gewaehlteNummer();
+const TVerlaufPanel::Zeilen& TVerlaufPanel::zeilenVon(const Eintrag& eintrag, qulonglong nummer) {
+    // An entry's lines are worked out when it first shows or is prepared; shown again, by a
+    // repeated command or a selection that comes back to it, the same lines are the same text,
+    // which the texts keep as they are.
     auto zeilen = gemacht.constFind(nummer);
     if (zeilen == gemacht.constEnd()) {
         if (gemacht.size() >= gemachtHoechstens) {
@@ -333,8 +341,9 @@ const TVerlaufPanel::Zeilen& TVerlaufPanel::zeilenVon(const Eintrag& eintrag) {
 
 void TVerlaufPanel::auswahlZeigen() {
     auswahlVeraltet = false;
+    vorbereitungAbbrechen();
     const std::optional<Eintrag> eintrag = gewaehlt();
-    const Zeilen* zeilen = eintrag ? &zeilenVon(*eintrag) : nullptr;
+    const Zeilen* zeilen = eintrag ? &zeilenVon(*eintrag, gewaehlteNummer()) : nullptr;
     const QString basenVorher = BasenMemo->toPlainText();
     zielWirdGesetzt = true;
     BasenMemo->zeigen(zeilen != nullptr ? zeilen->basen : QList<MemoZeile>{});
@@ -349,6 +358,66 @@ void TVerlaufPanel::auswahlZeigen() {
     }
     emit bedarfGeaendert();
     aufteilen();
+    vorbereitungFaellig = zeilen != nullptr;
+}
+
+bool TVerlaufPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && vorbereitungFaellig) {
+        // The timer fires once the pass that paints the selection is over.
+        vorbereitungFaellig = false;
+        vorbereitungPlanen();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TVerlaufPanel::vorbereitungAbbrechen() {
+    vorbereitungFaellig = false;
+    stuecke.clear();
+    if (leerlauf != nullptr) {
+        leerlauf->stop();
+    }
+}
+
+void TVerlaufPanel::vorbereitungPlanen() {
+    stuecke.clear();
+    const int zeile = VerlaufListBox->currentRow();
+    // Below first: the list is newest first, and one walks it from the top.
+    for (const int neben : {zeile + 1, zeile - 1}) {
+        if (neben < 0 || neben >= VerlaufListBox->count()) {
+            continue;
+        }
+        const Eintrag eintrag = liste[static_cast<std::size_t>(neben)];
+        const qulonglong nummer = VerlaufListBox->item(neben)->data(nummerRolle).toULongLong();
+        // Each piece finds what the one before it left, or works it out again if that is gone.
+        stuecke.emplace_back([this, eintrag, nummer] { zeilenVon(eintrag, nummer); });
+        // The way into the base the caret will go to, as the user's choice stands now.
+        stuecke.emplace_back(
+            [this, eintrag, nummer] { wegVon(eintrag, nummer, zielFuer(eintrag)); });
+        stuecke.emplace_back(
+            [this, eintrag, nummer] { BasenMemo->vorbereiten(zeilenVon(eintrag, nummer).basen); });
+        stuecke.emplace_back([this, eintrag, nummer] {
+            RechenwegMemo->vorbereiten(zeilenVon(eintrag, nummer).rechenweg.zeilen);
+        });
+        stuecke.emplace_back([this, eintrag, nummer] {
+            UmrechnungswegMemo->vorbereiten(wegVon(eintrag, nummer, zielFuer(eintrag)).zeilen);
+        });
+    }
+    if (!stuecke.empty()) {
+        leerlauf->start();
+    }
+}
+
+void TVerlaufPanel::naechstesStueck() {
+    if (stuecke.empty() || !isVisible()) {
+        return;
+    }
+    const std::function<void()> stueck = std::move(stuecke.front());
+    stuecke.pop_front();
+    stueck();
+    emit vorbereitet();
+    if (!stuecke.empty()) {
+        leerlauf->start();
+    }
 }
 
 namespace {
@@ -541,9 +610,7 @@ void TVerlaufPanel::zielSetzen(bool neu) {
         umrechnungZeigen();
         return;
     }
-    const int ziel = gewaehltesZiel.value_or(eintrag->basis) != eintrag->basis
-                         ? *gewaehltesZiel
-                         : (eintrag->basis == zehnerBasis ? kleinsteBasis : zehnerBasis);
+    const int ziel = zielFuer(*eintrag);
     const QTextBlock zeile = BasenMemo->document()->findBlockByNumber(ziel - kleinsteBasis);
     if (zeile.isValid()) {
         zielWirdGesetzt = true;
@@ -551,6 +618,12 @@ void TVerlaufPanel::zielSetzen(bool neu) {
         zielWirdGesetzt = false;
     }
     umrechnungZeigen();
+}
+
+int TVerlaufPanel::zielFuer(const Eintrag& eintrag) const {
+    return gewaehltesZiel.value_or(eintrag.basis) != eintrag.basis
+               ? *gewaehltesZiel
+               : (eintrag.basis == zehnerBasis ? kleinsteBasis : zehnerBasis);
 }
 
 void TVerlaufPanel::zielGeaendert() {
@@ -580,8 +653,13 @@ void TVerlaufPanel::umrechnungZeigen() {
     if (ziel == gezeigtesZiel) {
         return; // the caret moved within the line
     }
+    UmrechnungswegMemo->zeigen(wegVon(*eintrag, gewaehlteNummer(), ziel).zeilen);
+    gezeigtesZiel = ziel;
+}
+
+const TVerlaufPanel::Weg& TVerlaufPanel::wegVon(const Eintrag& eintrag, qulonglong nummer,
+                                                int ziel) {
     // Worked out once for an entry and a base, as its working is, while it is one of the last.
-    const qulonglong nummer = gewaehlteNummer();
     const auto weg = std::find_if(wege.begin(), wege.end(), [&](const Weg& bekannt) {
         return bekannt.nummer == nummer && bekannt.ziel == ziel;
     });
@@ -589,11 +667,10 @@ void TVerlaufPanel::umrechnungZeigen() {
         wege.move(weg - wege.begin(), 0);
     } else {
         wege.prepend(
-            {nummer, ziel, TUmrechnungswegMemo::weg(eintrag->ergebnis, eintrag->basis, ziel)});
+            {nummer, ziel, TUmrechnungswegMemo::weg(eintrag.ergebnis, eintrag.basis, ziel)});
         if (wege.size() > wegeHoechstens) {
             wege.removeLast();
         }
     }
-    UmrechnungswegMemo->zeigen(wege.front().zeilen);
-    gezeigtesZiel = ziel;
+    return wege.front();
 }

@@ -23,6 +23,7 @@ class QListWidgetItem;
 class QResizeEvent;
 class QShowEvent;
 class QSplitter;
+class QTimer;
 class TUmrechnungswegMemo;
 class ZeilenMemo;
 struct Taste;
@@ -81,6 +82,9 @@ class TVerlaufPanel : public QWidget {
     void setVisible(bool visible) override;
 
   signals:
+    // A piece of the entries beside the selection is prepared; the next waits for the window to
+    // be idle again.
+    void vorbereitet();
     // "Als Zahl 1" or "Als Zahl 2" for the selected entry: nummer is 1 or 2.
     void alsZahl(int nummer, const Eintrag& eintrag);
     // The controls are there now, just before the panel first shows.
@@ -98,6 +102,7 @@ class TVerlaufPanel : public QWidget {
   protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void aufbauen();
@@ -157,8 +162,8 @@ class TVerlaufPanel : public QWidget {
     };
     static constexpr qsizetype gemachtHoechstens = 32;
     QHash<qulonglong, Zeilen> gemacht;
-    // The selected entry's lines, worked out if they are not kept yet.
-    const Zeilen& zeilenVon(const Eintrag& eintrag);
+    // An entry's lines, worked out if they are not kept yet.
+    const Zeilen& zeilenVon(const Eintrag& eintrag, qulonglong nummer);
     // The ways shown lately, by the entry's count and the base they go into. A way of forty digits
     // into base 2 has more than a hundred lines, so fewer are kept than entries' lines: enough for
     // a selection going back and forth, as many as the way's text keeps laid out.
@@ -169,6 +174,20 @@ class TVerlaufPanel : public QWidget {
     };
     static constexpr qsizetype wegeHoechstens = 4;
     QList<Weg> wege; // the latest first
+    // An entry's way into a base, worked out if it is not kept yet, and kept as the latest.
+    const Weg& wegVon(const Eintrag& eintrag, qulonglong nummer, int ziel);
+    // The base an entry's way goes into when its bases are shown anew.
+    int zielFuer(const Eintrag& eintrag) const;
+    // The entries beside the selection, the one below and the one above, which a key takes the
+    // selection to next, are prepared once the selection is painted and the window is idle: their
+    // lines, their way and the three texts' documents, one piece each time the window is idle, so
+    // that a key waits for one piece at most. The next selection starts them anew.
+    void vorbereitungPlanen();
+    void vorbereitungAbbrechen();
+    void naechstesStueck();
+    bool vorbereitungFaellig = false;
+    std::deque<std::function<void()>> stuecke;
+    QTimer* leerlauf = nullptr;
     qulonglong gewaehlteNummer() const;
     int spalte = 0;
     bool gestapelt = false; // the working above the column, as anordnen() decided

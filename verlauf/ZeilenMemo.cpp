@@ -101,19 +101,21 @@ void ZeilenMemo::zeigen(const QList<MemoZeile>& zeilen) {
 QTextDocument* ZeilenMemo::dokumentFuer(const QList<MemoZeile>& zeilen) {
     const auto bekannt = std::find_if(behalten.begin(), behalten.end(),
                                       [&](const Behalten& text) { return text.zeilen == zeilen; });
+    Behalten text = bekannt != behalten.end() ? *bekannt : neuesDokument(zeilen);
     if (bekannt != behalten.end()) {
-        QTextDocument* dokument = bekannt->dokument;
-        masse = bekannt->masse;
-        wortLaenge = bekannt->wortLaenge;
         behalten.erase(bekannt);
-        return dokument;
     }
-    masse.clear();
+    masse = text.masse;
+    wortLaenge = text.wortLaenge;
+    return text.dokument;
+}
+
+ZeilenMemo::Behalten ZeilenMemo::neuesDokument(const QList<MemoZeile>& zeilen) {
     QStringList texte;
-    wortLaenge = 0;
+    qsizetype laengstesWort = 0;
     for (const MemoZeile& zeile : zeilen) {
         texte.append(zeile.text);
-        wortLaenge = std::max(wortLaenge, zeile.wort.size());
+        laengstesWort = std::max(laengstesWort, zeile.wort.size());
     }
     // As the memo makes its own: plain, in its font, with nothing to undo.
     auto* dokument = new QTextDocument(this);
@@ -124,7 +126,42 @@ QTextDocument* ZeilenMemo::dokumentFuer(const QList<MemoZeile>& zeilen) {
     for (QTextBlock block = dokument->begin(); block.isValid(); block = block.next()) {
         block.layout()->setCacheEnabled(true);
     }
-    return dokument;
+    return {zeilen, dokument, {}, laengstesWort};
+}
+
+void ZeilenMemo::vorbereiten(const QList<MemoZeile>& zeilen) {
+    if (zeilen == angezeigt) {
+        return;
+    }
+    const auto bekannt = std::find_if(behalten.begin(), behalten.end(),
+                                      [&](const Behalten& text) { return text.zeilen == zeilen; });
+    if (bekannt != behalten.end()) {
+        // Kept already: it counts as shown latest now, so it is kept longest.
+        std::rotate(behalten.begin(), bekannt, bekannt + 1);
+        return;
+    }
+    Behalten text = neuesDokument(zeilen);
+    // At the widths the panel asked of the lines shown, which it asks of these when they show.
+    if (font() == messSchrift) {
+        for (auto mass = masse.cbegin(); mass != masse.cend(); ++mass) {
+            text.masse.insert(mass.key(),
+                              messen(zeilen, mass.key() < 0 ? QWIDGETSIZE_MAX : mass.key()));
+        }
+    }
+    // Laid out now, as the memo lays out its own but at no width: showing it lays the lines out
+    // again at the viewport's width, which then costs a fraction of a first layout (the
+    // benchmark's walk down the list).
+    text.dokument->setDefaultTextOption(document()->defaultTextOption());
+    auto* layout = qobject_cast<QPlainTextDocumentLayout*>(text.dokument->documentLayout());
+    layout->setPaintDevice(viewport());
+    for (QTextBlock block = text.dokument->begin(); block.isValid(); block = block.next()) {
+        layout->ensureBlockLayout(block);
+    }
+    behalten.insert(behalten.begin(), text);
+    while (behalten.size() > behaltenHoechstens) {
+        delete behalten.back().dokument;
+        behalten.pop_back();
+    }
 }
 
 void ZeilenMemo::behalteneVergessen() {
@@ -141,7 +178,7 @@ int ZeilenMemo::randBreite() const {
     return fontMetrics().horizontalAdvance(QString(wortLaenge + luecke, u'M'));
 }
 
-ZeilenMemo::Mass ZeilenMemo::messen(int zeilenbreite) const {
+ZeilenMemo::Mass ZeilenMemo::messen(const QList<MemoZeile>& zeilen, int zeilenbreite) const {
     // Laid out as the memo lays out its blocks: each line with its leading, in whole pixels of
     // each block.
     QTextOption option = document()->defaultTextOption();
@@ -153,7 +190,7 @@ ZeilenMemo::Mass ZeilenMemo::messen(int zeilenbreite) const {
     if (einzeilig && QFontInfo(font()).fixedPitch()) {
         // Every character one column, every line one line: no line needs laying out but one.
         qsizetype laengste = 0;
-        for (const MemoZeile& zeile : angezeigt) {
+        for (const MemoZeile& zeile : zeilen) {
             laengste = std::max(laengste, zeile.text.size());
         }
         QTextLayout layout(QString(laengste, u'0'), font());
@@ -164,10 +201,10 @@ ZeilenMemo::Mass ZeilenMemo::messen(int zeilenbreite) const {
         line.setLineWidth(std::max(1, zeilenbreite));
         layout.endLayout();
         mass.breite = static_cast<int>(std::ceil(line.naturalTextWidth()));
-        mass.hoehe = static_cast<int>(angezeigt.size() * std::ceil(line.height()));
+        mass.hoehe = static_cast<int>(zeilen.size() * std::ceil(line.height()));
         return mass;
     }
-    for (const MemoZeile& zeile : angezeigt) {
+    for (const MemoZeile& zeile : zeilen) {
         QTextLayout layout(zeile.text, font());
         layout.setTextOption(option);
         layout.beginLayout();
@@ -196,7 +233,7 @@ ZeilenMemo::Mass ZeilenMemo::gemessen(int zeilenbreite) const {
     if (bekannt != masse.constEnd()) {
         return *bekannt;
     }
-    const Mass mass = messen(schluessel < 0 ? QWIDGETSIZE_MAX : zeilenbreite);
+    const Mass mass = messen(angezeigt, schluessel < 0 ? QWIDGETSIZE_MAX : zeilenbreite);
     masse.insert(schluessel, mass);
     return mass;
 }

@@ -35,6 +35,9 @@ class ZeilenMemo : public QPlainTextEdit {
     // shown lately come back laid out as they were, caret and view at their start as for new
     // ones.
     void zeigen(const QList<MemoZeile>& zeilen);
+    // Lines likely to show next, put in a document and measured now, while the window is idle,
+    // and kept as lines shown lately are: shown then, they cost what lines shown again cost.
+    void vorbereiten(const QList<MemoZeile>& zeilen);
 
     // The spoken words of every line, one line each, as a screen reader gets the text.
     QString gesprochenerText() const;
@@ -78,11 +81,11 @@ class ZeilenMemo : public QPlainTextEdit {
         int breite = 0;
         int hoehe = 0;
     };
-    Mass messen(int zeilenbreite) const;
+    Mass messen(const QList<MemoZeile>& zeilen, int zeilenbreite) const;
     // Measured once for the lines and font shown, at each width asked.
     Mass gemessen(int zeilenbreite) const;
 
-    // A document for lines; laid out when it first shows.
+    // A document for lines, the kept one if there is one; laid out when it first shows.
     QTextDocument* dokumentFuer(const QList<MemoZeile>& zeilen);
     void behalteneVergessen();
 
@@ -98,6 +101,7 @@ class ZeilenMemo : public QPlainTextEdit {
         QHash<int, Mass> masse;
         qsizetype wortLaenge;
     };
+    Behalten neuesDokument(const QList<MemoZeile>& zeilen);
     static constexpr std::size_t behaltenHoechstens = 4;
     std::vector<Behalten> behalten; // the latest first
     mutable QFont messSchrift;

@@ -21,12 +21,14 @@
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -54,6 +56,24 @@ void whenModalOpens(const std::function<void(QWidget*)>& action) {
                              : QApplication::activeModalWidget();
         action(modal);
     });
+}
+
+// The text events the texts send a screen reader, the latest for each text: what it reads now.
+QHash<QObject*, QString>& heardTexts() {
+    static QHash<QObject*, QString> heard;
+    return heard;
+}
+
+void hearText(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::TextUpdated) {
+        heardTexts()[event->object()] =
+            static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+    } else if (event->type() == QAccessible::TextInserted) {
+        heardTexts()[event->object()] =
+            static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
+    } else if (event->type() == QAccessible::TextRemoved) {
+        heardTexts()[event->object()] = QString();
+    }
 }
 
 // Calls back each time the widget is painted.
@@ -140,6 +160,28 @@ class VerlaufTest : public QObject {
     void openPanel() {
         QTest::keyClick(fixture.form.get(), Qt::Key_H, Qt::ControlModifier);
         QVERIFY(panel()->isVisible());
+    }
+
+    // What changed painted, as the platform has the window paint it a few milliseconds later.
+    void paintNow() const {
+        QEvent update(QEvent::UpdateRequest);
+        QApplication::sendEvent(fixture.form.get(), &update);
+    }
+
+    // The window painted and left idle as a person leaves it between two keys, until the panel has
+    // prepared all it prepares then. Returns the pieces prepared.
+    int idle() const {
+        paintNow();
+        int pieces = 0;
+        const QMetaObject::Connection counted =
+            connect(panel(), &TVerlaufPanel::vorbereitet, [&pieces] { ++pieces; });
+        int before = -1;
+        while (before != pieces) {
+            before = pieces;
+            QApplication::processEvents();
+        }
+        disconnect(counted);
+        return pieces;
     }
 
   private slots:
@@ -763,6 +805,7 @@ class VerlaufTest : public QObject {
         QTest::addColumn<QStringList>("steps");
         const QString a = QStringLiteral("10:99999999999999999999*99999999999999999999");
         const QString b = QStringLiteral("10:99999999999999999999*99999999999999999998");
+        const QString c = QStringLiteral("10:98765432109876543210*12345678901234567890");
         // clang-format off
         QTest::newRow("back and forth")      << QStringList{a, b, "select 1", "select 0", "select 1"};
         QTest::newRow("a new entry between") << QStringList{a, b, "select 1", "10:12*3", "select 1", "select 2", "select 0"};
@@ -770,12 +813,40 @@ class VerlaufTest : public QObject {
         QTest::newRow("after emptying")      << QStringList{a, b, "select 1", "clear", b, a, "select 1", "select 0"};
         QTest::newRow("the way's base")      << QStringList{a, b, "base 8", "select 1", "base 3", "select 0", "select 1"};
         QTest::newRow("the same value")      << QStringList{"10:2+2", "10:3+1", "select 1", "select 0", "8:4+0", "select 1"};
+        // Prepared while the window was idle, never shown before.
+        QTest::newRow("prepared below")      << QStringList{a, b, c, "idle", "select 1", "idle", "select 2", "idle", "select 1"};
+        QTest::newRow("prepared above")      << QStringList{a, b, c, "select 2", "idle", "select 1", "idle", "select 0"};
+        QTest::newRow("prepared, way chosen") << QStringList{a, b, c, "base 8", "idle", "select 1", "idle", "select 2"};
+        QTest::newRow("chosen after preparing") << QStringList{a, b, c, "idle", "base 3", "select 1"};
+        QTest::newRow("new entry after preparing") << QStringList{a, b, "idle", c, "idle", "select 1", "select 2"};
+        QTest::newRow("prepared, then deleted") << QStringList{a, b, c, "idle", "delete", "idle", "select 1"};
+        QTest::newRow("prepared, other bases") << QStringList{"2:101*11", "8:777*7", "10:12*3", "idle", "select 1", "idle", "select 2"};
         // clang-format on
     }
 
     void keptTextsShowTheSelectedEntry() {
         QFETCH(QStringList, steps);
         openPanel();
+        // A screen reader's view of the texts, as the events tell it.
+        QAccessible::setActive(true);
+        heardTexts().clear();
+        const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(hearText);
+        const auto restore = qScopeGuard([before] {
+            QAccessible::installUpdateHandler(before);
+            QAccessible::setActive(false);
+        });
+        // The same lines shown afresh, in a text of the same kind and font, take the same room.
+        ZeilenMemo freshBases;
+        TRechenwegMemo freshWorking;
+        TUmrechnungswegMemo freshWay;
+        const auto sameRoom = [](const ZeilenMemo& memo, ZeilenMemo& fresh,
+                                 const QList<MemoZeile>& zeilen) {
+            fresh.setFont(memo.font());
+            fresh.zeigen(zeilen);
+            QCOMPARE(memo.ganzSichtbar(memo.width()), fresh.ganzSichtbar(memo.width()));
+            QCOMPARE(memo.textBreite(), fresh.textBreite());
+            QCOMPARE(memo.randBreite(), fresh.randBreite());
+        };
         // Every memo written from its start, whatever the user left of its caret and view.
         const auto moved = [this] {
             for (ZeilenMemo* memo : std::initializer_list<ZeilenMemo*>{
@@ -802,6 +873,9 @@ class VerlaufTest : public QObject {
                 clearAction()->trigger();
                 QCOMPARE(list()->count(), 0);
                 continue;
+            } else if (step == QStringLiteral("idle")) {
+                QVERIFY(idle() > 0);
+                continue;
             } else if (step.startsWith(QStringLiteral("base "))) {
                 // The caret put on that base's line, as a click there does.
                 const int basis = step.mid(5).toInt();
@@ -827,10 +901,67 @@ class VerlaufTest : public QObject {
                             .zeilen,
                         arbeitVorher);
             const int ziel = kleinsteBasis + panel()->BasenMemo->textCursor().blockNumber();
-            expectShows(*panel()->UmrechnungswegMemo,
-                        TUmrechnungswegMemo::weg(eintrag->ergebnis, eintrag->basis, ziel),
-                        wegVorher);
+            const QList<MemoZeile> weg =
+                TUmrechnungswegMemo::weg(eintrag->ergebnis, eintrag->basis, ziel);
+            expectShows(*panel()->UmrechnungswegMemo, weg, wegVorher);
+            const TRechenwegMemo::Arbeit arbeit =
+                TRechenwegMemo::arbeit(eintrag->zahl1, eintrag->zahl2, eintrag->rechenart,
+                                       eintrag->basis, eintrag->ergebnis);
+            sameRoom(*panel()->BasenMemo, freshBases, basenZeilen(*eintrag));
+            sameRoom(*panel()->RechenwegMemo, freshWorking, arbeit.zeilen);
+            sameRoom(*panel()->UmrechnungswegMemo, freshWay, weg);
+            for (ZeilenMemo* memo : std::initializer_list<ZeilenMemo*>{
+                     panel()->BasenMemo, panel()->RechenwegMemo, panel()->UmrechnungswegMemo}) {
+                if (heardTexts().contains(memo)) {
+                    QCOMPARE(heardTexts().value(memo), memo->gesprochenerText());
+                }
+            }
         }
+    }
+
+    // A key that comes while the entries beside the selection are being prepared is handled
+    // next, before the rest of the preparation, in the order typed.
+    void keyWhilePreparing() {
+        for (const QString& zahl2 :
+             {QStringLiteral("99999999999999999998"), QStringLiteral("12345678901234567890"),
+              QStringLiteral("99999999999999999999"), QStringLiteral("10000000000000000001")}) {
+            run(QStringLiteral("10:98765432109876543210*") + zahl2);
+        }
+        openPanel();
+        list()->setFocus();
+        idle();
+        QTest::keyClick(list(), Qt::Key_Down);
+        paintNow();
+        QStringList happened;
+        connect(panel(), &TVerlaufPanel::vorbereitet, this, [this, &happened] {
+            happened << QStringLiteral("piece");
+            if (happened.size() == 1) {
+                // Typed fast while the first piece is prepared: both keys are there at once.
+                for (int press = 0; press < 2; ++press) {
+                    QCoreApplication::postEvent(
+                        list(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+                }
+            }
+        });
+        connect(list(), &QListWidget::currentRowChanged, this,
+                [&happened] { happened << QStringLiteral("key"); });
+        for (int pass = 0; pass < 100 && happened.count(QStringLiteral("key")) < 2; ++pass) {
+            QApplication::processEvents();
+        }
+        disconnect(panel(), &TVerlaufPanel::vorbereitet, this, nullptr);
+        disconnect(list(), &QListWidget::currentRowChanged, this, nullptr);
+        // The piece that was prepared when the keys came, and at most one that was due with them.
+        QVERIFY2(happened.indexOf(QStringLiteral("key")) <= 2, qPrintable(happened.join(u' ')));
+        QCOMPARE(happened.count(QStringLiteral("key")), 2);
+        QCOMPARE(list()->currentRow(), 3);
+        const std::optional<Eintrag> eintrag = panel()->gewaehlt();
+        QVERIFY(eintrag.has_value());
+        QStringList texte;
+        for (const MemoZeile& zeile : basenZeilen(*eintrag)) {
+            texte << zeile.text;
+        }
+        QCOMPARE(memoText(), texte.join(u'\n'));
+        QVERIFY(idle() > 0);
     }
 
     void tabReachesThePanelLast_data() {
