@@ -75,6 +75,13 @@ start_xvfb() { # [width x height]
     DISPLAY=":$(head -n1 "$work/display")"
     export DISPLAY
     unset WAYLAND_DISPLAY
+    # Named is not yet taking clients on a busy machine: the first client waits until it is.
+    wait_until display_answers || { cat "$work/xvfb.log" >&2; fail "Xvfb takes no clients on $DISPLAY"; }
+}
+
+display_answers() {
+    command -v xprop >/dev/null || return 0
+    timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1
 }
 
 # Starts the calculator on that display; sets program_pid, and window to its X window. The window
@@ -147,7 +154,10 @@ window_manager_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q
 start_openbox() {
     HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
     session_pid $!
-    wait_until window_manager_up || { cat "$work/openbox.log" >&2; fail "the window manager did not start"; }
+    wait_until window_manager_up || {
+        cat "$work/openbox.log" "$work/xvfb.log" >&2
+        fail "the window manager did not start"
+    }
 }
 
 # The window manager's frame around a window: the child of the root window on the way up from it.
