@@ -8,8 +8,6 @@
 #include <QPointer>
 #include <QTimer>
 
-namespace {
-
 void reportCurrentEntry(QListWidget* list) {
     const int row = list->currentRow();
     if (row < 0 || !list->hasFocus()) {
@@ -20,6 +18,8 @@ void reportCurrentEntry(QListWidget* list) {
     focus.setChild(row);
     QAccessible::updateAccessibility(&focus);
 }
+
+namespace {
 
 class CurrentEntryOnFocus : public QObject {
   public:

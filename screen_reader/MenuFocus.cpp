@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MenuFocus.h"
 
+#include "ListAccessibility.h"
+
 #include <QAccessible>
 #include <QAccessibleEvent>
 #include <QApplication>
 #include <QEvent>
+#include <QListWidget>
 #include <QMenu>
 #include <QPointer>
 #include <QWidget>
@@ -52,6 +55,12 @@ class MenuFocus : public QObject {
         if (QWidget* focus = QApplication::focusWidget()) {
             QAccessibleEvent focused(focus, QAccessible::Focus);
             QAccessible::updateAccessibility(&focused);
+            // The list's own focus-in may have reported its entry already, before the window
+            // came back from the X server: the entry must follow the list, or the list is heard
+            // last, alone.
+            if (auto* list = qobject_cast<QListWidget*>(focus)) {
+                reportCurrentEntry(list);
+            }
         }
         return true;
     }
