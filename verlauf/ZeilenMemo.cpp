@@ -77,10 +77,7 @@ void ZeilenMemo::zeigen(const QList<MemoZeile>& zeilen) {
     // A document no longer shown is given no paint device; it gets the viewport's again here.
     dokument->documentLayout()->setPaintDevice(viewport());
     setDocument(dokument);
-    while (behalten.size() > behaltenHoechstens) {
-        delete behalten.back().dokument;
-        behalten.pop_back();
-    }
+    behaltenBegrenzen();
     randEinpassen();
     // As setting the text tells a screen reader, in the words it reads.
     if (QAccessible::isActive()) {
@@ -99,8 +96,7 @@ void ZeilenMemo::zeigen(const QList<MemoZeile>& zeilen) {
 }
 
 QTextDocument* ZeilenMemo::dokumentFuer(const QList<MemoZeile>& zeilen) {
-    const auto bekannt = std::find_if(behalten.begin(), behalten.end(),
-                                      [&](const Behalten& text) { return text.zeilen == zeilen; });
+    const auto bekannt = behaltenFuer(zeilen);
     Behalten text = bekannt != behalten.end() ? *bekannt : neuesDokument(zeilen);
     if (bekannt != behalten.end()) {
         behalten.erase(bekannt);
@@ -133,8 +129,7 @@ void ZeilenMemo::vorbereiten(const QList<MemoZeile>& zeilen) {
     if (zeilen == angezeigt) {
         return;
     }
-    const auto bekannt = std::find_if(behalten.begin(), behalten.end(),
-                                      [&](const Behalten& text) { return text.zeilen == zeilen; });
+    const auto bekannt = behaltenFuer(zeilen);
     if (bekannt != behalten.end()) {
         // Kept already: it counts as shown latest now, so it is kept longest.
         std::rotate(behalten.begin(), bekannt, bekannt + 1);
@@ -158,6 +153,16 @@ void ZeilenMemo::vorbereiten(const QList<MemoZeile>& zeilen) {
         layout->ensureBlockLayout(block);
     }
     behalten.insert(behalten.begin(), text);
+    behaltenBegrenzen();
+}
+
+std::vector<ZeilenMemo::Behalten>::iterator
+ZeilenMemo::behaltenFuer(const QList<MemoZeile>& zeilen) {
+    return std::find_if(behalten.begin(), behalten.end(),
+                        [&](const Behalten& text) { return text.zeilen == zeilen; });
+}
+
+void ZeilenMemo::behaltenBegrenzen() {
     while (behalten.size() > behaltenHoechstens) {
         delete behalten.back().dokument;
         behalten.pop_back();

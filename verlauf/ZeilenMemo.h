@@ -102,6 +102,10 @@ class ZeilenMemo : public QPlainTextEdit {
         qsizetype wortLaenge;
     };
     Behalten neuesDokument(const QList<MemoZeile>& zeilen);
+    // The kept text of these lines, or the end of behalten.
+    std::vector<Behalten>::iterator behaltenFuer(const QList<MemoZeile>& zeilen);
+    // The oldest kept texts go past behaltenHoechstens.
+    void behaltenBegrenzen();
     static constexpr std::size_t behaltenHoechstens = 4;
     std::vector<Behalten> behalten; // the latest first
     mutable QFont messSchrift;
