@@ -417,12 +417,14 @@ def verlauf():
     # which espeak-ng does not say, and reads no word for it at Orca's punctuation level.
     hear("the menu's last entry", lambda: keys("Up"), ["Verlauf leeren ..."])
     # Closed, the menu gives the focus back, and the control that has it is heard again.
-    hear("Escape closes the menu", lambda: keys("Escape"),
-         ["Quadrivelmontaxier", "Verlauf.", "Liste mit 4 Einträgen.",
-          "1 0 0 minus 7 ist 7 1, Basis 8."])
+    back_in_the_list = ["Quadrivelmontaxier", "Verlauf.", "Liste mit 4 Einträgen.",
+                        "1 0 0 minus 7 ist 7 1, Basis 8."]
+    hear("Escape closes the menu", lambda: keys("Escape"), back_in_the_list)
     # The menu is made again of the same entries each time it opens, and heard each time.
     hear("the Menu key opens it again", lambda: keys("Menu"), ["Ergebnis kopieren Strg plus C."])
-    quietly(lambda: keys("Escape"))
+    # Waited for by its words: the focus comes back from the X server, on a busy machine later
+    # than a quiet moment, and would be heard with the next key.
+    hear("Escape closes it again", lambda: keys("Escape"), back_in_the_list)
     hear("Delete in the Verlauf", lambda: keys("Delete"),
          [outcome("Gelöscht, 1 0 0 minus 7 ist 7 1, Basis 8. "
                   "1 0 0 geteilt durch 7 ist 1 1  Rest 1, Basis 8")])
