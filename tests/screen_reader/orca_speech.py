@@ -323,6 +323,9 @@ def desktop():
     hear("Tab into a 7-digit Ergebnis of base 5", lambda: keys("Tab"),
          result_field("2201021", "Basis 5"), within=3, besides="2201021")
     say_all("Ergebnis, the keypad's plus", lambda: keys("KP_Add"), "2201021")
+    # Say all ends a while after its last words; keys sent before then reach Orca late, and it
+    # takes the paste for no key's.
+    time.sleep(2)
     # A paste is told by Orca in its own words, typing by the key's echo: no number is heard.
     quietly(lambda: keys("shift+Tab"))
     subprocess.run(["xclip", "-selection", "clipboard"], input="4321", text=True, check=True,
