@@ -45,7 +45,7 @@ for name in arithmetic window result; do
         python3 -c '
 import collections, json, os, sys
 root = os.getcwd() + "/"
-areas = ["arithmetic", "verlauf", "window/controls", "window/fitting", "window", "screen_reader", "startup"]
+areas = ["arithmetic", "wortlaut", "verlauf", "window/controls", "window/fitting", "window", "screen_reader", "startup"]
 totals = collections.OrderedDict((area, [0, 0, 0, 0]) for area in areas)
 low = []
 for entry in json.load(sys.stdin)["data"][0]["files"]:

@@ -47,7 +47,7 @@ fuzz() {
 }
 
 echo "== format"
-find arithmetic reference verlauf window screen_reader startup tests fuzz bench \
+find arithmetic reference wortlaut verlauf window screen_reader startup tests fuzz bench \
     \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format-14 --dry-run --Werror
 
 # Every shell script, the sourced ones too, which the others' source lines name from the top.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every key of the calculator but the four commands' (those stand in the commands' table), each
 // written once with what it does. The key list of F1, the tooltips that name keys, the Verlauf's
-// menu and hints, and the bindings themselves are made from here. It lives below the window
-// because the Verlauf binds its own keys.
+// menu and hints, and the bindings themselves are made from here, by the window and the Verlauf
+// alike, since the Verlauf binds its own keys.
 #pragma once
 
 #include <QKeySequence>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's texts as the arithmetic's 8-bit strings, and back: here, at the lowest of the Qt
-// libraries, for the Verlauf and the window's controls alike.
+// The window's texts as the arithmetic's 8-bit strings, and back, for the window's controls and
+// the Verlauf alike.
 #pragma once
 
 #include <QString>
