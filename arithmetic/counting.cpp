@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "counting.h"
 
+#include "vorbedingung.h"
+
 #include <algorithm>
-#include <cassert>
 
 int stellenwert = 8;
 
@@ -10,7 +11,7 @@ namespace {
 
 // The character one place past the highest digit; the check and the upward step compare with it.
 unsigned char pastTheDigits() {
-    assert(basisgueltig(stellenwert));
+    VORBEDINGUNG(basisgueltig(stellenwert));
     return static_cast<unsigned char>('0' + stellenwert);
 }
 
@@ -29,7 +30,7 @@ bool basisgueltig(int basis) {
 }
 
 bool zahlgueltig(const std::string& s) {
-    assert(basisgueltig(stellenwert));
+    VORBEDINGUNG(basisgueltig(stellenwert));
     // Unsigned codes, so that bytes above 127 fail like every other non-digit.
     return std::all_of(s.begin(), s.end(), [](char c) { return isDigit(c); });
 }
@@ -61,12 +62,12 @@ namespace {
 
 // The steps themselves, apart from their public wrappers, so that addieren and subtrahieren can
 // pass the base and the string's storage along instead of reloading them for every unit.
-void countUp(char* digits, [[maybe_unused]] std::size_t length, std::size_t p, char past) {
+void countUp(char* digits, std::size_t length, std::size_t p, char past) {
     for (;;) {
         // A carry past position 1 means the caller gave too few leading zeros.
-        assert(p >= 1 && p <= length);
+        VORBEDINGUNG(p >= 1 && p <= length);
         char& digit = digits[p - 1];
-        assert(isDigit(digit));
+        VORBEDINGUNG(isDigit(digit));
         if (++digit != past) {
             return;
         }
@@ -75,12 +76,12 @@ void countUp(char* digits, [[maybe_unused]] std::size_t length, std::size_t p, c
     }
 }
 
-void countDown(char* digits, [[maybe_unused]] std::size_t length, std::size_t p, char highest) {
+void countDown(char* digits, std::size_t length, std::size_t p, char highest) {
     for (;;) {
         // A borrow past position 1 means the value was smaller than what was taken away.
-        assert(p >= 1 && p <= length);
+        VORBEDINGUNG(p >= 1 && p <= length);
         char& digit = digits[p - 1];
-        assert(isDigit(digit));
+        VORBEDINGUNG(isDigit(digit));
         if (digit != '0') {
             --digit;
             return;
@@ -105,11 +106,11 @@ void erniedrigen(std::string& s, std::size_t p) {
 // (or borrow) goes through memory as the step at the place to its left: the same steps, without
 // a round trip through memory for each.
 std::string addieren(std::string a, const std::string& b) {
-    assert(a.size() == b.size());
+    VORBEDINGUNG(a.size() == b.size());
     const char past = static_cast<char>(pastTheDigits());
     char* const digits = a.data();
     for (std::size_t i = b.size(); i >= 1; --i) {
-        assert(isDigit(b[i - 1]) && isDigit(digits[i - 1]));
+        VORBEDINGUNG(isDigit(b[i - 1]) && isDigit(digits[i - 1]));
         char digit = digits[i - 1];
         for (char d = b[i - 1]; d != '0'; --d) {
             if (++digit == past) {
@@ -123,13 +124,13 @@ std::string addieren(std::string a, const std::string& b) {
 }
 
 std::string subtrahieren(std::string a, const std::string& b) {
-    assert(a.size() >= b.size());
+    VORBEDINGUNG(a.size() >= b.size());
     const std::size_t offset = a.size() - b.size();
     const char highest = static_cast<char>(pastTheDigits() - 1);
     char* const digits = a.data();
     for (std::size_t i = b.size(); i >= 1; --i) {
         const std::size_t p = offset + i;
-        assert(isDigit(b[i - 1]) && isDigit(digits[p - 1]));
+        VORBEDINGUNG(isDigit(b[i - 1]) && isDigit(digits[p - 1]));
         char digit = digits[p - 1];
         for (char d = b[i - 1]; d != '0'; --d) {
             if (digit == '0') {

@@ -11,6 +11,9 @@
 // The bases the calculator works in, from kleinsteBasis to groessteBasis: the one home of 2 and 10.
 inline constexpr int kleinsteBasis = 2;
 inline constexpr int groessteBasis = 10;
+// The base everyone reads: the ways of a conversion go through it, the Verlauf converts there
+// unless told otherwise, and a screen reader reads its numbers right, as numbers.
+inline constexpr int zehnerBasis = 10;
 
 // Whether the calculator works in this base.
 bool basisgueltig(int basis);

@@ -2,15 +2,15 @@
 #include "operations.h"
 
 #include "counting.h"
+#include "vorbedingung.h"
 
-#include <cassert>
 #include <cstddef>
 #include <utility>
 
 namespace {
 
-[[maybe_unused]] bool notSmaller(const std::string& zahl1, const std::string& zahl2) {
-    return zahl1.size() != zahl2.size() ? zahl1.size() > zahl2.size() : zahl1 >= zahl2;
+bool beideNormalisiert(const std::string& zahl1, const std::string& zahl2) {
+    return normalisiert(zahl1, stellenwert) && normalisiert(zahl2, stellenwert);
 }
 
 std::string zeros(std::size_t n) {
@@ -19,8 +19,12 @@ std::string zeros(std::size_t n) {
 
 } // namespace
 
+bool kleiner(const std::string& zahl1, const std::string& zahl2) {
+    return zahl1.size() != zahl2.size() ? zahl1.size() < zahl2.size() : zahl1 < zahl2;
+}
+
 std::string summe(const std::string& zahl1, const std::string& zahl2) {
-    assert(normalisiert(zahl1, stellenwert) && normalisiert(zahl2, stellenwert));
+    VORBEDINGUNG(beideNormalisiert(zahl1, zahl2));
     const std::size_t length = maximum(zahl1.size(), zahl2.size());
     // One zero more than the longer operand needs takes the final carry.
     std::string a = zeros(length - zahl1.size() + 1) + zahl1;
@@ -29,15 +33,14 @@ std::string summe(const std::string& zahl1, const std::string& zahl2) {
 }
 
 std::string differenz(const std::string& zahl1, const std::string& zahl2) {
-    assert(normalisiert(zahl1, stellenwert) && normalisiert(zahl2, stellenwert) &&
-           notSmaller(zahl1, zahl2));
+    VORBEDINGUNG(beideNormalisiert(zahl1, zahl2) && !kleiner(zahl1, zahl2));
     return nullenweg(subtrahieren(zahl1, zahl2));
 }
 
 // Counting the multiplicand in as often as zahl2's value says would take up to 10^20 passes, so
 // it is counted in place by place: shifted to each place of zahl2, as often as that place's digit.
 std::string produkt(const std::string& zahl1, const std::string& zahl2) {
-    assert(normalisiert(zahl1, stellenwert) && normalisiert(zahl2, stellenwert));
+    VORBEDINGUNG(beideNormalisiert(zahl1, zahl2));
     const std::size_t l1 = zahl1.size();
     const std::size_t l2 = zahl2.size();
     std::string acc = zeros(l1 + l2); // room for any product of the two
@@ -56,7 +59,7 @@ std::string produkt(const std::string& zahl1, const std::string& zahl2) {
 // The divisor is taken away place by place, shifted as far left as it goes first, and the quotient
 // counts up at the matching place; each place fits the divisor at most base - 1 times.
 Ergebnis teilen(const std::string& zahl1, const std::string& zahl2) {
-    assert(normalisiert(zahl1, stellenwert) && normalisiert(zahl2, stellenwert) && zahl2 != "0");
+    VORBEDINGUNG(beideNormalisiert(zahl1, zahl2) && zahl2 != "0");
     const std::size_t l1 = zahl1.size();
     const std::size_t l2 = zahl2.size();
     std::string rest = l1 < l2 ? zeros(l2 - l1) + zahl1 : zahl1;
@@ -73,10 +76,6 @@ Ergebnis teilen(const std::string& zahl1, const std::string& zahl2) {
     }
     rest = nullenweg(std::move(rest));
     return {nullenweg(std::move(q)), rest == "0" ? std::string() : std::move(rest)};
-}
-
-std::string quotient(const std::string& zahl1, const std::string& zahl2) {
-    return ergebnistext(teilen(zahl1, zahl2));
 }
 
 std::string ergebnistext(const Ergebnis& ergebnis) {

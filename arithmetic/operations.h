@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The four operations on normalised operands (digits of the current base, no leading zeros
-// unless the number is 0), assembled from nothing but the counting steps.
+// unless the number is 0), assembled from nothing but the counting steps. Each checks its needs
+// at entry and stops the program when a caller broke one.
 #pragma once
 
 #include <string>
@@ -22,6 +23,10 @@ std::string ergebnistext(const Ergebnis& ergebnis);
 
 std::string summe(const std::string& zahl1, const std::string& zahl2);
 
+// Whether zahl1 < zahl2, both normalised: a longer number is the larger, and at equal lengths
+// comparing the characters compares the values.
+bool kleiner(const std::string& zahl1, const std::string& zahl2);
+
 // Needs zahl1 >= zahl2.
 std::string differenz(const std::string& zahl1, const std::string& zahl2);
 
@@ -29,7 +34,3 @@ std::string produkt(const std::string& zahl1, const std::string& zahl2);
 
 // Needs zahl2 != "0". The quotient and its remainder.
 Ergebnis teilen(const std::string& zahl1, const std::string& zahl2);
-
-// Needs zahl2 != "0". Gives the quotient, followed by restTrenner and the remainder when that is
-// not 0: the text of teilen().
-std::string quotient(const std::string& zahl1, const std::string& zahl2);

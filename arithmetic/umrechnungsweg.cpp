@@ -10,9 +10,6 @@
 
 namespace {
 
-// The base whose numbers a way goes through.
-constexpr int zehnerBasis = 10;
-
 // Numbers of base 10 up to the largest base, each counted up from 0 by one unit at a time:
 // gezaehlt[k] is k written in base 10.
 std::vector<std::string> gezaehlt() {

@@ -132,6 +132,11 @@ void countingWorking(benchmark::State& state, int basis, Rechenart rechenart,
     }
 }
 
+// The quotient's text, as GMP's side writes its quotient out as a string too.
+std::string quotientText(const std::string& zahl1, const std::string& zahl2) {
+    return ergebnistext(teilen(zahl1, zahl2));
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(counting, Base10_20Nines_Times_20Nines, 10, produkt, twentyNines, twentyNines);
@@ -139,7 +144,7 @@ BENCHMARK_CAPTURE(gmp, Base10_20Nines_Times_20Nines, 10, GmpOperation::mul, twen
                   twentyNines);
 BENCHMARK_CAPTURE(counting, Base2_20Ones_Times_20Ones, 2, produkt, twentyOnes, twentyOnes);
 BENCHMARK_CAPTURE(gmp, Base2_20Ones_Times_20Ones, 2, GmpOperation::mul, twentyOnes, twentyOnes);
-BENCHMARK_CAPTURE(counting, Base10_20Nines_By_1, 10, quotient, twentyNines, std::string("1"));
+BENCHMARK_CAPTURE(counting, Base10_20Nines_By_1, 10, quotientText, twentyNines, std::string("1"));
 BENCHMARK_CAPTURE(gmp, Base10_20Nines_By_1, 10, GmpOperation::div, twentyNines, std::string("1"));
 BENCHMARK_CAPTURE(counting, Base10_20Nines_Plus_20Nines, 10, summe, twentyNines, twentyNines);
 BENCHMARK_CAPTURE(gmp, Base10_20Nines_Plus_20Nines, 10, GmpOperation::add, twentyNines,

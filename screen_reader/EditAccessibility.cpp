@@ -96,7 +96,7 @@ class EditAccessibility : public QAccessibleWidget, public LineEditText, public 
 
     bool digitsOneByOne() const {
         const int base = spokenBase(*edit());
-        return base != 0 && base != 10;
+        return base != 0 && einzelnGesprochen(base);
     }
 
   private:

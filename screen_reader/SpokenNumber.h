@@ -4,7 +4,7 @@
 // are therefore spoken one by one, and the base is named.
 #pragma once
 
-#include "Ausgang.h"
+#include "ausgang.h"
 
 #include <QString>
 

@@ -33,9 +33,6 @@
 
 namespace {
 
-// The base everyone reads: the way goes there unless chosen otherwise.
-constexpr int zehnerBasis = 10;
-
 const QString leerHinweis = QStringLiteral("Der Verlauf ist leer.");
 // Where an item keeps which entry of the run it shows.
 constexpr int nummerRolle = Qt::UserRole;

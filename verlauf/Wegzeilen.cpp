@@ -3,14 +3,13 @@
 
 #include "Wortlaut.h"
 
+#include "counting.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <utility>
 
 namespace {
-
-// The base whose numbers a screen reader reads as numbers.
-constexpr int zehnerBasis = 10;
 
 const std::string mal = "\u00B7";
 const std::string strichzeichen = "\u2500";

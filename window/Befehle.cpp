@@ -7,16 +7,15 @@
 const std::array<Befehl, 4>& befehle() {
     using Form = TQuadrivelmontaxierForm;
     static const std::array<Befehl, 4> alle{{
-        {Rechenart::Summe, "PlusSpeedButton", &Form::PlusSpeedButton, &Form::PlusSpeedButtonClick,
-         entwurf::PlusSpeedButton, Rechenzeichen::plus, u"Summe", Qt::Key_Plus, u"Plus"},
+        {Rechenart::Summe, "PlusSpeedButton", &Form::PlusSpeedButton, entwurf::PlusSpeedButton,
+         Rechenzeichen::plus, u"Summe", Qt::Key_Plus, u"Plus"},
         {Rechenart::Differenz, "MinusSpeedButton", &Form::MinusSpeedButton,
-         &Form::MinusSpeedButtonClick, entwurf::MinusSpeedButton, Rechenzeichen::minus,
-         u"Differenz", Qt::Key_Minus, u"Minus"},
-        {Rechenart::Produkt, "MalSpeedButton", &Form::MalSpeedButton, &Form::MalSpeedButtonClick,
-         entwurf::MalSpeedButton, Rechenzeichen::mal, u"Produkt", Qt::Key_Asterisk, u"*"},
+         entwurf::MinusSpeedButton, Rechenzeichen::minus, u"Differenz", Qt::Key_Minus, u"Minus"},
+        {Rechenart::Produkt, "MalSpeedButton", &Form::MalSpeedButton, entwurf::MalSpeedButton,
+         Rechenzeichen::mal, u"Produkt", Qt::Key_Asterisk, u"*"},
         {Rechenart::Quotient, "DurchSpeedButton", &Form::DurchSpeedButton,
-         &Form::DurchSpeedButtonClick, entwurf::DurchSpeedButton, Rechenzeichen::durch,
-         u"Quotient mit Rest", Qt::Key_Slash, u"/"},
+         entwurf::DurchSpeedButton, Rechenzeichen::durch, u"Quotient mit Rest", Qt::Key_Slash,
+         u"/"},
     }};
     return alle;
 }

@@ -12,7 +12,6 @@
 
 #include <array>
 
-class QObject;
 class SpeedButton;
 class TQuadrivelmontaxierForm;
 
@@ -20,12 +19,11 @@ struct Befehl {
     Rechenart rechenart;
     const char* knopfName; // the button's name in the design
     SpeedButton* TQuadrivelmontaxierForm::*knopf;
-    void (TQuadrivelmontaxierForm::*klick)(QObject* Sender); // the design's handler
-    QRect entwurf;                                           // the button's rectangle as designed
-    Rechenzeichen bild;                                      // the sign its picture shows
-    const char16_t* name;                                    // its name, as a screen reader says it
-    Qt::Key taste;                                           // its key, with Ctrl
-    const char16_t* tastenName;                              // that key as written after "Strg+"
+    QRect entwurf;              // the button's rectangle as designed
+    Rechenzeichen bild;         // the sign its picture shows
+    const char16_t* name;       // its name, as a screen reader says it
+    Qt::Key taste;              // its key, with Ctrl
+    const char16_t* tastenName; // that key as written after "Strg+"
 };
 
 const std::array<Befehl, 4>& befehle();

@@ -20,7 +20,6 @@
 #include "WindowIcon.h"
 
 #include "counting.h"
-#include "operations.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -221,10 +220,21 @@ void TQuadrivelmontaxierForm::resizeEvent(QResizeEvent* event) {
 }
 
 void TQuadrivelmontaxierForm::ausfuehren(const Befehl& befehl) {
-    SpeedButton* Sender = this->*befehl.knopf;
-    letzterKnopf = Sender;
+    letzterKnopf = this->*befehl.knopf;
     markierungenEntfernen();
-    (this->*befehl.klick)(Sender);
+    // The base field shows the base this command works in, not an unfinished "1" or nothing.
+    StellenwertSpinEdit->showBase(stellenwert);
+    const Rechnung rechnung =
+        ausrechnen(befehl.rechenart, Zahl1Edit->text8(), Zahl2Edit->text8(), stellenwert);
+    zahl1 = rechnung.zahl1;
+    zahl2 = rechnung.zahl2;
+    if (rechnung.gelesen) {
+        // An emptied field reads as 0 from here on.
+        Zahl1Edit->setText8(zahl1);
+        Zahl2Edit->setText8(zahl2);
+    }
+    letzterAusgang = rechnung.ausgang;
+    ErgebnisEdit->setText8(ausgangText(letzterAusgang));
     ergebnisBeschreiben();
     fehlerZeigen();
     eintragen(befehl.rechenart);
@@ -343,82 +353,4 @@ void TQuadrivelmontaxierForm::FormCreate(QObject* /*Sender*/) {
 void TQuadrivelmontaxierForm::StellenwertSpinEditChange(QObject* /*Sender*/) {
     // value() never leaves the field's bounds, so the arithmetic always sees a base of 2..10.
     stellenwert = StellenwertSpinEdit->value();
-}
-
-bool TQuadrivelmontaxierForm::zahleneinlesen() {
-    // The base field shows the base this command works in, not an unfinished "1" or nothing.
-    StellenwertSpinEdit->showBase(stellenwert);
-    zahl1 = Zahl1Edit->text8();
-    zahl2 = Zahl2Edit->text8();
-    if (!(zahlgueltig(zahl1) && zahlgueltig(zahl2))) {
-        meldungSchreiben(Meldung::EingabeUnkorrekt);
-        return false;
-    }
-    // An emptied field passes the check and reads as 0 from here on.
-    zahl1 = nullenweg(zahl1);
-    zahl2 = nullenweg(zahl2);
-    Zahl1Edit->setText8(zahl1);
-    Zahl2Edit->setText8(zahl2);
-    return true;
-}
-
-bool TQuadrivelmontaxierForm::ergpositiv() {
-    bool positiv = true;
-    if (zahl2.size() > zahl1.size()) {
-        positiv = false;
-    }
-    // Equal lengths: comparing the characters compares the values.
-    if (zahl2.size() == zahl1.size() && zahl2 > zahl1) {
-        positiv = false;
-    }
-    if (!positiv) {
-        meldungSchreiben(Meldung::Zahl2GroesserZahl1);
-    }
-    return positiv;
-}
-
-void TQuadrivelmontaxierForm::PlusSpeedButtonClick(QObject* /*Sender*/) {
-    if (!zahleneinlesen()) {
-        return;
-    }
-    ergebnisSchreiben({summe(zahl1, zahl2)});
-}
-
-void TQuadrivelmontaxierForm::MinusSpeedButtonClick(QObject* /*Sender*/) {
-    if (!zahleneinlesen()) {
-        return;
-    }
-    if (!ergpositiv()) {
-        return;
-    }
-    ergebnisSchreiben({differenz(zahl1, zahl2)});
-}
-
-void TQuadrivelmontaxierForm::MalSpeedButtonClick(QObject* /*Sender*/) {
-    if (!zahleneinlesen()) {
-        return;
-    }
-    ergebnisSchreiben({produkt(zahl1, zahl2)});
-}
-
-void TQuadrivelmontaxierForm::DurchSpeedButtonClick(QObject* /*Sender*/) {
-    if (zahleneinlesen() && nullenweg(zahl2) != "0") {
-        // The text of quotient(zahl1, zahl2), with its parts kept apart.
-        ergebnisSchreiben(teilen(zahl1, zahl2));
-    }
-    // Also after a failed check: zahl2 then holds the raw text, and a second field of nothing
-    // but zeros (or nothing at all) reports the division by zero instead of the bad input.
-    if (nullenweg(zahl2) == "0") {
-        meldungSchreiben(Meldung::DivisionDurchNull);
-    }
-}
-
-void TQuadrivelmontaxierForm::ergebnisSchreiben(const Ergebnis& ergebnis) {
-    letzterAusgang = {ergebnis, stellenwert};
-    ErgebnisEdit->setText8(ausgangText(letzterAusgang));
-}
-
-void TQuadrivelmontaxierForm::meldungSchreiben(Meldung meldung) {
-    letzterAusgang = {meldung, stellenwert};
-    ErgebnisEdit->setText8(ausgangText(letzterAusgang));
 }

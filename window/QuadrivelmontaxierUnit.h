@@ -3,8 +3,8 @@
 // result field, with the commands behind the buttons.
 #pragma once
 
-#include "Ausgang.h"
 #include "VerlaufPlatz.h"
+#include "ausgang.h"
 
 #include <QList>
 #include <QRect>
@@ -51,14 +51,8 @@ class TQuadrivelmontaxierForm : public QWidget {
     // Every result of the run, in every base; closed at the start.
     TVerlaufPanel* VerlaufPanel;
 
-    bool zahleneinlesen();
-    bool ergpositiv();
-    void PlusSpeedButtonClick(QObject* Sender);
     void FormCreate(QObject* Sender);
     void StellenwertSpinEditChange(QObject* Sender);
-    void MinusSpeedButtonClick(QObject* Sender);
-    void MalSpeedButtonClick(QObject* Sender);
-    void DurchSpeedButtonClick(QObject* Sender);
 
     // Why the last command's check failed, one line for each field it found wrong, named as
     // the field is spoken: "Zahl 1: Zeichen 3: Zeilenumbruch ist keine Ziffer zur Basis 10".
@@ -69,7 +63,7 @@ class TQuadrivelmontaxierForm : public QWidget {
     // The four command buttons, in the order of the commands' table.
     QList<QAbstractButton*> befehlsKnoepfe() const;
 
-    // What the last command gave, as its handler wrote it into the result field.
+    // What the last command gave, as the result field shows it.
     const Ausgang& ausgang() const { return letzterAusgang; }
 
   signals:
@@ -85,12 +79,10 @@ class TQuadrivelmontaxierForm : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    // Runs a command and keeps it for the Return key; its result goes into the Verlauf.
+    // Runs a command on the operand fields and keeps it for the Return key; the window only
+    // shows what it gave, and its result goes into the Verlauf.
     void ausfuehren(const Befehl& befehl);
     void wiederholen();
-    // The result field shows the result or the message, and the outcome is kept as a value.
-    void ergebnisSchreiben(const Ergebnis& ergebnis);
-    void meldungSchreiben(Meldung meldung);
     // The result's tooltip and description: its digits, its base, the Verlauf's key.
     void ergebnisBeschreiben();
     // Each operand field the failed check found wrong gets its mark and reason.

@@ -4,7 +4,7 @@
 // the key for the Verlauf, which shows the result in every other base.
 #pragma once
 
-#include "Ausgang.h"
+#include "ausgang.h"
 
 #include <QString>
 

@@ -3,12 +3,7 @@
 
 #include "MemoZeile.h"
 
-namespace {
-
-// The base whose numbers a screen reader already reads right, as numbers.
-constexpr int zehnerBasis = 10;
-
-} // namespace
+#include "counting.h"
 
 QString basisName(int basis) {
     return QStringLiteral("Basis %1").arg(basis);

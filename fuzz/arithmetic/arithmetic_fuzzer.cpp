@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (mpz_sgn(r) != 0) {
             expected += restTrenner + gmpText(r, base);
         }
-        require(quotient(a, b) == expected, "quotient", zahl1, zahl2);
+        require(ergebnistext(teilen(a, b)) == expected, "quotient", zahl1, zahl2);
     }
     mpz_clears(x, y, r, q, nullptr);
     const char* working = workingDisagreement(a, b, base);

@@ -79,7 +79,7 @@ CommandOutcome commandOutcome(const QString& zahl1, const QString& zahl2, int ba
         ergebnis = produkt(a, b);
         break;
     case Rechenart::Quotient:
-        ergebnis = b == "0" ? std::string("Division durch 0!") : quotient(a, b);
+        ergebnis = b == "0" ? std::string("Division durch 0!") : ergebnistext(teilen(a, b));
         break;
     }
     stellenwert = before;

@@ -26,7 +26,7 @@ void expectSameAsReference(const std::string& zahl1, const std::string& zahl2) {
     EXPECT_EQ(produkt(zahl1, zahl2), produktByRepeatedAddition(zahl1, zahl2))
         << "base " << stellenwert << ": " << zahl1 << " * " << zahl2;
     if (zahl2 != "0") {
-        EXPECT_EQ(quotient(zahl1, zahl2), quotientByRepeatedSubtraction(zahl1, zahl2))
+        EXPECT_EQ(ergebnistext(teilen(zahl1, zahl2)), quotientByRepeatedSubtraction(zahl1, zahl2))
             << "base " << stellenwert << ": " << zahl1 << " / " << zahl2;
     }
 }

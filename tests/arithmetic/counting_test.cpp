@@ -2,6 +2,8 @@
 #include "base_guard.h"
 #include "counting.h"
 
+#include "vorbedingung.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -149,9 +151,7 @@ TEST(Subtrahieren, AlignsAtTheRightAndKeepsTheLength) {
     }
 }
 
-#ifndef NDEBUG
-// The counting steps test no bounds in release builds; these are the misuses the assertions
-// exist to catch while developing.
+// The misuses the counting steps' needs exist to catch, in every build.
 TEST(CountingPreconditionsDeathTest, FireOnMisuse) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     BaseGuard base(10);
@@ -179,13 +179,12 @@ TEST(CountingPreconditionsDeathTest, FireOnMisuse) {
             erhoehen(s, 0);
         },
         "");
-    EXPECT_DEATH(addieren("01", "1"), "");      // unequal lengths
-    EXPECT_DEATH(subtrahieren("1", "10"), "");  // b longer than a
-    EXPECT_DEATH(subtrahieren("10", "11"), ""); // b larger than a
-    EXPECT_DEATH(addieren("0a", "01"), "");     // not a digit string
+    EXPECT_DEATH(addieren("01", "1"), vorbedingungVerletztText);      // unequal lengths
+    EXPECT_DEATH(subtrahieren("1", "10"), vorbedingungVerletztText);  // b longer than a
+    EXPECT_DEATH(subtrahieren("10", "11"), vorbedingungVerletztText); // b larger than a
+    EXPECT_DEATH(addieren("0a", "01"), vorbedingungVerletztText);     // not a digit string
     stellenwert = 11;
-    EXPECT_DEATH(zahlgueltig("1"), ""); // a base the counting is not made for
+    EXPECT_DEATH(zahlgueltig("1"), vorbedingungVerletztText); // a base the counting is not made for
 }
-#endif
 
 } // namespace

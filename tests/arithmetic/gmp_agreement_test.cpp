@@ -56,7 +56,7 @@ TEST_P(AgainstGmp, AllFourOperationsOnRandomOperands) {
         }
         EXPECT_EQ(produkt(zahl1, zahl2), e.product) << where;
         if (!e.quotient.empty()) {
-            EXPECT_EQ(quotient(zahl1, zahl2), e.quotient) << where;
+            EXPECT_EQ(ergebnistext(teilen(zahl1, zahl2)), e.quotient) << where;
         }
     }
 }

@@ -2,6 +2,8 @@
 #include "base_guard.h"
 #include "operations.h"
 
+#include "vorbedingung.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -74,8 +76,13 @@ TEST(Produkt, GrowsToTheSumOfTheLengths) {
         });
 }
 
+// The quotient as the result field writes it.
+std::string quotientText(const std::string& zahl1, const std::string& zahl2) {
+    return ergebnistext(teilen(zahl1, zahl2));
+}
+
 TEST(Quotient, WritesTheRestOnlyWhenThereIsOne) {
-    expectAll(quotient, "/",
+    expectAll(quotientText, "/",
               {
                   {10, "5", "2", "2  Rest 1"},
                   {10, "4", "2", "2"},
@@ -93,15 +100,14 @@ TEST(Quotient, WritesTheRestOnlyWhenThereIsOne) {
               });
 }
 
-#ifndef NDEBUG
 TEST(OperationPreconditionsDeathTest, FireOnMisuse) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     BaseGuard base(10);
-    EXPECT_DEATH(quotient("5", "0"), "");  // would never end
-    EXPECT_DEATH(differenz("5", "7"), ""); // would borrow past the first place
-    EXPECT_DEATH(summe("007", "1"), "");   // operands come normalised
-    EXPECT_DEATH(produkt("", "1"), "");
+    EXPECT_DEATH(teilen("5", "0"), vorbedingungVerletztText); // would never end
+    EXPECT_DEATH(differenz("5", "7"),
+                 vorbedingungVerletztText);                    // would borrow past the first place
+    EXPECT_DEATH(summe("007", "1"), vorbedingungVerletztText); // operands come normalised
+    EXPECT_DEATH(produkt("", "1"), vorbedingungVerletztText);
 }
-#endif
 
 } // namespace

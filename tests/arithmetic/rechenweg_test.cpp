@@ -606,7 +606,7 @@ void expectQuotientWorking(const std::string& zahl1, const std::string& zahl2, i
     EXPECT_EQ(zeilen[0].text, head) << where;
     {
         const BaseGuard guard(base);
-        const std::string result = quotient(zahl1, zahl2);
+        const std::string result = ergebnistext(teilen(zahl1, zahl2));
         const std::size_t rest = result.find(restTrenner);
         EXPECT_EQ(digitsIn(zeilen.back().text),
                   rest == std::string::npos ? "0" : result.substr(rest + restTrenner.size()))
