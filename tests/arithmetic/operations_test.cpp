@@ -100,14 +100,15 @@ TEST(Quotient, WritesTheRestOnlyWhenThereIsOne) {
               });
 }
 
+// Each at the operation's own entry, before a counting step could stop it later or not at all.
 TEST(OperationPreconditionsDeathTest, FireOnMisuse) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     BaseGuard base(10);
-    EXPECT_DEATH(teilen("5", "0"), vorbedingungVerletztText); // would never end
-    EXPECT_DEATH(differenz("5", "7"),
-                 vorbedingungVerletztText);                    // would borrow past the first place
-    EXPECT_DEATH(summe("007", "1"), vorbedingungVerletztText); // operands come normalised
-    EXPECT_DEATH(produkt("", "1"), vorbedingungVerletztText);
+    const std::string entry = std::string(vorbedingungVerletztText) + ": beideNormalisiert";
+    EXPECT_DEATH(teilen("5", "0"), entry + ".*zahl2 != \"0\""); // would never end
+    EXPECT_DEATH(differenz("5", "7"), entry + ".*!kleiner");    // would borrow past the first place
+    EXPECT_DEATH(summe("007", "1"), entry);                     // operands come normalised
+    EXPECT_DEATH(produkt("", "1"), entry);
 }
 
 } // namespace
