@@ -9,7 +9,8 @@
 #
 # The corpus of a fuzzer is its seeds in fuzz/corpus/<name> and, where it exists, what the fuzz
 # run of scripts/test.sh kept in build-fuzz/corpus/<name>; folders given name further corpora
-# below them (<folder>/<name>).
+# below them (<folder>/<name>). COVERAGE_FUZZERS names the fuzzers to measure, all three unless
+# set: scripts/test.sh's smoke run measures the arithmetic one alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/packages.sh
@@ -17,15 +18,22 @@ cd "$(dirname "$0")/.."
 
 install_missing cmake clang-14 libclang-rt-14-dev llvm-14 python3 libgmp-dev qt6-base-dev
 
+read -r -a fuzzers <<<"${COVERAGE_FUZZERS:-arithmetic window result}"
+targets=(icon_pixels)
+for name in "${fuzzers[@]}"; do
+    targets+=("${name}_fuzzer")
+done
+
 build="build-coverage"
 coverage_flags="-fprofile-instr-generate -fcoverage-mapping"
 CXX=clang++-14 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="-O1 -g $coverage_flags" \
     -DCMAKE_EXE_LINKER_FLAGS="$coverage_flags" -DQUADRIVELMONTAXIER_FUZZ=ON \
     -DQUADRIVELMONTAXIER_WERROR=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target arithmetic_fuzzer window_fuzzer result_fuzzer \
-    >/dev/null
+# The tool the window's build runs, icon_pixels, always: built here without libFuzzer, which the
+# smoke run's fuzzer alone would never show.
+cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}" >/dev/null
 
-for name in arithmetic window result; do
+for name in "${fuzzers[@]}"; do
     corpora=("fuzz/corpus/$name")
     [[ -d build-fuzz/corpus/$name ]] && corpora+=("build-fuzz/corpus/$name")
     for extra in "$@"; do
