@@ -54,7 +54,22 @@ find arithmetic reference wortlaut verlauf window screen_reader startup tests fu
 echo "== shellcheck"
 find scripts tests -name '*.sh' -print0 | xargs -0 shellcheck --external-sources
 
+# That scripts/coverage.sh still builds and prints its table, no threshold: the arithmetic fuzzer
+# alone over its seeds, and the build-time tool icon_pixels, which it builds always (6 s on two
+# cores; all three fuzzers take a minute there, more than the run's time has left).
+coverage_smoke() {
+    echo "== coverage smoke"
+    local table
+    table=$(COVERAGE_FUZZERS=arithmetic bash scripts/coverage.sh)
+    echo "$table"
+    grep -q '^arithmetic  *[0-9]*/ *[0-9]* ' <<<"$table" || {
+        echo "scripts/coverage.sh printed no table" >&2
+        return 1
+    }
+}
+
 run_suite build-tests -DQUADRIVELMONTAXIER_BENCHMARKS=ON
 run_suite build-asan -DQUADRIVELMONTAXIER_SANITIZE=ON
+coverage_smoke
 fuzz
 echo "All tests passed."
