@@ -5,7 +5,7 @@
 // once with its picture and once without. What differs between the two is the sign's ink, its red
 // and any edge; the rest is the face as the style paints it. The ink is read as a person sees it:
 // how many separate parts it has, whether it stays close around the red, and how much it stands out
-// from the face where the two meet.
+// from the face where the two meet, and which sign its strokes make.
 #include "ButtonPictures.h"
 #include "form_fixture.h"
 #include "ink_parts.h"
@@ -73,12 +73,50 @@ Painted paint(QAbstractButton* button) {
 struct Sign {
     const char* button;
     int parts;
+    const char* shape; // as shapeOf() names it
 };
 
-constexpr Sign signs[] = {{"PlusSpeedButton", 1},
-                          {"MinusSpeedButton", 1},
-                          {"MalSpeedButton", 1},
-                          {"DurchSpeedButton", 3}};
+constexpr Sign signs[] = {{"PlusSpeedButton", 1, "plus"},
+                          {"MinusSpeedButton", 1, "minus"},
+                          {"MalSpeedButton", 1, "times"},
+                          {"DurchSpeedButton", 3, "division"}};
+
+// The sign a person reads in the red of a picture, by the strokes it is made of: a plus has a
+// vertical stroke through the middle and no diagonals, a minus is a flat bar with no vertical
+// stroke, a times sign has both diagonals and no vertical stroke, a division sign is three parts.
+// Anything else is "no sign".
+template <typename Red> QString shapeOf(const std::vector<QRect>& parts, Red red) {
+    if (parts.size() == 3) {
+        return QStringLiteral("division");
+    }
+    if (parts.size() != 1) {
+        return QStringLiteral("no sign");
+    }
+    const QRect box = parts.front();
+    const bool flat = 2 * box.height() < box.width();
+    int longestDown = 0; // the middle column's red, top to bottom
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        longestDown += red(box.center().x(), y) ? 1 : 0;
+    }
+    const bool vertical = !flat && 5 * longestDown >= 4 * box.height();
+    // Points along each diagonal, a tenth of the way in from each corner and between.
+    bool diagonals = !flat;
+    for (int step = 1; step <= 9 && diagonals; ++step) {
+        const int x = box.left() + int(std::lround(step * (box.width() - 1) / 10.0));
+        const int y = box.top() + int(std::lround(step * (box.height() - 1) / 10.0));
+        diagonals = red(x, y) && red(box.right() - (x - box.left()), y);
+    }
+    if (flat) {
+        return QStringLiteral("minus");
+    }
+    if (vertical && !diagonals) {
+        return QStringLiteral("plus");
+    }
+    if (diagonals && !vertical) {
+        return QStringLiteral("times");
+    }
+    return QStringLiteral("no sign");
+}
 
 // Palettes over the desktop's: a dark one and the two high-contrast ones.
 std::optional<QPalette> paletteNamed(const QString& name) {
@@ -199,6 +237,9 @@ class PictureTest : public QObject {
                      qPrintable(QStringLiteral("%1: %2 parts of ink").arg(where).arg(ink.size())));
             QVERIFY2(red.size() == ink.size(),
                      qPrintable(QStringLiteral("%1: %2 parts of red").arg(where).arg(red.size())));
+            const QString shape = shapeOf(red, [&](int x, int y) { return painted.redAt(x, y); });
+            QVERIFY2(shape == QLatin1String(sign.shape),
+                     qPrintable(QStringLiteral("%1: reads as %2").arg(where, shape)));
             if (sign.parts == 3) {
                 // A dot above the bar and one below it, each much narrower than the bar.
                 std::vector<QRect> ordered = ink;
