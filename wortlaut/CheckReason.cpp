@@ -89,6 +89,10 @@ QString checkReason(const QString& text, int base) {
     return {};
 }
 
+QString baseReason(int lowest, int highest) {
+    return QStringLiteral("Stellenwert: nur %1 bis %2").arg(lowest).arg(highest);
+}
+
 QString lengthReason(const QString& text, int limit) {
     const QString reason = QStringLiteral("Höchstens %1 Stellen").arg(limit);
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);

@@ -15,3 +15,7 @@ QString checkReason(const QString& text, int base);
 // counts more than one, the first of them is named with its count: "Höchstens 20 Stellen; »🐰«
 // zählt als 2".
 QString lengthReason(const QString& text, int limit);
+
+// Why the base field takes no text that makes no base from lowest to highest: "Stellenwert: nur 2
+// bis 10".
+QString baseReason(int lowest, int highest);

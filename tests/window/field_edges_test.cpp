@@ -33,6 +33,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
 #include <QTest>
+#include <QToolTip>
 #include <QtMath>
 
 #include <memory>
@@ -83,12 +84,14 @@ void pasteBy(const QString& how, QWidget* field, const QString& text) {
     } else if (how == "Umschalt+Einfg") {
         QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
     } else if (QMenu* menu = openContextMenu(field)) {
+        // Clicked as a user clicks it: the menu closes before the entry acts.
         for (QAction* action : menu->actions()) {
             if (action->text().startsWith(QStringLiteral("Einf&ügen"))) {
-                action->trigger();
+                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                                  menu->actionGeometry(action).center());
             }
         }
-        menu->close();
+        QVERIFY(!menu->isVisible());
     } else {
         QFAIL("no context menu");
     }
@@ -331,6 +334,7 @@ class FieldEdgesTest : public QObject {
             {"a decimal separator",   "8,5",                                 "8,5", 8},
             {"letters",               "abc",                                 "8",   8},
             {"past ten",              "99",                                  "8",   8},
+            {"an emoji",              QStringLiteral("\U0001F430"),          "8",   8},
             {"a blank inside",        "1 0",                                 "8",   8},
             {"signs past the editor", QStringLiteral("+-").repeated(20000),  "8",   8},
         };
@@ -355,17 +359,27 @@ class FieldEdgesTest : public QObject {
         QCOMPARE(field->lineEdit()->selectedText(), QStringLiteral("8"));
         QSignalSpy refusals(&Refusals::all(), &Refusals::refused);
         BeepCounter counter;
+        QVERIFY(!QToolTip::isVisible());
         pasteBy(how, field, input);
         const bool taken = expected != QStringLiteral("8");
         QCOMPARE(field->text(), expected);
         QCOMPARE(stellenwert, base);
         QCOMPARE(BeepCounter::count, taken ? 0 : 1);
         QCOMPARE(refusals.count(), taken ? 0 : 1);
+        const QString reason = QStringLiteral("Stellenwert: nur 2 bis 10");
         if (!taken) {
             QCOMPARE(refusals.first().at(0).value<QWidget*>(), field);
-            QCOMPARE(refusals.first().at(1).toString(),
-                     QStringLiteral("Stellenwert: nur 2 bis 10"));
+            QCOMPARE(refusals.first().at(1).toString(), reason);
+            // Shown at the field at once, as an operand field shows its own, and kept as its
+            // tooltip until the text changes.
+            QVERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), reason);
+            QCOMPARE(field->toolTip(), reason);
+            QTest::keyClick(field, Qt::Key_Up);
+            QCOMPARE(field->text(), QStringLiteral("9"));
         }
+        QVERIFY2(field->toolTip().startsWith(QStringLiteral("Stellenwert 2 bis 10")),
+                 qPrintable(field->toolTip()));
     }
 
     // Its menu is Qt's own for a spin box, in German, and steps the base.

@@ -31,6 +31,7 @@
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -1061,13 +1062,24 @@ class WindowTest : public QObject {
         }
         BeepCounter counter;
         QSignalSpy refusals(&Refusals::all(), &Refusals::refused);
-        QTest::keyClicks(field, typed);
+        QTest::keyClicks(field, typed.chopped(1));
+        const int beepsBefore = BeepCounter::count;
+        QTest::keyClicks(field, typed.right(1));
         QCOMPARE(field->text(), text);
         QCOMPARE(BeepCounter::count, beeps);
         QCOMPARE(refusals.count(), beeps);
+        const QString reason = QStringLiteral("Stellenwert: nur 2 bis 10");
         for (const QList<QVariant>& refusal : refusals) {
             QCOMPARE(refusal.at(0).value<QWidget*>(), field);
-            QCOMPARE(refusal.at(1).toString(), QStringLiteral("Stellenwert: nur 2 bis 10"));
+            QCOMPARE(refusal.at(1).toString(), reason);
+        }
+        // A refused key's reason shows at the field, where a muted bell tells nothing, until a
+        // key is taken.
+        const bool lastRefused = BeepCounter::count > beepsBefore;
+        QCOMPARE(field->toolTip() == reason, lastRefused);
+        if (lastRefused) {
+            QVERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), reason);
         }
         // Editing keys never beep.
         QTest::keyClick(field, Qt::Key_Left);
@@ -1095,6 +1107,7 @@ class WindowTest : public QObject {
         QTest::newRow("a sign one past the end")     << 1 << "-" << 1 << 0 << "8-" << 0;
         QTest::newRow("a letter")                    << 1 << "x" << 0 << 0 << "8" << 1;
         QTest::newRow("Arabic digit for the 8")      << 1 << "\u0663" << -1 << 1 << "8" << 1;
+        QTest::newRow("a composed é")                << 1 << "\u00e9" << 0 << 0 << "8" << 1;
         QTest::newRow("only the composition")        << 1 << "" << 0 << 0 << "8" << 0;
         // clang-format on
     }
@@ -1120,10 +1133,12 @@ class WindowTest : public QObject {
         QCOMPARE(line->text(), expected);
         QCOMPARE(BeepCounter::count, beeps);
         QCOMPARE(refusals.count(), beeps);
+        const QString reason = QStringLiteral("Stellenwert: nur 2 bis 10");
         for (const QList<QVariant>& refusal : refusals) {
             QCOMPARE(refusal.at(0).value<QWidget*>(), field);
-            QCOMPARE(refusal.at(1).toString(), QStringLiteral("Stellenwert: nur 2 bis 10"));
+            QCOMPARE(refusal.at(1).toString(), reason);
         }
+        QCOMPARE(field->toolTip() == reason, beeps > 0);
     }
 
     // A key the base field refuses leaves it as it stood, also where an input method's text it

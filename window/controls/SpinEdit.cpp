@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SpinEdit.h"
 
+#include "CheckReason.h"
 #include "InputMethodRange.h"
 #include "Pasting.h"
 #include "Refusal.h"
@@ -54,7 +55,7 @@ bool isSignOrSeparator(QChar c) {
 
 } // namespace
 
-SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
+SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent), failure(*this) {
     // QSpinBox keeps value() within its bounds even while the text is out of range or
     // incomplete, so what it reports can always be used as a base.
     auto* style = new RepeatTimingStyle;
@@ -66,10 +67,15 @@ SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
     // Digits as every other number in the window has them, whatever the desktop's language:
     // an Arabic or Persian locale would write the base "٨".
     setLocale(QLocale::c());
+    // Whatever the text becomes next, typed, stepped or put back, the refusal is past. (The spin
+    // box writes its editor with the editor's signals blocked.)
+    connect(this, &QSpinBox::textChanged, this, [this] { failure.clear(); });
 }
 
-QString SpinEdit::reason() const {
-    return QStringLiteral("Stellenwert: nur %1 bis %2").arg(minimum()).arg(maximum());
+void SpinEdit::refuseInput() {
+    const QString reason = baseReason(minimum(), maximum());
+    refuse(this, reason);
+    failure.showRefusal(reason);
 }
 
 bool SpinEdit::takeText(int position, int length, const QString& text) {
@@ -83,7 +89,7 @@ bool SpinEdit::takeText(int position, int length, const QString& text) {
     QString wanted = editor->text();
     wanted.replace(position, length, text);
     if (!takes(wanted, position + static_cast<int>(text.size()))) {
-        refuse(this, reason());
+        refuseInput();
         return false;
     }
     editor->setSelection(position, length);
@@ -200,7 +206,7 @@ void SpinEdit::keyPressEvent(QKeyEvent* event) {
                 lineEdit()->setCursorPosition(cursor);
             }
         }
-        refuse(this, reason());
+        refuseInput();
     }
 }
 
@@ -213,9 +219,9 @@ bool SpinEdit::event(QEvent* event) {
             if (!takes(textAfter(*lineEdit(), *composition, range),
                        range.from + static_cast<int>(composition->commitString().size()))) {
                 // Refused as a typed key is; the composition ends without its text.
-                refuse(this, reason());
                 QInputMethodEvent ended;
                 QSpinBox::event(&ended);
+                refuseInput();
                 event->accept();
                 return true;
             }

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The base field: a spin box that reports only values within its bounds, takes digits, signs and
 // decimal separators as they are typed, refuses every other character with a beep and its
-// reason, takes a pasted text and an input method's by the same rule, whole or not at all, keeps
-// an unfinished text while a popup or another window has the focus, passes Return,
-// Enter and the Ctrl keys on to the window, turns with the mouse wheel only while it has the
-// keyboard focus and repeats a held arrow after 400 ms, then every 100 ms.
+// reason, shown at once under the field and kept as its tooltip until the text changes, takes a
+// pasted text and an input method's by the same rule, whole or not at all, keeps an unfinished
+// text while a popup or another window has the focus, passes Return, Enter and the Ctrl keys on
+// to the window, turns with the mouse wheel only while it has the keyboard focus and repeats a
+// held arrow after 400 ms, then every 100 ms.
 #pragma once
+
+#include "FailureMark.h"
 
 #include <QClipboard>
 #include <QSpinBox>
@@ -63,8 +66,11 @@ class SpinEdit : public QSpinBox {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    QString reason() const;
+    // The beep, and the reason shown at the field as an operand field shows its own.
+    void refuseInput();
     // Whether the field takes this text, as it would take it typed, the caret after the edit.
     bool takes(QString text, int caret) const;
     void pasteFrom(QClipboard::Mode mode);
+
+    FailureMark failure;
 };
