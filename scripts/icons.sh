@@ -9,7 +9,8 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=${1:-$root/data/icons}
 # The sizes the hicolor theme names and desktops ask for, from the menu's 16 to the 256 of
-# software centres, and the 14 of small title bars, which only the window offers.
+# software centres, and the 14 of small title bars (openbox's), which the hicolor theme does not
+# list.
 sizes=(14 16 22 24 32 48 64 128 256)
 
 if ! command -v rsvg-convert >/dev/null 2>&1; then

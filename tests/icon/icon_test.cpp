@@ -10,12 +10,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
 namespace {
 
-// The hicolor theme's sizes, and the 14 pixels of small title bars, which only the window offers.
+// The hicolor theme's sizes, and the 14 pixels of small title bars, which it does not list.
 const QList<int> committedSizes = {14, 16, 22, 24, 32, 48, 64, 128, 256};
 // What the window may hand to the window manager: X11 never had room for the largest in its
 // request.
@@ -65,6 +66,22 @@ QImage redIn(const QImage& image, const QRect& area) {
         }
     }
     return mask;
+}
+
+// How much of a pixel the red covers where the scalable icon's sign is blended into the grey of
+// the tile: the grey has red and green alike, pure red none of its green.
+double redCover(const QImage& image, int x, int y) {
+    const QRgb pixel = image.pixel(x, y);
+    return std::max(0, qRed(pixel) - qGreen(pixel)) / 255.0;
+}
+
+// The strongest red of a row between two columns.
+double strongest(const QImage& image, int y, int left, int right) {
+    double most = 0;
+    for (int x = left; x < right; ++x) {
+        most = std::max(most, redCover(image, x, y));
+    }
+    return most;
 }
 
 } // namespace
@@ -169,6 +186,70 @@ class IconTest : public QObject {
         QVERIFY(column(mal, 0) > 1);
         // The minus sign is a bar alone.
         QVERIFY(signs[1].height() < signs[1].width() / 2);
+    }
+
+    // The scalable icon, as a desktop renders it at a size without a PNG of its own, keeps the
+    // division sign's dots apart from its bar: down each of its middle columns the red rises to
+    // a dot, falls to at most half of that and of the bar, rises to the bar, and the same below.
+    // With the dots on the buttons' grid, three quarters of a unit from the bar, the sign smeared
+    // into a plus at 14, 18 and 20 pixels.
+    void scalableDivisionDotsStandApart_data() {
+        QTest::addColumn<int>("size");
+        for (int size = 14; size <= 32; ++size) {
+            QTest::addRow("%dx%d", size, size) << size;
+        }
+    }
+    void scalableDivisionDotsStandApart() {
+        QFETCH(int, size);
+        const QImage icon =
+            QImage(QStringLiteral("%1/%2.png").arg(qEnvironmentVariable("ICON_SCALABLE")).arg(size))
+                .convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(icon.size(), QSize(size, size));
+        // In the tile's 32 units: the bar lies from 22.875 to 25.125 down, the dots in the
+        // middle third of the quarter across, from 21.33 to 26.67.
+        auto pixel = [&](double unit) { return unit * size / 32; };
+        const int left = int(std::floor(pixel(16 + 16 / 3.0)));
+        const int right = int(std::ceil(pixel(32 - 16 / 3.0)));
+        std::vector<double> middle;
+        for (int y = 0; y < size; ++y) {
+            middle.push_back(strongest(icon, y, left, right));
+        }
+        const auto barTop = std::size_t(std::floor(pixel(22.875)));
+        const auto barBottom = std::size_t(std::ceil(pixel(25.125))) - 1;
+        const double barPeak = *std::max_element(middle.begin() + std::ptrdiff_t(barTop),
+                                                 middle.begin() + std::ptrdiff_t(barBottom) + 1);
+        auto profile = [&] {
+            QString text;
+            for (double value : middle) {
+                text += QStringLiteral(" %1").arg(int(std::lround(value * 100)));
+            }
+            return text;
+        };
+        // Above the bar and below it, towards the bar.
+        for (const bool above : {true, false}) {
+            const std::size_t barEdge = above ? barTop : barBottom;
+            // Up to the quarter's edge, the tile's middle or its border.
+            const auto quarterTop = std::size_t(std::ceil(pixel(16)));
+            const std::size_t rows = above ? barEdge - quarterTop : middle.size() - 1 - barEdge;
+            auto at = [&](std::size_t away) {
+                return middle[above ? barEdge - away : barEdge + away];
+            };
+            // From the bar outwards: the lowest red so far, and the strongest beyond it.
+            double valley = at(0);
+            double dot = 0;
+            bool apart = false;
+            for (std::size_t away = 1; away <= rows && !apart; ++away) {
+                const double red = at(away);
+                if (red < valley && dot == 0) {
+                    valley = red;
+                } else if (red > valley) {
+                    dot = std::max(dot, red);
+                }
+                apart = dot >= 0.5 && 2 * valley <= dot && 2 * valley <= barPeak;
+            }
+            QVERIFY2(apart, qPrintable(QStringLiteral("%1 the bar, red down the middle:%2")
+                                           .arg(above ? "above" : "below", profile())));
+        }
     }
 
     // The committed PNGs are what the SVG gives now; after a change to the SVG, scripts/icons.sh

@@ -57,7 +57,7 @@ expected=(./usr/bin/quadrivelmontaxier
     ./usr/share/doc/quadrivelmontaxier/copyright
     ./usr/share/doc/quadrivelmontaxier/changelog.Debian.gz
     ./usr/share/icons/hicolor/scalable/apps/quadrivelmontaxier.svg)
-for size in 16 22 24 32 48 64 128 256; do
+for size in 14 16 22 24 32 48 64 128 256; do
     expected+=("./usr/share/icons/hicolor/${size}x$size/apps/quadrivelmontaxier.png")
 done
 for path in "${expected[@]}"; do
