@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The same number written in another base, counted rather than computed: it never becomes a
-// machine integer, and its length is not bounded.
+// machine integer, and its length is not bounded: forty nines of base 10 give 133 binary digits.
+//
+// Horner's scheme, counted in the target base: the source base and each digit value are first
+// counted up from "0" there, one unit at a time; then each digit, from the left, makes one produkt
+// (the value so far times the source base) and one summe (plus the digit). stellenwert is the
+// target base while it counts (BaseGuard).
 #pragma once
 
 #include "operations.h"

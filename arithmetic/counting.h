@@ -3,6 +3,8 @@
 //
 // A digit string is most significant digit first; positions count from 1 at the left. Numbers
 // never become machine integers: they change only by one unit at one position at a time.
+// addieren and subtrahieren count one number into or out of another digit by digit; the
+// operations of operations.h are built on them.
 #pragma once
 
 #include <cstddef>
@@ -18,8 +20,9 @@ inline constexpr int zehnerBasis = 10;
 // Whether the calculator works in this base.
 bool basisgueltig(int basis);
 
-// The current base. Only the window writes it, and its base field keeps it within
-// kleinsteBasis..groessteBasis.
+// The current base, the arithmetic's one piece of state. The window's base field writes it and
+// keeps it within kleinsteBasis..groessteBasis; whatever counts in another base for a while (a
+// command, a conversion, a working) borrows it with a BaseGuard, which puts it back.
 extern int stellenwert;
 
 // Whether an 8-bit code is a digit of the base: "0" up to the character basis - 1 places after it.

@@ -2,6 +2,11 @@
 // The four operations on normalised operands (digits of the current base, no leading zeros
 // unless the number is 0), assembled from nothing but the counting steps. Each checks its needs
 // at entry and stops the program when a caller broke one.
+//
+// The product counts the first number in shifted to each place of the second, as often as that
+// place's digit says; the quotient takes the shifted divisor away as often as it fits and counts
+// the quotient up at that place. So a product or quotient of 20-digit numbers takes at most
+// 9 × 20 passes, where counting once per unit of the second number would take up to 10^20.
 #pragma once
 
 #include <string>
