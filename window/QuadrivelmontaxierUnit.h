@@ -1,6 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's one window: base field, two operand fields, four operation buttons and the
 // result field, with the commands behind the buttons.
+//
+// A command's way: its button's click, or its Ctrl key passed on by the focused control to
+// keyPressEvent, runs ausfuehren with the command's row of befehle(). That puts the base field
+// back to the base in force, has ausrechnen() check and work out both fields, writes them back
+// normalised where the check passed, and keeps the Ausgang; the result field shows its text; the
+// tooltip, the marks of a failed check (eingabeAbgelehnt), the spoken outcome and the Verlauf's
+// new entry (eintragen) are all made from that one value, never from the field's text. The
+// Verlauf's side of the window is in QuadrivelmontaxierVerlauf.cpp.
 #pragma once
 
 #include "VerlaufPlatz.h"

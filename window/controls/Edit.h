@@ -2,7 +2,8 @@
 // A line edit whose text the calculator reads and writes as 8-bit strings, that refuses whole
 // what would make it longer than its limit, that shows the reason of a failed check, and that
 // shows arrows at its edges where a text wider than it goes on. Each of these is a part of its
-// own; the field hands its events to them.
+// own (writeText of WrittenText.h, LengthRule, FailureMark, ArrowMargins); the field hands its
+// events to them.
 #pragma once
 
 #include "ArrowMargins.h"
