@@ -7,7 +7,9 @@
 //     83 into base 2:  "83 : 2 = 41 Rest 1" / … / " 1 : 2 =  0 Rest 1" /
 //                      "Reste von unten nach oben gelesen: 1 0 1 0 0 1 1"
 // Each way starts with its task and the whole ends with the result in the target base, written
-// as the line of that base among all the bases ("Basis 2: 1010011").
+// as the line of that base among all the bases ("Basis 2: 1010011"). A run of table rows or of
+// divisions shares its columns, as wide as its first row needs: the highest place, the largest
+// dividend.
 //
 // Every line is made of pieces, each with the way a screen reader should read it, so that a line
 // can be heard as clearly as it is seen: "8 hoch 2 ist 64, mal 1, gibt 64".
