@@ -6,6 +6,7 @@
 #include "conversion.h"
 #include "counting.h"
 #include "operations.h"
+#include "pruefen.h"
 #include "rechenweg.h"
 #include "repeated_counting.h"
 
@@ -137,6 +138,21 @@ std::string quotientText(const std::string& zahl1, const std::string& zahl2) {
     return ergebnistext(teilen(zahl1, zahl2));
 }
 
+// A learner's 40-digit answer to twenty nines squared, wrong at its highest place, so that the
+// check reads every column: against the working the Verlauf shows, and with the working written
+// too.
+void checkingAnswer(benchmark::State& state, bool withWorking) {
+    const Pruefrechnung rechnung{twentyNines, twentyNines, Rechenart::Produkt, 10,
+                                 Ergebnis{std::string(19, '9') + "8" + std::string(19, '0') + "1"}};
+    const std::vector<Zeile> weg =
+        rechenweg(rechnung.zahl1, rechnung.zahl2, rechnung.rechenart, 10, rechnung.ergebnis);
+    const std::string antwort = "8" + rechnung.ergebnis.zahl.substr(1);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(withWorking ? pruefen(rechnung, antwort)
+                                             : pruefen(rechnung, weg, antwort));
+    }
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(counting, Base10_20Nines_Times_20Nines, 10, produkt, twentyNines, twentyNines);
@@ -158,5 +174,10 @@ BENCHMARK_CAPTURE(gmpConversion, Base10_40Digits_Into_Base2, fortyDigits, 10, 2)
 BENCHMARK_CAPTURE(countingEveryOtherBase, Base10_40Digits_Into_8_Bases, fortyDigits, 10);
 BENCHMARK_CAPTURE(countingWorking, Base10_20Nines_Times_20Nines, 10, Rechenart::Produkt,
                   twentyNines, twentyNines);
+
+BENCHMARK_CAPTURE(checkingAnswer, Base10_40Digits_Wrong_At_Place_40, false)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(checkingAnswer, Base10_40Digits_Wrong_At_Place_40_With_Working, true)
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -36,7 +36,7 @@ fuzz() {
         -DBUILD_TESTING=OFF
     cmake --build build-fuzz --parallel "$jobs"
     local name
-    for name in arithmetic window result; do
+    for name in arithmetic window result pruefen; do
         local found=build-fuzz/corpus/$name
         mkdir -p "$found"
         echo "== fuzzing $name for $seconds s"
