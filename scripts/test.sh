@@ -50,9 +50,13 @@ echo "== format"
 find arithmetic reference wortlaut verlauf window screen_reader startup tests fuzz bench \
     \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format-14 --dry-run --Werror
 
-# Every shell script, the sourced ones too, which the others' source lines name from the top.
+# Every shell script, the sourced ones too, which the others' source lines name from the top, and
+# the commit-msg hook, whose name git fixes.
 echo "== shellcheck"
-find scripts tests -name '*.sh' -print0 | xargs -0 shellcheck --external-sources
+{
+    find scripts tests -name '*.sh' -print0
+    printf '%s\0' scripts/commit-msg
+} | xargs -0 shellcheck --external-sources
 
 # That scripts/coverage.sh still builds and prints its table, no threshold: the arithmetic fuzzer
 # alone over its seeds, and the build-time tool icon_pixels, which it builds always (6 s on two
