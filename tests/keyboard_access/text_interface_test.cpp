@@ -229,9 +229,12 @@ class TextInterfaceTest : public QObject {
                     // The piece holds the offset; the pieces before and after it touch it.
                     QVERIFY2(at.start <= position && position < at.end, where);
                     QVERIFY2(before == none ? at.start == 0 : before.end == at.start, where);
-                    QVERIFY2(after == none ? at.end == length || content.endsWith(u'\n')
-                                           : after.start == at.end,
-                             where);
+                    if (lines && content.endsWith(u'\n') && at.end == length) {
+                        // After the last line the empty one that its line feed begins.
+                        QVERIFY2((after == Answer{{}, length, length}), where);
+                    } else {
+                        QVERIFY2(after == none ? at.end == length : after.start == at.end, where);
+                    }
                     if (boundary == QAccessible::CharBoundary) {
                         QVERIFY2(at.end - at.start == 1, where);
                     }

@@ -3,7 +3,8 @@
 """Plays the screen reader: reads the calculator's controls through AT-SPI, registers for text
 events, runs commands with real X keys and checks that every new result reaches the listener as
 an object:text-changed event of the "Ergebnis" field carrying exactly that text, and that the
-same result again changes nothing there.
+same result again changes nothing there; and that each command's outcome, the same one again
+too, is shown once as a notification, the only way a screen reader hears of it.
 
 Needs DISPLAY and DBUS_SESSION_BUS_ADDRESS of a session whose a11y bus already reports a screen
 reader, and the calculator started there with the focus in Zahl1Edit. Exit 0 on success."""
@@ -61,8 +62,25 @@ def main():
         text = event.any_data if isinstance(event.any_data, str) else None
         events.append((event.type, source.get_name(), source.get_role_name(), event.detail1, text))
 
+    # Registered first, so that once text events arrive the program knows of this one too.
+    shown_listener = Atspi.EventListener.new(on_event)
+    shown_listener.register("object:state-changed:showing")
     listener = text_listener(on_event, events, lambda: keys("1"))
     print("ok: text events of 'Zahl 1' arrive")
+
+    def notifications():
+        return [e[1] for e in events
+                if e[0] == "object:state-changed:showing" and e[2] == "notification" and e[3] == 1]
+
+    def check_announced(label, expected):
+        """The outcome's notification shown once, its name holding the result as it is said."""
+        if not pump_until(lambda: notifications(), EVENT_WAIT):
+            fail(f"{label}: no notification shown within {EVENT_WAIT:.0f} s")
+        pump_until(lambda: False, 0.3)  # a second one that should not come
+        shown = notifications()
+        if len(shown) != 1 or spoken(expected) not in shown[0]:
+            fail(f"{label}: expected one notification saying '{spoken(expected)}', got {shown}")
+        print(f"ok: {label}: notification '{shown[0]}' shown")
 
     ergebnis = controls["Ergebnis"]
     previous = text_of(ergebnis)
@@ -87,6 +105,7 @@ def main():
                 fail(f"{label}: the same result again changed 'Ergebnis': {seen}, field now "
                      f"'{text_of(ergebnis)}'")
             print(f"ok: {label}: 'Ergebnis' stays '{expected}', unchanged")
+            check_announced(label, expected)
             continue
 
         def inserted():
@@ -111,9 +130,11 @@ def main():
             fail(f"{label}: field reads '{text_of(ergebnis)}' through AT-SPI, expected "
                  f"'{spoken(expected)}'")
         print(f"ok: {label}: 'Ergebnis' announced '{expected}'")
+        check_announced(label, expected)
         previous = expected
 
     listener.deregister("object:text-changed")
+    shown_listener.deregister("object:state-changed:showing")
 
 
 if __name__ == "__main__":

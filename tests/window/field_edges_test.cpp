@@ -891,6 +891,34 @@ class FieldEdgesTest : public QObject {
         QCOMPARE(result->textMargins(), QMargins());
     }
 
+    // Less than a pixel past the view is how a fractional text width rounds, no hidden digit;
+    // a whole pixel is one. The view runs from x 10 to 109.
+    void arrowsLeaveRoundingAlone_data() {
+        QTest::addColumn<qreal>("firstLeft");
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<bool>("before");
+        QTest::addColumn<bool>("after");
+
+        // clang-format off
+        QTest::newRow("fits exactly")        << 10.0 << 100.0 << false << false;
+        QTest::newRow("0.4 px before")       << 9.6  << 100.0 << false << false;
+        QTest::newRow("a pixel before")      << 9.0  << 100.0 << true  << false;
+        QTest::newRow("0.4 px after")        << 10.0 << 100.4 << false << false;
+        QTest::newRow("a pixel after")       << 10.0 << 101.0 << false << true;
+        QTest::newRow("0.4 px on each side") << 9.6  << 100.8 << false << false;
+        QTest::newRow("both, far")           << -50.0 << 300.0 << true << true;
+        // clang-format on
+    }
+
+    void arrowsLeaveRoundingAlone() {
+        QFETCH(qreal, firstLeft);
+        QFETCH(qreal, width);
+        QFETCH(bool, before);
+        QFETCH(bool, after);
+        QCOMPARE(textBeyondView(firstLeft, width, QRect(10, 0, 100, 20)),
+                 (HiddenText{.before = before, .after = after}));
+    }
+
     // At any desktop font the result field shows whole digits before its arrow and nothing of
     // the next: what it shows up to the arrow's margin is what a field as wide as the whole
     // result shows of the digits that fit, and those fill the field to within a digit.
