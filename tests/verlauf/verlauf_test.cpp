@@ -450,6 +450,28 @@ class VerlaufTest : public QObject {
         QVERIFY(!panel()->HinweisLabel->isVisible());
     }
 
+    // As a command does, "Als Zahl" shows the base the value is written in, whatever the user
+    // left unfinished in the base field; the focus stays there, where the menu left it.
+    void asNumberPutsTheBaseFieldBack() {
+        run("8:12+3");
+        openPanel();
+        auto* base = fixture.control<QSpinBox>(QStringLiteral("StellenwertSpinEdit"));
+        base->setFocus();
+        base->selectAll();
+        QTest::keyClick(base, Qt::Key_1);
+        QCOMPARE(base->text(), QStringLiteral("1"));
+        QAction* asNumber1 = nullptr;
+        for (QAction* action : list()->actions()) {
+            if (action->text().startsWith(QStringLiteral("Als Zahl 1"))) {
+                asNumber1 = action;
+            }
+        }
+        QVERIFY(asNumber1 != nullptr);
+        asNumber1->trigger();
+        QCOMPARE(edit("Zahl1Edit")->text(), QStringLiteral("15"));
+        QCOMPARE(base->text(), QStringLiteral("8"));
+    }
+
     void copyDeleteAndClear() {
         run("10:100/7");
         run("10:1+1");
