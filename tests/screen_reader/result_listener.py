@@ -3,8 +3,10 @@
 """Plays the screen reader: reads the calculator's controls through AT-SPI, registers for text
 events, runs commands with real X keys and checks that every new result reaches the listener as
 an object:text-changed event of the "Ergebnis" field carrying exactly that text, and that the
-same result again changes nothing there; and that each command's outcome, the same one again
-too, is shown once as a notification, the only way a screen reader hears of it.
+same result again changes nothing there; that each command's outcome, the same one again too,
+is shown once as a notification, the only way a screen reader hears of it; and that the Verlauf's
+list, opened, is focused before its current entry, which a screen reader then reads as where the
+user is.
 
 Needs DISPLAY and DBUS_SESSION_BUS_ADDRESS of a session whose a11y bus already reports a screen
 reader, and the calculator started there with the focus in Zahl1Edit. Exit 0 on success."""
@@ -65,6 +67,7 @@ def main():
     # Registered first, so that once text events arrive the program knows of this one too.
     shown_listener = Atspi.EventListener.new(on_event)
     shown_listener.register("object:state-changed:showing")
+    shown_listener.register("object:state-changed:focused")
     listener = text_listener(on_event, events, lambda: keys("1"))
     print("ok: text events of 'Zahl 1' arrive")
 
@@ -133,8 +136,25 @@ def main():
         check_announced(label, expected)
         previous = expected
 
+    del events[:]
+    keys("ctrl+h")
+
+    def focused():
+        return [(e[2], e[1]) for e in events
+                if e[0] == "object:state-changed:focused" and e[3] == 1]
+
+    if not pump_until(lambda: any(role == "list item" for role, _ in focused()), EVENT_WAIT):
+        fail(f"Verlauf opened: no entry focused within {EVENT_WAIT:.0f} s; focus: {focused()}")
+    pump_until(lambda: False, 0.5)  # a later focus that would take the entry's place
+    order = focused()
+    roles = [role for role, _ in order]
+    if roles[-1] != "list item" or "list" not in roles[:-1]:
+        fail(f"Verlauf opened: the list's focus, then its entry's, expected; got {order}")
+    print(f"ok: Verlauf opened: focus {order}")
+
     listener.deregister("object:text-changed")
     shown_listener.deregister("object:state-changed:showing")
+    shown_listener.deregister("object:state-changed:focused")
 
 
 if __name__ == "__main__":
