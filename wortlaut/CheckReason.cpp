@@ -52,9 +52,8 @@ QString invisibleName(char32_t code) {
     }
 }
 
-// The character as the user sees it, or the name of what cannot be seen, judged by its first
-// code point: what follows it in the same character (an accent, the joiner between the emoji of
-// a family) shows with it or in it.
+} // namespace
+
 QString characterName(QStringView character) {
     // Decoded by hand: a surrogate without its partner keeps its own code.
     char32_t code = character[0].unicode();
@@ -64,6 +63,8 @@ QString characterName(QStringView character) {
     const QString name = invisibleName(code);
     return name.isEmpty() ? QStringLiteral("»%1«").arg(character) : name;
 }
+
+namespace {
 
 bool isDigitOf(QStringView character, int base) {
     return character.size() == 1 && isDigitOf(character.front().unicode(), base);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 // "Zeichen 3: Zeilenumbruch ist keine Ziffer zur Basis 10"; nothing when every character is a
 // digit of the base, as for the empty text.
@@ -19,3 +20,8 @@ QString lengthReason(const QString& text, int limit);
 // Why the base field takes no text that makes no base from lowest to highest: "Stellenwert: nur 2
 // bis 10".
 QString baseReason(int lowest, int highest);
+
+// A character as the user sees it, "»a«", or the name of what cannot be seen ("Tabulator"),
+// judged by its first code point: what follows it in the same character (an accent, the joiner
+// between the emoji of a family) shows with it or in it.
+QString characterName(QStringView character);
