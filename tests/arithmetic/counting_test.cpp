@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The digit check (every byte in every base), leading zeros, the two counting steps with their
+// carry and borrow, the digit-by-digit addieren and subtrahieren, each as a table, and the
+// steps' needs as death tests.
 #include "base_guard.h"
 #include "counting.h"
 

@@ -1,4 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The four operations as tables of the cases that carry, borrow across places, grow a product to
+// the sum of the lengths and leave a remainder or none, and their needs as death tests. Random
+// operands against GMP and against the literal counting are in gmp_agreement_test.cpp and
+// counting_reference_test.cpp.
 #include "base_guard.h"
 #include "operations.h"
 

@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The window's icon: the sizes it offers a window manager, each size against its installed PNG,
+// the small sizes on their pixel grid (pure red, nothing smeared, each sign as the eye takes it),
+// the scalable picture's division dots apart, and the PNGs against their SVGs rendered afresh.
 #include "WindowIcon.h"
 #include "ink_parts.h"
 
