@@ -7,6 +7,8 @@
 // how many separate parts it has, whether it stays close around the red, and how much it stands out
 // from the face where the two meet, and which sign its strokes make.
 #include "ButtonPictures.h"
+#include "Contrast.h"
+#include "Edit.h"
 #include "form_fixture.h"
 #include "ink_parts.h"
 
@@ -18,8 +20,10 @@
 #include <QImage>
 #include <QPalette>
 #include <QRect>
+#include <QRegion>
 #include <QRgba64>
 #include <QTest>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -51,13 +55,10 @@ QImage rendered(QAbstractButton* button) {
     return image;
 }
 
-Painted paint(QAbstractButton* button) {
+// What shown has that without has not.
+Painted compared(const QImage& shown, const QImage& face) {
     Painted painted;
-    painted.shown = rendered(button);
-    const QIcon picture = button->icon();
-    button->setIcon(QIcon());
-    const QImage face = rendered(button);
-    button->setIcon(picture);
+    painted.shown = shown;
     painted.width = face.width();
     painted.height = face.height();
     painted.ink.resize(std::size_t(face.width()) * std::size_t(face.height()));
@@ -68,6 +69,57 @@ Painted paint(QAbstractButton* button) {
         }
     }
     return painted;
+}
+
+// The button with its picture against the button without, held down or not.
+Painted paint(QAbstractButton* button, bool down) {
+    button->setDown(down);
+    const QImage shown = rendered(button);
+    const QIcon picture = button->icon();
+    button->setIcon(QIcon());
+    const QImage face = rendered(button);
+    button->setIcon(picture);
+    button->setDown(false);
+    return compared(shown, face);
+}
+
+// A part of the window as it shows, at the screen's pixels, the window's background included.
+QImage renderedPart(QWidget* window, const QRect& part) {
+    const qreal scale = window->devicePixelRatioF();
+    QImage image(part.size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::magenta);
+    window->render(&image, QPoint(), QRegion(part));
+    return image;
+}
+
+// Where ink meets what is not ink, the first place it stands out by less than 3:1, as the web's
+// accessibility guidelines ask of graphics that carry meaning; meetings counts the places.
+QString faintMeeting(const Painted& painted, int& meetings) {
+    for (int y = 0; y < painted.height; ++y) {
+        for (int x = 0; x < painted.width; ++x) {
+            if (!painted.inkAt(x, y)) {
+                continue;
+            }
+            const QColor ink(painted.shown.pixel(x, y));
+            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                if (painted.inkAt(x + dx, y + dy) || !painted.shown.valid(x + dx, y + dy)) {
+                    continue;
+                }
+                ++meetings;
+                const QColor beside(painted.shown.pixel(x + dx, y + dy));
+                const double ratio = contrastRatio(ink, beside);
+                if (ratio < 3.0) {
+                    return QStringLiteral("%1:1 at %2, %3 (%4 beside %5)")
+                        .arg(ratio, 0, 'f', 2)
+                        .arg(x)
+                        .arg(y)
+                        .arg(ink.name(), beside.name());
+                }
+            }
+        }
+    }
+    return {};
 }
 
 struct Sign {
@@ -198,16 +250,20 @@ class PictureTest : public QObject {
                  QStringLiteral("4.54"));
     }
 
+    // Raised, and held down as a click or a command's key shows it for a moment.
     void signsKeepTheirShape_data() {
         QTest::addColumn<QString>("palette");
+        QTest::addColumn<bool>("pressed");
         for (const char* palette :
              {"desktop", "dark", "high contrast, black", "high contrast, white"}) {
-            QTest::newRow(palette) << QString::fromLatin1(palette);
+            QTest::addRow("%s", palette) << QString::fromLatin1(palette) << false;
+            QTest::addRow("%s, pressed", palette) << QString::fromLatin1(palette) << true;
         }
     }
 
     void signsKeepTheirShape() {
         QFETCH(QString, palette);
+        QFETCH(bool, pressed);
         if (const auto over = paletteNamed(palette)) {
             QApplication::setPalette(*over);
         }
@@ -215,9 +271,9 @@ class PictureTest : public QObject {
         for (const Sign& sign : signs) {
             auto* button = fixture.control<QAbstractButton>(QString::fromLatin1(sign.button));
             const qreal scale = button->devicePixelRatioF();
-            const Painted painted = paint(button);
-            const QString where = QStringLiteral("%1, %2 px picture")
-                                      .arg(sign.button)
+            const Painted painted = paint(button, pressed);
+            const QString where = QStringLiteral("%1%2, %3 px picture")
+                                      .arg(sign.button, pressed ? ", pressed" : "")
                                       .arg(int(std::lround(button->iconSize().width() * scale)));
 
             // The desktop's scheme is the one picture_test.sh asked for, not a fallback.
@@ -257,7 +313,6 @@ class PictureTest : public QObject {
             // edge of a sixteenth of the picture, the face between the arms and in the gaps.
             const int edge =
                 std::max(1, int(std::ceil(button->iconSize().width() * scale / buttonPictureSize)));
-            int meetings = 0;
             for (int y = 0; y < painted.height; ++y) {
                 for (int x = 0; x < painted.width; ++x) {
                     if (!painted.inkAt(x, y)) {
@@ -273,33 +328,90 @@ class PictureTest : public QObject {
                                                      .arg(where)
                                                      .arg(x)
                                                      .arg(y)));
-                    // Where ink meets the face, it stands out by 3:1, as the web's
-                    // accessibility guidelines ask of graphics that carry meaning.
-                    const QColor ink(painted.shown.pixel(x, y));
-                    for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-                        if (painted.inkAt(x + dx, y + dy) || !painted.shown.valid(x + dx, y + dy)) {
-                            continue;
-                        }
-                        ++meetings;
-                        const QColor face(painted.shown.pixel(x + dx, y + dy));
-                        const double ratio = contrastRatio(ink, face);
-                        QVERIFY2(ratio >= 3.0,
-                                 qPrintable(QStringLiteral("%1: %2:1 at %3, %4 (%5 on %6)")
-                                                .arg(where)
-                                                .arg(ratio, 0, 'f', 2)
-                                                .arg(x)
-                                                .arg(y)
-                                                .arg(ink.name(), face.name())));
-                    }
                 }
             }
-            QVERIFY(meetings > 0);
             const QString saved = qEnvironmentVariable("PICTURE_SAVE");
             if (!saved.isEmpty()) {
                 QDir().mkpath(saved);
-                painted.shown.save(QStringLiteral("%1/%2 %3 %4.png")
-                                       .arg(saved, palette, QString::number(scale), sign.button));
+                painted.shown.save(QStringLiteral("%1/%2%3 %4 %5.png")
+                                       .arg(saved, palette, pressed ? " pressed" : "",
+                                            QString::number(scale), sign.button));
             }
+            // Where ink meets the face, it stands out by 3:1.
+            int meetings = 0;
+            const QString faint = faintMeeting(painted, meetings);
+            QVERIFY2(faint.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(where, faint)));
+            QVERIFY(meetings > 0);
+        }
+    }
+
+    // The red frame of a failed check, on the field with the focus and on the other, stands out
+    // by 3:1 from what it is painted beside: the window around the field and the field's own
+    // frame and ground within it, whatever the scheme.
+    void failureFrameStandsOut_data() {
+        QTest::addColumn<QString>("palette");
+        for (const char* palette :
+             {"desktop", "dark", "high contrast, black", "high contrast, white"}) {
+            QTest::newRow(palette) << QString::fromLatin1(palette);
+        }
+    }
+
+    void failureFrameStandsOut() {
+        QFETCH(QString, palette);
+        if (const auto over = paletteNamed(palette)) {
+            QApplication::setPalette(*over);
+        }
+        QVERIFY(fixture.start());
+        QWidget* window = fixture.form.get();
+        auto* first = fixture.control<Edit>(QStringLiteral("Zahl1Edit"));
+        auto* second = fixture.control<Edit>(QStringLiteral("Zahl2Edit"));
+        // Base 8, so both fields fail the check.
+        for (Edit* field : {second, first}) {
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, QStringLiteral("9"));
+        }
+        QTest::mouseClick(fixture.control<QAbstractButton>(QStringLiteral("PlusSpeedButton")),
+                          Qt::LeftButton);
+        for (Edit* field : {first, second}) {
+            QVERIFY(field->isMarked());
+            const QString where =
+                QStringLiteral("%1%2, scale %3")
+                    .arg(field->objectName(), field->hasFocus() ? QStringLiteral(", focused") : "")
+                    .arg(window->devicePixelRatioF());
+            // The field with the window a few pixels round it, marked and not, no event between.
+            const QRect part(field->mapTo(window, QPoint(-4, -4)), field->size() + QSize(8, 8));
+            const QImage marked = renderedPart(window, part);
+            field->clearMark();
+            const Painted painted = compared(marked, renderedPart(window, part));
+            // Red on each side, in the middle of it.
+            const int middleX = painted.width / 2;
+            const int middleY = painted.height / 2;
+            auto redAlong = [&](auto at, int length) {
+                for (int step = 0; step < length; ++step) {
+                    if (at(step)) {
+                        return true;
+                    }
+                }
+                return false;
+            };
+            QVERIFY2(
+                redAlong([&](int y) { return painted.redAt(middleX, y); }, middleY) &&
+                    redAlong([&](int y) { return painted.redAt(middleX, painted.height - 1 - y); },
+                             middleY) &&
+                    redAlong([&](int x) { return painted.redAt(x, middleY); }, middleX) &&
+                    redAlong([&](int x) { return painted.redAt(painted.width - 1 - x, middleY); },
+                             middleX),
+                qPrintable(where));
+            const QString saved = qEnvironmentVariable("PICTURE_SAVE");
+            if (!saved.isEmpty()) {
+                QDir().mkpath(saved);
+                marked.save(QStringLiteral("%1/%2 frame %3.png").arg(saved, palette, where));
+            }
+            int meetings = 0;
+            const QString faint = faintMeeting(painted, meetings);
+            QVERIFY2(faint.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(where, faint)));
+            QVERIFY(meetings > 0);
         }
     }
 };

@@ -2,6 +2,7 @@
 // The calculator window driven through its real widgets: typed keys, mouse clicks and the
 // clipboard, read back from the fields.
 #include "ButtonPictures.h"
+#include "Contrast.h"
 #include "Edit.h"
 #include "QuadrivelmontaxierUnit.h"
 #include "Refusal.h"

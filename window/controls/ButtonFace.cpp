@@ -36,11 +36,16 @@ ButtonFace paintedFace(const QToolButton& button) {
         (option.state & ~(QStyle::State_Sunken | QStyle::State_MouseOver)) | QStyle::State_Raised;
     QSet<QRgb> seen;
     ButtonFace face;
-    // Not held down: that shows for the moment of the click only, and would give every light
-    // scheme's signs an edge that its raised face does not need.
-    for (const QStyle::State state : {raised, raised | QStyle::State_MouseOver}) {
+    // Held down too: a click or a command's key shows the press for a tenth of a second, and a
+    // sign that fades into the pressed face then (Fusion's light one, at 2.89:1) tells the click
+    // less than the raised face does.
+    const QStyle::State pressed = (raised & ~QStyle::State_Raised) | QStyle::State_Sunken;
+    for (const QStyle::State state :
+         {raised, raised | QStyle::State_MouseOver, pressed | QStyle::State_MouseOver}) {
         option.state = state;
-        option.activeSubControls = QStyle::SC_None;
+        // The style draws the press where the button part is the one held.
+        option.activeSubControls =
+            (state & QStyle::State_Sunken) ? QStyle::SC_ToolButton : QStyle::SC_None;
         QImage image(size, QImage::Format_RGB32);
         image.fill(button.palette().color(QPalette::Button));
         {

@@ -10,7 +10,7 @@
 class QToolButton;
 
 struct ButtonFace {
-    // Every colour the face shows under the picture, raised and under the pointer.
+    // Every colour the face shows under the picture, raised, under the pointer and pressed.
     QList<QColor> colours;
     // The colour the style gives the button's text.
     QColor text;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ButtonPictures.h"
 
+#include "Contrast.h"
+
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -14,8 +16,6 @@ namespace {
 
 constexpr int centre = signCells / 2;
 constexpr int last = signCells - 1;
-// What the web's accessibility guidelines ask of graphics that carry meaning.
-constexpr double minimumContrast = 3.0;
 const QColor signColour(255, 0, 0);
 
 bool onBar(int position) {
@@ -29,50 +29,6 @@ int cellOf(int pixel, int pixels) {
         return last - cellOf(pixels - 1 - pixel, pixels);
     }
     return (2 * pixel + 1) * signCells / (2 * pixels);
-}
-
-// x to the power 2.4, for x from 0 to 1: x squared times the fifth root of x squared, the root
-// found by Newton's method from above, where each step comes closer, until a step gains nothing.
-// std::pow would say it in a word, but its tables in libm, paged in for the few colours of the
-// start, stayed resident for the whole run: a quarter of a MiB.
-double powerTwoPointFour(double x) {
-    const double square = x * x;
-    double root = std::sqrt(std::sqrt(x)); // x^(1/4) is at least x^(2/5) where x <= 1
-    while (root > 0) {
-        const double fourth = (root * root) * (root * root);
-        const double next = root - (root * fourth - square) / (5 * fourth);
-        if (!(next < root)) {
-            break;
-        }
-        root = next;
-    }
-    return square * root;
-}
-
-double luminance(const QColor& colour) {
-    auto channel = [](double value) {
-        return value <= 0.04045 ? value / 12.92 : powerTwoPointFour((value + 0.055) / 1.055);
-    };
-    const QColor rgb = colour.toRgb();
-    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) +
-           0.0722 * channel(rgb.blueF());
-}
-
-double leastContrast(const QColor& colour, const QList<QColor>& face) {
-    double least = 21;
-    for (const QColor& shown : face) {
-        least = std::min(least, contrastRatio(colour, shown));
-    }
-    return least;
-}
-
-QColor edgeColour(const ButtonFace& face) {
-    if (leastContrast(face.text, face.colours) >= minimumContrast) {
-        return face.text;
-    }
-    return leastContrast(Qt::black, face.colours) >= leastContrast(Qt::white, face.colours)
-               ? QColor(Qt::black)
-               : QColor(Qt::white);
 }
 
 } // namespace
@@ -150,7 +106,7 @@ QImage drawButtonPicture(Rechenzeichen zeichen, int pixels, const ButtonFace& fa
 
     QImage image(pixels, pixels, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    const QColor outside = edgeColour(face);
+    const QColor outside = standingOut(face.colours, face.text);
     for (int y = 0; y < pixels; ++y) {
         for (int x = 0; x < pixels; ++x) {
             if (inSign(x, y)) {
@@ -172,10 +128,4 @@ QImage drawButtonPicture(Rechenzeichen zeichen, int pixels, const ButtonFace& fa
         }
     }
     return image;
-}
-
-double contrastRatio(const QColor& a, const QColor& b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }

@@ -25,6 +25,3 @@ bool imZeichen(Rechenzeichen zeichen, int x, int y);
 // picture wide. The division sign then keeps its dots far enough from the bar for the face to
 // show between their edges all round.
 QImage drawButtonPicture(Rechenzeichen zeichen, int pixels, const ButtonFace& face);
-
-// The contrast ratio of two colours as the web's accessibility guidelines define it, 1 to 21.
-double contrastRatio(const QColor& a, const QColor& b);
