@@ -158,12 +158,6 @@ void LineEditText::insertText(int offset, const QString& text) {
     replaceText(offset, offset, text);
 }
 
-void LineEditText::replaceText(int startOffset, int endOffset, const QString& text) {
-    const int start = shownAt(startOffset);
-    line()->setSelection(start, std::max(0, shownAt(endOffset) - start));
-    line()->insert(text);
-}
-
 int LineEditText::clamped(int offset) const {
     return std::clamp(offset, 0, static_cast<int>(line()->text().size()));
 }

@@ -37,12 +37,11 @@ class LineEditText : public QAccessibleTextInterface, public QAccessibleEditable
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
-    // Editable text interface: through the line's own editing, so its length limit holds. The
-    // base field's editor is never read-only; the calculator's fields, the result among them,
-    // edit through their own rule instead.
+    // Editable text interface: a deletion or insertion is a replacement, which each control
+    // makes by its own rule (the fields' length limit and check, the base field's bounds).
     void deleteText(int startOffset, int endOffset) override;
     void insertText(int offset, const QString& text) override;
-    void replaceText(int startOffset, int endOffset, const QString& text) override;
+    void replaceText(int startOffset, int endOffset, const QString& text) override = 0;
 
     // The shown characters that the spoken range stands for.
     QString shownText(int startOffset, int endOffset) const;

@@ -4,6 +4,8 @@
 // Qt's own, but that a word runs up to the next one; at the end, where Qt's own loops for ever,
 // the last piece; outside the text none.
 // Every call runs under a watchdog, so a call that never returns ends the test with its name.
+#include "AnsweredEdit.h"
+#include "RechenwegMemo.h"
 #include "TextBoundary.h"
 #include "VerlaufPanel.h"
 #include "ZeilenMemo.h"
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -473,6 +476,151 @@ class TextInterfaceTest : public QObject {
         QVERIFY(accessible != nullptr);
         checkEveryOffset(*accessible, qtAnswers(accessible->text(0, accessible->characterCount())));
         checkCaret(*accessible, QAccessible::LineBoundary);
+    }
+
+    // Where a screen reader's review or a magnifier looks for a character: each shown one, by
+    // its spoken offset, on the screen where the control draws it, and a point a quarter into it
+    // back to the same offset.
+    void charactersStandWhereTheyAreShown_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("Zahl 1, base 5") << "Zahl1Edit";
+        QTest::newRow("base field") << "StellenwertSpinEdit";
+        QTest::newRow("working") << "RechenwegMemo";
+    }
+
+    void charactersStandWhereTheyAreShown() {
+        QFETCH(QString, control);
+        fixture.control<QSpinBox>(QStringLiteral("StellenwertSpinEdit"))->setValue(5);
+        fixture.control<QLineEdit>(QStringLiteral("Zahl1Edit"))->setText(u"1234"_s);
+        TVerlaufPanel* panel = fixture.form->VerlaufPanel;
+        panel->hinzufuegen({"1234", "3", Rechenart::Produkt, 5, Ergebnis{"4312"}});
+        if (!panel->isVisible()) {
+            QTest::keyClick(fixture.form.get(), Qt::Key_H, Qt::ControlModifier);
+        }
+        if (control == u"StellenwertSpinEdit"_s) {
+            fixture.control<QSpinBox>(control)->setValue(10); // two characters
+        }
+        auto* widget = fixture.control<QWidget>(control);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QAccessibleTextInterface* text = accessible->textInterface();
+        // The shown characters of the first line and where the caret before each stands.
+        QList<std::function<void()>> caretTo;
+        QString shown;
+        if (auto* memo = qobject_cast<ZeilenMemo*>(widget)) {
+            shown = memo->document()->firstBlock().text();
+            for (int place = 0; place < shown.size(); ++place) {
+                caretTo << [memo, place] {
+                    QTextCursor cursor = memo->textCursor();
+                    cursor.setPosition(place);
+                    memo->setTextCursor(cursor);
+                };
+            }
+        } else {
+            QLineEdit* line = widget->findChild<QLineEdit*>();
+            line = line != nullptr ? line : qobject_cast<QLineEdit*>(widget);
+            shown = line->text();
+            for (int place = 0; place < shown.size(); ++place) {
+                caretTo << [line, place] { line->setCursorPosition(place); };
+            }
+        }
+        QVERIFY(shown.size() >= 2);
+        const QRect onScreen(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        int previousLeft = -1;
+        for (int place = 0; place < shown.size(); ++place) {
+            caretTo.at(place)();
+            const int offset = text->cursorPosition();
+            const QByteArray where = QStringLiteral("\"%1\" at %2, spoken %3")
+                                         .arg(shown)
+                                         .arg(place)
+                                         .arg(offset)
+                                         .toUtf8();
+            const QRect character = text->characterRect(offset);
+            QVERIFY2(!character.isEmpty() && onScreen.contains(character.center()), where);
+            QVERIFY2(character.left() > previousLeft, where);
+            previousLeft = character.left();
+            if (shown.at(place) != u' ' && character.width() >= 4) {
+                const QPoint inside(character.left() + character.width() / 4,
+                                    character.center().y());
+                QVERIFY2(text->offsetAtPoint(inside) == offset, where);
+            }
+        }
+        QCOMPARE(text->characterRect(text->characterCount()), QRect());
+        QCOMPARE(text->characterRect(-1), QRect());
+        QCOMPARE(text->offsetAtPoint(onScreen.topLeft() - QPoint(5, 5)), -1);
+    }
+
+    // A screen reader's edits, selections and scrolls in the spoken offsets reach the shown
+    // characters they stand for.
+    void editsReachTheShownCharacters() {
+        auto* base = fixture.control<QSpinBox>(QStringLiteral("StellenwertSpinEdit"));
+        base->setValue(5);
+        auto* zahl1 = fixture.control<QLineEdit>(QStringLiteral("Zahl1Edit"));
+        zahl1->setText(u"1234"_s);
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(zahl1);
+        QAccessibleEditableTextInterface* editable = field->editableTextInterface();
+        QAccessibleTextInterface* text = field->textInterface();
+        QCOMPARE(text->text(0, text->characterCount()), u"1 2 3 4"_s);
+        auto* answering = dynamic_cast<AnsweredEdit*>(field);
+        QVERIFY(answering != nullptr);
+        QCOMPARE(answering->copiedText(2, 5), u"23"_s); // "2 3": the digits, no blank
+        editable->deleteText(2, 3);                     // the 2
+        QCOMPARE(zahl1->text(), u"134"_s);
+        editable->insertText(text->characterCount(), u"0"_s);
+        QCOMPARE(zahl1->text(), u"1340"_s);
+        text->addSelection(2, 5); // "3 4"
+        QCOMPARE(zahl1->selectedText(), u"34"_s);
+        text->removeSelection(0);
+        QVERIFY(!zahl1->hasSelectedText());
+        text->scrollToSubstring(4, 5); // the 4
+        QCOMPARE(zahl1->cursorPosition(), 2);
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->attributes(3, &start, &end), QString());
+        QCOMPARE(start, 0);
+        QCOMPARE(end, text->characterCount());
+
+        // The base field: its value's bounds, and its editor's edits by the field's own rule.
+        QAccessibleInterface* spin = QAccessible::queryAccessibleInterface(base);
+        QAccessibleValueInterface* value = spin->valueInterface();
+        QCOMPARE(value->currentValue().toInt(), 5);
+        QCOMPARE(value->minimumValue().toInt(), 2);
+        QCOMPARE(value->maximumValue().toInt(), 10);
+        QCOMPARE(value->minimumStepSize().toInt(), 1);
+        value->setCurrentValue(7);
+        QCOMPARE(base->value(), 7);
+        QVERIFY(spin->state().editable);
+        QCOMPARE(dynamic_cast<AnsweredEdit*>(spin)->copiedText(0, 1), u"7"_s);
+        spin->editableTextInterface()->insertText(0, u"1"_s); // 17: no base
+        QCOMPARE(base->text(), u"7"_s);
+        spin->editableTextInterface()->replaceText(0, 1, u"10"_s);
+        QCOMPARE(base->text(), u"10"_s);
+
+        // The working's lines: a selection in the spoken words is the shown one, and back.
+        TVerlaufPanel* panel = fixture.form->VerlaufPanel;
+        panel->hinzufuegen({"1234", "3", Rechenart::Produkt, 5, Ergebnis{"4312"}});
+        if (!panel->isVisible()) {
+            QTest::keyClick(fixture.form.get(), Qt::Key_H, Qt::ControlModifier);
+        }
+        auto* memo = fixture.control<ZeilenMemo>(QStringLiteral("RechenwegMemo"));
+        QAccessibleTextInterface* lines =
+            QAccessible::queryAccessibleInterface(memo)->textInterface();
+        const int second = memo->gesprochenBei(memo->document()->firstBlock().next().position());
+        lines->addSelection(0, second);
+        QCOMPARE(lines->selectionCount(), 1);
+        QCOMPARE(memo->textCursor().selectionStart(), 0);
+        QCOMPARE(memo->textCursor().selectionEnd(),
+                 memo->document()->firstBlock().next().position());
+        lines->selection(0, &start, &end);
+        QCOMPARE(start, 0);
+        QVERIFY(end <= second && end > second - 3);
+        lines->removeSelection(0);
+        QCOMPARE(lines->selectionCount(), 0);
+        lines->scrollToSubstring(second, second + 1);
+        QCOMPARE(memo->textCursor().position(), memo->document()->firstBlock().next().position());
+        QCOMPARE(lines->attributes(second, &start, &end), QString());
+        QCOMPARE(end, lines->characterCount());
+        QCOMPARE(QAccessible::queryAccessibleInterface(memo)->text(QAccessible::Value),
+                 lines->text(0, lines->characterCount()));
     }
 
     // Any text, with lines, as a multi-line panel hands it over.
