@@ -46,34 +46,39 @@ QString place(int stelle) {
 
 } // namespace
 
-void sayDigitPlaces(TRechenwegMemo* memo) {
-    QObject::connect(memo, &TRechenwegMemo::zeichenSchritt, memo, [memo] {
-        const QTextCursor caret = memo->textCursor();
-        const int stelle = memo->stelleBei(caret.position());
-        // A line's first character stands for the line's word as well, and the screen reader
-        // says only the word's first letter for it: the digit or sign is named here.
-        if (caret.atBlockStart() && !caret.atBlockEnd()) {
-            const QChar zeichen = memo->toPlainText().at(caret.position());
-            const QString gesagt =
-                stelle != 0 ? nachName(zeichen, place(stelle)) : zeichenWort(zeichen);
-            if (!gesagt.isEmpty()) {
-                tell(memo, gesagt);
-            }
-        } else if (stelle != 0) {
-            tell(memo, place(stelle));
-        }
-    });
+QString gesagtNachSchritt(const TRechenwegMemo& memo) {
+    const QTextCursor caret = memo.textCursor();
+    const int stelle = memo.stelleBei(caret.position());
+    // A line's first character stands for the line's word as well, and the screen reader says
+    // only the word's first letter for it: the digit or sign is named here.
+    if (caret.atBlockStart() && !caret.atBlockEnd()) {
+        const QChar zeichen = memo.toPlainText().at(caret.position());
+        return stelle != 0 ? nachName(zeichen, place(stelle)) : zeichenWort(zeichen);
+    }
+    return stelle != 0 ? place(stelle) : QString();
+}
+
+QString gesagtAmZeilenende(const TRechenwegMemo& memo) {
     // At a line's end the screen reader says that it is blank; what stands before it is the
     // line's last digit.
-    QObject::connect(memo, &TRechenwegMemo::zeilenEnde, memo, [memo] {
-        const QString text = memo->toPlainText();
-        int before = memo->textCursor().position() - 1;
-        while (before >= 0 && text.at(before) == u' ') {
-            --before;
+    const QString text = memo.toPlainText();
+    int before = memo.textCursor().position() - 1;
+    while (before >= 0 && text.at(before) == u' ') {
+        --before;
+    }
+    const int stelle = before >= 0 ? memo.stelleBei(before) : 0;
+    return stelle != 0 ? QStringLiteral("nach ") + nachName(text.at(before), place(stelle))
+                       : QString();
+}
+
+void sayDigitPlaces(TRechenwegMemo* memo) {
+    auto say = [memo](const QString& gesagt) {
+        if (!gesagt.isEmpty()) {
+            tell(memo, gesagt);
         }
-        const int stelle = before >= 0 ? memo->stelleBei(before) : 0;
-        if (stelle != 0) {
-            tell(memo, QStringLiteral("nach ") + nachName(text.at(before), place(stelle)));
-        }
-    });
+    };
+    QObject::connect(memo, &TRechenwegMemo::zeichenSchritt, memo,
+                     [memo, say] { say(gesagtNachSchritt(*memo)); });
+    QObject::connect(memo, &TRechenwegMemo::zeilenEnde, memo,
+                     [memo, say] { say(gesagtAmZeilenende(*memo)); });
 }

@@ -8,6 +8,14 @@
 // ("nach 1, Stelle 1").
 #pragma once
 
+#include <QString>
+
 class TRechenwegMemo;
 
 void sayDigitPlaces(TRechenwegMemo* memo);
+
+// What is said after a step by character lands the caret where it stands: its place, with the
+// digit or sign named at a line's start; nothing where no digit stands.
+QString gesagtNachSchritt(const TRechenwegMemo& memo);
+// What is said with the caret at a line's end: the line's last digit with its place.
+QString gesagtAmZeilenende(const TRechenwegMemo& memo);

@@ -6,10 +6,13 @@
 // real screen reader.)
 #include "Announcement.h"
 #include "Beep.h"
+#include "DigitPlace.h"
 #include "Edit.h"
 #include "EditAccessibility.h"
 #include "QuadrivelmontaxierUnit.h"
+#include "RechenwegMemo.h"
 #include "Refusal.h"
+#include "VerlaufPanel.h"
 #include "form_fixture.h"
 
 #include <QAbstractButton>
@@ -20,6 +23,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextBlock>
 
 #include <algorithm>
 
@@ -123,6 +127,70 @@ class SpokenOutcomeTest : public QObject {
         QCOMPARE(QAccessible::queryAccessibleInterface(announcement)->text(QAccessible::Name),
                  spoken);
         QCOMPARE(QApplication::focusWidget(), focus);
+    }
+
+    // In the working, Home, Right and End land on digits and signs, and each is heard with its
+    // place, counted from the ones of its number (a carry's of the column it is written in); a
+    // line's first character named, since a screen reader says only the first letter of the
+    // line's word for it; nothing where no digit stands.
+    void theWorkingsDigitsAreHeardWithTheirPlace_data() {
+        QTest::addColumn<QString>("zahl1");
+        QTest::addColumn<QString>("zahl2");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QList<int>>("keys"); // from the working's first line
+        QTest::addColumn<QStringList>("heard");
+        const int home = Qt::Key_Home;
+        const int right = Qt::Key_Right;
+        const int end = Qt::Key_End;
+        const int down = Qt::Key_Down;
+        // "   1 2" / "+    7" / "   1" / "──────" / "   2 1", base 8
+        QTest::newRow("sum") << "12"
+                             << "7"
+                             << "PlusSpeedButton"
+                             << QList<int>{home, right, right, end, down, home, right, down, home}
+                             << QStringList{"Stelle 2", "Stelle 1", "",        "nach 2, Stelle 1",
+                                            "",         "Stelle 1", "Stelle 2"};
+        // "  1  7" / "−    5" / ...: the second line begins with its sign, named there.
+        QTest::newRow("difference") << "17"
+                                    << "5"
+                                    << "MinusSpeedButton" << QList<int>{down, end, home, right}
+                                    << QStringList{"nach 5, Stelle 1", "minus", "Stelle 1"};
+        // " 1 2 3 · 4 5" / "────────────" / "     5 1 4" / ...
+        QTest::newRow("product") << "123"
+                                 << "45"
+                                 << "MalSpeedButton"
+                                 << QList<int>{home,  right, right, right, right,
+                                               right, down,  down,  home,  end}
+                                 << QStringList{"Stelle 3", "Stelle 2",        "Stelle 1",
+                                                "",         "Stelle 2",        "Stelle 1",
+                                                "Stelle 3", "nach 4, Stelle 1"};
+    }
+
+    void theWorkingsDigitsAreHeardWithTheirPlace() {
+        QFETCH(QString, zahl1);
+        QFETCH(QString, zahl2);
+        QFETCH(QString, button);
+        QFETCH(QList<int>, keys);
+        QFETCH(QStringList, heard);
+        control<QSpinBox>("StellenwertSpinEdit")->setValue(8);
+        enter(zahl1, zahl2);
+        fixture.control<QAbstractButton>(button)->click();
+        QTest::keyClick(fixture.form.get(), Qt::Key_H, Qt::ControlModifier);
+        auto* memo = control<TRechenwegMemo>("RechenwegMemo");
+        QTRY_VERIFY(!memo->toPlainText().isEmpty());
+        memo->setFocus();
+        QTextCursor top = memo->textCursor();
+        top.movePosition(QTextCursor::Start);
+        memo->setTextCursor(top);
+        QStringList said;
+        connect(memo, &TRechenwegMemo::zeichenSchritt, memo,
+                [&said, memo] { said << gesagtNachSchritt(*memo); });
+        connect(memo, &TRechenwegMemo::zeilenEnde, memo,
+                [&said, memo] { said << gesagtAmZeilenende(*memo); });
+        for (int key : keys) {
+            QTest::keyClick(memo, Qt::Key(key));
+        }
+        QCOMPARE(said, heard);
     }
 
     // A notification to a screen reader, hidden and out of the tab chain: a sighted user never

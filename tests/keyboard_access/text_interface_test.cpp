@@ -589,6 +589,14 @@ class TextInterfaceTest : public QObject {
         value->setCurrentValue(7);
         QCOMPARE(base->value(), 7);
         QVERIFY(spin->state().editable);
+        QCOMPARE(spin->text(QAccessible::Value), u"7"_s);
+        // The caption's key is in the description already; the caption, "Stellenwert:", would be
+        // read before the name, colon and all.
+        QVERIFY(spin->text(QAccessible::Accelerator).isEmpty());
+        QVERIFY(!spin->text(QAccessible::Description).isEmpty());
+        for (const auto& relation : spin->relations(QAccessible::AllRelations)) {
+            QVERIFY(relation.second != QAccessible::Label);
+        }
         QCOMPARE(dynamic_cast<AnsweredEdit*>(spin)->copiedText(0, 1), u"7"_s);
         spin->editableTextInterface()->insertText(0, u"1"_s); // 17: no base
         QCOMPARE(base->text(), u"7"_s);
