@@ -2,13 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in a release build and runs them on two cores, ten times each, medians
 # only, each median with a bound followed by whether it holds; then times the start of the
-# calculator against a bare Qt window on a private X server (scripts/startup_bench.sh), and key to
+# calculator against two bare Qt windows on a private X server (scripts/startup_bench.sh), and key to
 # result on screen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/packages.sh
 . scripts/packages.sh
-install_missing cmake g++ make pkg-config libbenchmark-dev libgmp-dev qt6-base-dev xvfb xdotool x11-utils openbox
+install_missing cmake g++ make pkg-config libbenchmark-dev libgmp-dev qt6-base-dev xvfb xdotool x11-utils openbox \
+    python3-xlib
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DQUADRIVELMONTAXIER_BENCHMARKS=ON

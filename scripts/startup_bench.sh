@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Times the start of the calculator against a bare Qt window with a label and a field, under a
-# real window manager on a private X server: from the launch until the window is mapped, and the
-# resident memory once it is. The two take turns, so that a slower moment of the machine costs both
-# alike; medians only. Prints whether the bounds hold.
+# Times the start of the calculator against two floors, a bare Qt window with a label and a field
+# and one with a label alone, under a real window manager on a private X server: from the launch
+# until the window is mapped, as the X server's map event tells it (scripts/start_until_mapped.py),
+# and the resident memory once it is. The three take turns, so that a slower moment of the machine
+# costs them alike; medians only. Prints whether the bounds, against the window with a label and a
+# field, hold.
 #
 #   bash scripts/startup_bench.sh [build folder] [runs]
 #
@@ -13,7 +15,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/x_session.sh
 . scripts/x_session.sh
-require_tools "xvfb openbox xdotool" Xvfb openbox xdotool
+require_tools "xvfb openbox python3-xlib" Xvfb openbox
+/usr/bin/python3 -c 'import Xlib' 2>/dev/null || fail "python3's Xlib missing (Debian package: python3-xlib)"
 build=${1:-build-bench}
 runs=${2:-21}
 [[ -x "$build/quadrivelmontaxier" && -x "$build/bench/bare_window" ]] ||
@@ -28,41 +31,33 @@ begin_session
 start_xvfb 1024x768
 start_openbox
 
-# Milliseconds until the window is mapped, and its resident KiB then: the window is found by the
-# process, so that a window of an earlier run that the X server still shows does not count.
-started() { # title, program
-    local start end pid resident
-    start=$(date +%s%N)
-    QT_QPA_PLATFORM=xcb "$2" 2>/dev/null &
-    pid=$!
-    until xdotool search --onlyvisible --pid "$pid" --name "^$1\$" >/dev/null 2>&1; do
-        kill -0 "$pid" 2>/dev/null || fail "$2 ended before its window came"
-    done
-    end=$(date +%s%N)
-    # What the first painting adds belongs to the start as well: a moment for it to happen.
-    sleep 0.3
-    resident=$(awk '/^VmRSS:/{print $2}' "/proc/$pid/status")
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    echo "$(((end - start) / 1000000)) $resident"
+# Milliseconds until the window is mapped, and its resident KiB then.
+started() { # title, program and its arguments
+    /usr/bin/python3 scripts/start_until_mapped.py "$@" || fail "$2 did not start"
 }
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
 for _ in $(seq "$runs"); do
+    started "Bare label" "$build/bench/bare_window" --label-only >>"$work/label"
     started Bare "$build/bench/bare_window" >>"$work/bare"
     started Quadrivelmontaxier "$build/quadrivelmontaxier" >>"$work/calculator"
 done
+label_ms=$(cut -d' ' -f1 "$work/label" | median)
 bare_ms=$(cut -d' ' -f1 "$work/bare" | median)
 calculator_ms=$(cut -d' ' -f1 "$work/calculator" | median)
+label_kib=$(cut -d' ' -f2 "$work/label" | median)
 bare_kib=$(cut -d' ' -f2 "$work/bare" | median)
 calculator_kib=$(cut -d' ' -f2 "$work/calculator" | median)
 
-awk -v runs="$runs" -v bt="$bare_ms" -v ct="$calculator_ms" -v bm="$bare_kib" -v cm="$calculator_kib" \
-    -v tb="$time_bound" -v mb="$memory_bound" 'BEGIN {
+awk -v runs="$runs" -v lt="$label_ms" -v bt="$bare_ms" -v ct="$calculator_ms" -v lm="$label_kib" \
+    -v bm="$bare_kib" -v cm="$calculator_kib" -v tb="$time_bound" -v mb="$memory_bound" 'BEGIN {
     ratio = ct / bt; more = cm - bm
     printf "start-up under openbox, median of %d interleaved runs:\n", runs
-    printf "  until mapped: bare Qt window %s ms, calculator %s ms, ratio %.2f (bound %.2f: %s)\n",
-        bt, ct, ratio, tb, ratio <= tb ? "holds" : "BROKEN"
-    printf "  resident: bare Qt window %.1f MiB, calculator %.1f MiB, %+.2f MiB (bound +%.1f MiB: %s)\n",
-        bm / 1024, cm / 1024, more / 1024, mb / 1024, more <= mb ? "holds" : "BROKEN"
+    printf "  until mapped: label alone %s ms, label and field %s ms, calculator %s ms\n", lt, bt, ct
+    printf "    calculator / label alone %.2f; calculator / label and field %.2f (bound %.2f: %s)\n",
+        ct / lt, ratio, tb, ratio <= tb ? "holds" : "BROKEN"
+    printf "  resident: label alone %.1f MiB, label and field %.1f MiB, calculator %.1f MiB\n",
+        lm / 1024, bm / 1024, cm / 1024
+    printf "    calculator - label and field %+.2f MiB (bound +%.1f MiB: %s)\n",
+        more / 1024, mb / 1024, more <= mb ? "holds" : "BROKEN"
 }'
