@@ -9,6 +9,7 @@
 #include "QuadrivelmontaxierUnit.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
+#include "VerlaufFenster.h"
 #include "VerlaufPanel.h"
 #include "bound_reporter.h"
 
@@ -99,7 +100,7 @@ void openFullPanel(benchmark::State& state) {
     for (auto _ : state) {
         key->setChecked(true);
         // Laid out and painted, as a user would see it.
-        form->repaint();
+        form->VerlaufFenster->repaint();
         QApplication::processEvents();
         state.PauseTiming();
         key->setChecked(false);
@@ -119,10 +120,14 @@ Eintrag longestWorking(const std::string& zahl2) {
 // What changed, painted as the window paints it: once the posted layouts are handled, the update
 // that the platform sends the window a few milliseconds later, sent at once. It paints the parts
 // that changed, the texts whose lines changed and the list's rows, as the user sees them.
-void paintChanged(QWidget& window) {
+void paintChanged(TQuadrivelmontaxierForm& form) {
     QApplication::processEvents();
-    QEvent update(QEvent::UpdateRequest);
-    QApplication::sendEvent(&window, &update);
+    // The calculator's window and the Verlauf's.
+    for (QWidget* window :
+         {static_cast<QWidget*>(&form), static_cast<QWidget*>(form.VerlaufFenster)}) {
+        QEvent update(QEvent::UpdateRequest);
+        QApplication::sendEvent(window, &update);
+    }
 }
 
 // The panel open, once its list has laid out its items, which it does in batches while the
@@ -159,7 +164,7 @@ void openFirstTime(benchmark::State& state) {
         QAction* key = panelKey(*form);
         state.ResumeTiming();
         key->setChecked(true);
-        form->repaint();
+        form->VerlaufFenster->repaint();
         QApplication::processEvents();
         state.PauseTiming();
         form.reset();

@@ -54,6 +54,10 @@ void TVerlaufPanel::setVisible(bool visible) {
         stapeln(false);
     }
     QWidget::setVisible(visible);
+    if (visible && auswahlVeraltet) {
+        // Before its window maps, so that the window's size can follow the texts.
+        auswahlZeigen();
+    }
 }
 
 // What a command pays while the panel was never open is an entry in the deque: the controls, the
@@ -75,6 +79,8 @@ void TVerlaufPanel::aufbauen() {
     // in batches, the first ones, which show, are laid out at once and the rest once the window
     // is idle.
     VerlaufListBox->setLayoutMode(QListView::Batched);
+    // The window is the user's to resize, and the entries wrap anew at the list's width.
+    VerlaufListBox->setResizeMode(QListView::Adjust);
     VerlaufListBox->setBatchSize(50);
     VerlaufListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     VerlaufListBox->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -105,6 +111,9 @@ void TVerlaufPanel::aufbauen() {
     UmrechnungswegMemo = new TUmrechnungswegMemo(this);
     Texte->insertWidget(Texte->indexOf(BasenMemo) + 1, UmrechnungswegMemo);
     leseordnung();
+    setTabOrder(VerlaufListBox, BasenMemo);
+    setTabOrder(BasenMemo, UmrechnungswegMemo);
+    setTabOrder(UmrechnungswegMemo, RechenwegMemo);
     connect(BasenMemo, &QPlainTextEdit::cursorPositionChanged, this, &TVerlaufPanel::zielGeaendert);
 
     auto* layout = new QVBoxLayout(this);
@@ -463,9 +472,19 @@ int TVerlaufPanel::listenHoehe(int breite) const {
                     kleinsteHoehe(VerlaufListBox));
 }
 
+int TVerlaufPanel::listenWortBreite() const {
+    // The longest word an entry may have is a result of forty digits, which wraps nowhere.
+    const QStyle* style = VerlaufListBox->style();
+    return VerlaufListBox->fontMetrics().horizontalAdvance(QString(40, u'0')) +
+           2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, VerlaufListBox) + 1) +
+           style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, VerlaufListBox) +
+           2 * VerlaufListBox->frameWidth();
+}
+
 int TVerlaufPanel::kleinsteSpalte(int panel) const {
     // The splitter gives the column no less than its own least width either.
-    const int kleinste = std::max(spalte * 2 / 3, Texte->minimumSizeHint().width());
+    const int kleinste =
+        std::max({spalte * 2 / 3, Texte->minimumSizeHint().width(), listenWortBreite()});
     return std::min(kleinste, std::max(0, panel));
 }
 

@@ -125,6 +125,8 @@ class TVerlaufPanel : public QWidget {
     // The column's width in a panel of the given width: the working gets what it needs first,
     // while the column keeps two thirds of its own; extra width is the working's.
     int spaltenBreite(int panel) const;
+    // The width the list needs for an entry's longest word beside its scroll bar.
+    int listenWortBreite() const;
     // The least width the column takes beside the working in a panel of the given width.
     int kleinsteSpalte(int panel) const;
     // Whether the working's whole width fits a panel of the given width, but not beside the

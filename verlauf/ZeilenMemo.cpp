@@ -77,6 +77,9 @@ void ZeilenMemo::zeigen(const QList<MemoZeile>& zeilen) {
     // A document no longer shown is given no paint device; it gets the viewport's again here.
     dokument->documentLayout()->setPaintDevice(viewport());
     setDocument(dokument);
+    // A kept document is laid out already, and the view would stay where the last text left it.
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
     behaltenBegrenzen();
     randEinpassen();
     // As setting the text tells a screen reader, in the words it reads.

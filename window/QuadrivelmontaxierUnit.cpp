@@ -16,7 +16,6 @@
 #include "SpinEdit.h"
 #include "Tasten.h"
 #include "Tastenliste.h"
-#include "VerlaufPanel.h"
 #include "WindowIcon.h"
 
 #include "counting.h"
@@ -112,9 +111,6 @@ TQuadrivelmontaxierForm::TQuadrivelmontaxierForm(QWidget* parent) : QWidget(pare
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setBuddy(StellenwertSpinEdit);
 
-    VerlaufPanel = new TVerlaufPanel(this);
-    VerlaufPanel->hide();
-
     // No font of its own: the desktop's font at the desktop's size, which the layout scales to.
     outerSize = new OuterSize(this, designOuterSize);
     new ScreenFit(this, [this](qreal fitted) { skalieren(fitted); });
@@ -155,42 +151,18 @@ void TQuadrivelmontaxierForm::skalieren(qreal fitted) {
     skalieren();
 }
 
-void TQuadrivelmontaxierForm::skalieren(Anlass anlass) {
+void TQuadrivelmontaxierForm::skalieren() {
     const QSize designed = scaled(designOuterSize, factor);
-    const ScreenRoom screen = screenRoom(this);
-    const QRect room = screen.available;
-    verlaufPlatz = verlaufOrt(verlaufOffen, designed, room.size(), factor);
-    QSize smallest = designed + verlaufZuwachs(verlaufPlatz, factor);
-    QSize outer = smallest;
-    if (verlaufPlatz != VerlaufOrt::zu) {
-        // The room the selected entry needs; a smaller one keeps what the window has.
-        const int spalte = scaled(verlaufSpalte, factor);
-        VerlaufPanel->setSpalte(spalte);
-        const int breitestens =
-            room.isEmpty()
-                ? QWIDGETSIZE_MAX
-                : verlaufRaum(verlaufPlatz, designed, screen.frame, room.size(), factor).width();
-        VerlaufPanel->anordnen(breitestens);
-        outer = verlaufAussen(verlaufPlatz, designed, screen.frame,
-                              VerlaufPanel->bedarf(breitestens), factor);
-        if (anlass == Anlass::wachsen) {
-            outer = outer.expandedTo(frameGeometry().size());
-        }
-    } else if (anlass == Anlass::geschlossen) {
-        outer = outer.expandedTo(vorVerlauf.size());
-    }
+    const QRect room = screenRoom(this).available;
     if (room.isEmpty()) {
-        outerSize->setOuter(smallest, outer);
+        outerSize->setOuter(designed);
     } else {
-        // The designed area fits already; an open Verlauf gets what room is left, and the window
-        // moves as far as it takes to show all of it. Where the window cannot place itself
-        // (Wayland), the size alone keeps it within the screen.
-        outer = outer.boundedTo(room.size());
-        smallest = smallest.boundedTo(outer);
-        outerSize->setOuter(smallest, outer);
+        // The designed area fits already. Where the window cannot place itself (Wayland), the
+        // size alone keeps it within the screen.
+        const QSize outer = designed.boundedTo(room.size());
+        outerSize->setOuter(outer);
         if (windowPlacesItself()) {
-            const QPoint wanted = anlass == Anlass::geschlossen ? vorVerlauf.topLeft() : pos();
-            move(fittingPosition(wanted, outer, room));
+            move(fittingPosition(pos(), outer, room));
         }
     }
     platzieren();
@@ -205,13 +177,7 @@ void TQuadrivelmontaxierForm::platzieren() {
     for (const Befehl& befehl : befehle()) {
         plaetze.append({this->*befehl.knopf, befehl.entwurf});
     }
-    placeControls(this, plaetze, verlaufPlatz != VerlaufOrt::daneben, factor);
-    if (verlaufPlatz != VerlaufOrt::zu) {
-        // The designed controls' area inside the frame, however much room the screen left the
-        // panel.
-        const QSize entworfen = scaled(designOuterSize, factor).shrunkBy(screenRoom(this).frame);
-        VerlaufPanel->setGeometry(verlaufRechteck(verlaufPlatz, size(), entworfen, factor));
-    }
+    placeControls(this, plaetze, true, factor);
 }
 
 void TQuadrivelmontaxierForm::resizeEvent(QResizeEvent* event) {

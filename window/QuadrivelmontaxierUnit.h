@@ -11,10 +11,10 @@
 // Verlauf's side of the window is in QuadrivelmontaxierVerlauf.cpp.
 #pragma once
 
-#include "VerlaufPlatz.h"
 #include "ausgang.h"
 
 #include <QList>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -28,6 +28,7 @@ class QAbstractButton;
 struct Befehl;
 class QAction;
 class QEvent;
+class TVerlaufFenster;
 class TVerlaufPanel;
 struct Eintrag;
 enum class Rechenart;
@@ -56,7 +57,9 @@ class TQuadrivelmontaxierForm : public QWidget {
     Edit* ErgebnisEdit;
     SpinEdit* StellenwertSpinEdit;
     QLabel* Label1;
-    // Every result of the run, in every base; closed at the start.
+    // Every result of the run, in every base, in a window of its own; closed at the start.
+    TVerlaufFenster* VerlaufFenster;
+    // That window's content.
     TVerlaufPanel* VerlaufPanel;
 
     void FormCreate(QObject* Sender);
@@ -96,13 +99,9 @@ class TQuadrivelmontaxierForm : public QWidget {
     // Each operand field the failed check found wrong gets its mark and reason.
     void fehlerZeigen();
     void markierungenEntfernen();
-    // Why the window is sized again: anew, for an entry of the open Verlauf that may need more
-    // room (never less), or with the Verlauf just closed (back to the size before it opened).
-    enum class Anlass { neu, wachsen, geschlossen };
     // Everything in the window at the factor that the font asks for and the screen allows.
     void skalieren(qreal fitted);
-    // Again at the same factor, with the Verlauf opened or closed.
-    void skalieren(Anlass anlass = Anlass::neu);
+    void skalieren();
     void platzieren();
     // Ctrl+H, Alt+S and Ctrl+Q, which are registered as shortcuts, so that menus and Qt's
     // accessibility name them: the action each stands for, or nothing for another key.
@@ -111,6 +110,9 @@ class TQuadrivelmontaxierForm : public QWidget {
     // The Verlauf's key, its entry in the result's menu, and its place in the window.
     void verlaufEinrichten();
     void verlaufUmschalten(bool offen);
+    // Beside the window where the screen has room, at the size its selected entry needs, the
+    // first time; then where and as the user left it.
+    void verlaufOeffnen();
     void eintragen(Rechenart rechenart);
     // The selected entry's value into operand field 1 or 2, written in the base now in force.
     void alsZahl(int nummer, const Eintrag& eintrag);
@@ -120,9 +122,8 @@ class TQuadrivelmontaxierForm : public QWidget {
     QAction* verlaufAction = nullptr;
     QString verlaufHinweis;
     bool verlaufOffen = false;
-    VerlaufOrt verlaufPlatz = VerlaufOrt::zu;
-    // The window's outer place and size before the Verlauf opened.
-    QRect vorVerlauf;
+    // The control that had the focus when the Verlauf opened, which gets it back.
+    QPointer<QWidget> vorVerlauf;
     qreal factor = 1;
     OuterSize* outerSize = nullptr;
 };

@@ -5,21 +5,27 @@
 
 #include "CheckReason.h"
 #include "Edit.h"
+#include "Layout.h"
 #include "RechenwegMemo.h"
 #include "Refusal.h"
 #include "ResultMenu.h"
+#include "ScreenRoom.h"
 #include "SpinEdit.h"
 #include "Tasten.h"
 #include "UmrechnungswegMemo.h"
+#include "VerlaufFenster.h"
 #include "VerlaufPanel.h"
+#include "VerlaufPlatz.h"
 #include "ZeilenMemo.h"
 
 #include "counting.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QListWidget>
+#include <QScreen>
 
 void TQuadrivelmontaxierForm::verlaufEinrichten() {
     const Taste& taste = tasten::verlauf();
@@ -35,21 +41,27 @@ void TQuadrivelmontaxierForm::verlaufEinrichten() {
     connect(verlaufAction, &QAction::toggled, this, &TQuadrivelmontaxierForm::verlaufUmschalten);
     addToContextMenu(ErgebnisEdit, verlaufAction);
 
-    // After the designed controls, whose order stays; hidden, the panel is skipped.
-    connect(VerlaufPanel, &TVerlaufPanel::gebaut, this, [this] {
-        setTabOrder(StellenwertSpinEdit, VerlaufPanel->VerlaufListBox);
-        setTabOrder(VerlaufPanel->VerlaufListBox, VerlaufPanel->BasenMemo);
-        setTabOrder(VerlaufPanel->BasenMemo, VerlaufPanel->UmrechnungswegMemo);
-        setTabOrder(VerlaufPanel->UmrechnungswegMemo, VerlaufPanel->RechenwegMemo);
+    VerlaufFenster = new TVerlaufFenster(this);
+    VerlaufFenster->setWindowIcon(windowIcon());
+    VerlaufPanel = VerlaufFenster->panel();
+    connect(VerlaufFenster, &TVerlaufFenster::geschlossen, this, [this] {
+        verlaufAction->setChecked(false);
+        verlaufUmschalten(false);
     });
-
-    connect(VerlaufPanel, &TVerlaufPanel::alsZahl, this, &TQuadrivelmontaxierForm::alsZahl);
-    // Another entry may need more room than the window has, never less.
-    connect(VerlaufPanel, &TVerlaufPanel::bedarfGeaendert, this, [this] {
-        if (verlaufOffen) {
-            skalieren(Anlass::wachsen);
+    // The calculator's keys that the Verlauf leaves: Return repeats, F1 lists the keys.
+    connect(VerlaufFenster, &TVerlaufFenster::andereTaste, this, [this](QKeyEvent* event) {
+        if (const std::function<void()> taste = fensterTaste(*event)) {
+            event->accept();
+            taste();
+            return;
         }
+        keyPressEvent(event);
     });
+    connect(VerlaufPanel, &TVerlaufPanel::alsZahl, this, &TQuadrivelmontaxierForm::alsZahl);
+    // Another entry may want the working above the column or beside it; the window keeps the
+    // size the user gave it.
+    connect(VerlaufPanel, &TVerlaufPanel::bedarfGeaendert, this,
+            [this] { VerlaufPanel->anordnen(VerlaufPanel->width()); });
     ergebnisBeschreiben();
 }
 
@@ -58,22 +70,46 @@ void TQuadrivelmontaxierForm::verlaufUmschalten(bool offen) {
         return;
     }
     verlaufOffen = offen;
-    const bool focusInPanel = VerlaufPanel->isAncestorOf(QApplication::focusWidget());
     if (offen) {
-        vorVerlauf = QRect(pos(), frameGeometry().size());
-        // Shown first, so that the selected entry's texts are there to be measured.
-        VerlaufPanel->setVisible(true);
-        skalieren();
-    } else {
-        VerlaufPanel->setVisible(false);
-        skalieren(Anlass::geschlossen);
+        verlaufOeffnen();
+        return;
     }
-    if (offen) {
-        // Straight to the entries, where their keys work.
-        VerlaufPanel->VerlaufListBox->setFocus();
-    } else if (focusInPanel) {
-        Zahl1Edit->setFocus();
+    if (VerlaufFenster->isVisible()) {
+        // Its geschlossen comes back here, with nothing more to do.
+        VerlaufFenster->schliessen();
     }
+    // Back to the control that had the focus when it opened.
+    activateWindow();
+    if (vorVerlauf != nullptr) {
+        vorVerlauf->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TQuadrivelmontaxierForm::verlaufOeffnen() {
+    vorVerlauf = focusWidget();
+    const qreal schrift = layoutFactor(VerlaufFenster->font());
+    VerlaufPanel->setSpalte(scaled(verlaufSpalte, schrift));
+    if (VerlaufFenster->hatZuletzt()) {
+        VerlaufFenster->oeffnen({}, {});
+        return;
+    }
+    // The Verlauf's window has the calculator's frame, from the same window manager.
+    const ScreenRoom raum = screenRoom(this);
+    const QRect bereich = verlaufBereich(
+        raum.available, screen() != nullptr ? screen()->geometry() : QRect(), windowPlacesItself());
+    const QSize rand = VerlaufFenster->fuerPanel({0, 0});
+    const int breitestens =
+        bereich.isEmpty() ? QWIDGETSIZE_MAX
+                          : bereich.width() - raum.frame.left() - raum.frame.right() - rand.width();
+    // Built now, so that the selected entry's texts are there to be measured.
+    VerlaufPanel->setVisible(true);
+    VerlaufPanel->anordnen(breitestens);
+    const QSize innen = VerlaufFenster->fuerPanel(VerlaufPanel->bedarf(breitestens))
+                            .expandedTo(scaled(verlaufGrundgroesse, schrift));
+    const QSize aussen = verlaufAussen(innen, raum.frame, bereich);
+    const QPoint ort = bereich.isEmpty() ? frameGeometry().topRight() + QPoint(1, 0)
+                                         : verlaufOrt(frameGeometry(), aussen, bereich);
+    VerlaufFenster->oeffnen(ort, aussen.shrunkBy(raum.frame));
 }
 
 void TQuadrivelmontaxierForm::eintragen(Rechenart rechenart) {

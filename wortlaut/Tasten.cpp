@@ -75,9 +75,17 @@ const Taste& loeschen() {
     return taste;
 }
 
+const Taste& verlaufSchliessen() {
+    static const Taste taste{QStringLiteral("Esc"),
+                             QStringLiteral("Verlauf schließen"),
+                             {QKeySequence(Qt::Key_Escape)},
+                             imVerlauf};
+    return taste;
+}
+
 QList<Taste> alle() {
-    return {wiederholen(), stellenwert(), verlauf(), kopieren(), alsZahl1(),
-            alsZahl2(),    loeschen(),    liste(),   beenden()};
+    return {wiederholen(), stellenwert(), verlauf(),           kopieren(), alsZahl1(),
+            alsZahl2(),    loeschen(),    verlaufSchliessen(), liste(),    beenden()};
 }
 
 } // namespace tasten

@@ -10,6 +10,8 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 WINDOW = "Quadrivelmontaxier"
+# The Verlauf's window, as a screen reader names it: its title with a pause for the dash.
+VERLAUF_WINDOW = "Verlauf, Quadrivelmontaxier"
 
 
 def fail(message):
@@ -29,7 +31,7 @@ def pump_until(condition, seconds):
     return True
 
 
-def find_window():
+def find_window(name=WINDOW):
     desktop = Atspi.get_desktop(0)
     for i in range(desktop.get_child_count()):
         application = desktop.get_child_at_index(i)
@@ -37,15 +39,15 @@ def find_window():
             continue
         for j in range(application.get_child_count()):
             child = application.get_child_at_index(j)
-            if child is not None and child.get_name() == WINDOW:
+            if child is not None and child.get_name() == name:
                 return child
     return None
 
 
-def wait_for_window(seconds=15):
-    if not pump_until(lambda: find_window() is not None, seconds):
-        fail(f"no window named '{WINDOW}' on the AT-SPI desktop")
-    return find_window()
+def wait_for_window(seconds=15, name=WINDOW):
+    if not pump_until(lambda: find_window(name) is not None, seconds):
+        fail(f"no window named '{name}' on the AT-SPI desktop")
+    return find_window(name)
 
 
 def descendants(accessible):

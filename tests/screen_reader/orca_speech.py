@@ -348,11 +348,15 @@ def desktop():
 
     # F1: every key, in a list read line by line; Escape back to the field.
     hear("F1", lambda: keys("F1"),
-         ["Tasten Dialog.", "Tasten.", "Liste mit 13 Einträgen.", "Strg plus Plus, Summe."])
+         ["Tasten Dialog.", "Tasten.", "Liste mit 14 Einträgen.", "Strg plus Plus, Summe."])
     hear("F1's list, Down", lambda: keys("Down"), ["Strg plus Minus, Differenz."])
     hear("F1's list, Down again", lambda: keys("Down"), ["Strg plus  Stern , Produkt."])
     hear("F1's list closes on Escape", lambda: keys("Escape"),
          ["Quadrivelmontaxier Rahmen.", "Stellenwert 2 Einstellknopf.", "Alt plus S."])
+
+
+# The Verlauf's own window, as it is heard when it opens or has the focus back.
+VERLAUF_WINDOW = "Verlauf, Quadrivelmontaxier"
 
 
 def verlauf():
@@ -360,7 +364,8 @@ def verlauf():
     the bases, the way of a conversion and the working line by line, each in its spoken words,
     its keys each confirmed, and back to Zahl 1."""
     hear("Ctrl+H into the Verlauf", lambda: keys("ctrl+h"),
-         ["Verlauf.", "Liste mit 4 Einträgen.", "1 0 0 minus 7 ist 7 1, Basis 8."], within=7)
+         [VERLAUF_WINDOW + ".", "Verlauf.", "Liste mit 4 Einträgen.",
+          "1 0 0 minus 7 ist 7 1, Basis 8."], within=9)
     hear("Down to the quotient", lambda: keys("Down"),
          ["1 0 0 geteilt durch 7 ist 1 1  Rest 1, Basis 8."])
     hear("Up to the difference", lambda: keys("Up"), ["1 0 0 minus 7 ist 7 1, Basis 8."])
@@ -418,7 +423,7 @@ def verlauf():
     # which espeak-ng does not say, and reads no word for it at Orca's punctuation level.
     hear("the menu's last entry", lambda: keys("Up"), ["Verlauf leeren ..."])
     # Closed, the menu gives the focus back, and the control that has it is heard again.
-    back_in_the_list = ["Quadrivelmontaxier", "Verlauf.", "Liste mit 4 Einträgen.",
+    back_in_the_list = ["Verlauf.", "Liste mit 4 Einträgen.",
                         "1 0 0 minus 7 ist 7 1, Basis 8."]
     hear("Escape closes the menu", lambda: keys("Escape"), back_in_the_list)
     # The menu is made again of the same entries each time it opens, and heard each time.
@@ -429,7 +434,11 @@ def verlauf():
     hear("Delete in the Verlauf", lambda: keys("Delete"),
          [outcome("Gelöscht, 1 0 0 minus 7 ist 7 1, Basis 8. "
                   "1 0 0 geteilt durch 7 ist 1 1  Rest 1, Basis 8")])
-    hear("Ctrl+H back to Zahl 1", lambda: keys("ctrl+h"), field("Zahl 1", "71", 8))
+    # Closed, the Verlauf gives the focus back to the field that had it, Zahl 2, which Alt+2
+    # wrote; the calculator's window is named, as the focus comes from another window.
+    hear("Ctrl+H back to Zahl 2", lambda: keys("ctrl+h"),
+         ["Quadrivelmontaxier Rahmen.", "Zahl 2 Text.", "7 1.", "Basis 8."])
+    quietly(lambda: keys("shift+Tab"))
 
 
 def refusals():

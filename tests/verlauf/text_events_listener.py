@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Plays the screen reader while the Verlauf's selection moves: two entries made with real X keys,
-the panel opened, then Down, Up and Down in its list, each entry shown the first time or again.
+its window opened, then Down, Up and Down in its list, each entry shown the first time or again.
 Each time, each of the three texts ("Alle Basen", "Rechenweg", "Umrechnung") must report its
 change as an object:text-changed:delete of all that its text interface read before, then an
 insert of all that it reads now, from offset 0, so that a screen reader that follows the events
@@ -13,8 +13,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "screen_reader"))
-from atspi_window import (controls_by_name, fail, pump_until, text_listener,  # noqa: E402
-                          text_of, wait_for_window)
+from atspi_window import (VERLAUF_WINDOW, controls_by_name, fail, pump_until,  # noqa: E402
+                          text_listener, text_of, wait_for_window)
 from result_listener import keys, type_text  # noqa: E402
 
 TEXTS = ["Alle Basen", "Rechenweg", "Umrechnung"]
@@ -39,8 +39,9 @@ def main():
         type_text("3")
         keys("shift+Tab", sign)
     keys("ctrl+h")
+    verlauf = wait_for_window(name=VERLAUF_WINDOW)
     pump_until(lambda: False, 0.5)
-    controls = controls_by_name(window, TEXTS)
+    controls = controls_by_name(verlauf, TEXTS)
     read = {name: text_of(controls[name]) for name in TEXTS}
 
     for step, key in enumerate(["Down", "Up", "Down"]):

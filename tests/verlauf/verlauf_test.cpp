@@ -8,6 +8,7 @@
 #include "RechenwegMemo.h"
 #include "Refusal.h"
 #include "UmrechnungswegMemo.h"
+#include "VerlaufFenster.h"
 #include "VerlaufPanel.h"
 #include "VerlaufPlatz.h"
 #include "ZeilenMemo.h"
@@ -160,12 +161,17 @@ class VerlaufTest : public QObject {
     void openPanel() {
         QTest::keyClick(fixture.form.get(), Qt::Key_H, Qt::ControlModifier);
         QVERIFY(panel()->isVisible());
+        // The window system activates it a moment later.
+        QTRY_COMPARE(QGuiApplication::focusWindow(), fixture.form->VerlaufFenster->windowHandle());
     }
 
     // What changed painted, as the platform has the window paint it a few milliseconds later.
     void paintNow() const {
-        QEvent update(QEvent::UpdateRequest);
-        QApplication::sendEvent(fixture.form.get(), &update);
+        for (QWidget* window : {static_cast<QWidget*>(fixture.form.get()),
+                                static_cast<QWidget*>(fixture.form->VerlaufFenster)}) {
+            QEvent update(QEvent::UpdateRequest);
+            QApplication::sendEvent(window, &update);
+        }
     }
 
     // The window painted and left idle as a person leaves it between two keys, until the panel has
@@ -673,73 +679,121 @@ class VerlaufTest : public QObject {
         QTRY_VERIFY(panel()->isVisible());
     }
 
-    // Opening moves no designed control; the window grows by the panel, whose share the extra
-    // width is while it is open; closed, the window is as small as designed again.
-    void panelBesideTheDesignedArea() {
-        QMap<QString, QRect> before;
-        for (QWidget* child : fixture.form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            before[child->objectName()] = child->geometry();
-        }
-        before.remove(QStringLiteral("VerlaufPanel"));
-        const QSize closed = fixture.form->size();
-        openPanel();
-        QVERIFY(fixture.form->width() > closed.width());
-        QCOMPARE(fixture.form->height(), closed.height());
-        // Wide enough for the empty working's placeholder; no smaller than the designed panel.
-        QCOMPARE_LE(fixture.form->minimumWidth(), fixture.form->width());
-        QVERIFY(fixture.form->minimumWidth() > closed.width());
-        QVERIFY(panel()->RechenwegMemo->width() >=
-                panel()->RechenwegMemo->fontMetrics().horizontalAdvance(
-                    panel()->RechenwegMemo->placeholderText()));
-        QVERIFY(panel()->geometry().left() >= closed.width());
-        QVERIFY(fixture.form->rect().contains(panel()->geometry()));
-        // As much air on its right as above and below it, as the designed controls keep.
-        const QRect placed = panel()->geometry();
-        QVERIFY(placed.top() > 0);
-        QCOMPARE(fixture.form->height() - 1 - placed.bottom(), placed.top());
-        QCOMPARE(fixture.form->width() - 1 - placed.right(), placed.top());
-        const int panelWidth = panel()->width();
-        fixture.form->resize(fixture.form->width() + 100, fixture.form->height());
-        QCOMPARE(panel()->width(), panelWidth + 100);
-        for (auto it = before.cbegin(); it != before.cend(); ++it) {
-            QCOMPARE(fixture.control(it.key())->geometry(), it.value());
-        }
-        QTest::keyClick(list(), Qt::Key_H, Qt::ControlModifier);
-        QVERIFY(!panel()->isVisible());
-        QCOMPARE(fixture.form->size(), closed);
-        QCOMPARE(fixture.form->minimumSize(), closed);
-        QCOMPARE(QApplication::focusWidget(), edit("Zahl1Edit"));
+    // A window of its own, owned by the calculator's, which neither grows nor moves for it; it
+    // opens with the focus in its list and gives the focus back to the control that had it, as
+    // it is closed by Ctrl+H, by Escape or by its close button.
+    void aWindowOfItsOwn_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("closeKey"); // 0: the close button
+        QTest::newRow("Ctrl+H from Zahl 2") << "Zahl2Edit" << (Qt::CTRL | Qt::Key_H).toCombined();
+        QTest::newRow("Escape from the result") << "ErgebnisEdit" << int(Qt::Key_Escape);
+        QTest::newRow("close button from the base") << "StellenwertSpinEdit" << 0;
     }
 
+    void aWindowOfItsOwn() {
+        QFETCH(QString, from);
+        QFETCH(int, closeKey);
+        TQuadrivelmontaxierForm* form = fixture.form.get();
+        const QRect calculator = form->frameGeometry();
+        const QSize smallest = form->minimumSize();
+        run("10:12+3");
+        fixture.control(from)->setFocus();
+        QCOMPARE(QApplication::focusWidget(), fixture.control(from));
+        openPanel();
+        TVerlaufFenster* window = form->VerlaufFenster;
+        QVERIFY(window->isWindow());
+        QCOMPARE(window->parentWidget(), form);
+        QVERIFY(window->isAncestorOf(panel()));
+        QCOMPARE(panel()->objectName(), QStringLiteral("VerlaufPanel"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Verlauf \u2013 Quadrivelmontaxier"));
+        QCOMPARE(window->windowIcon().cacheKey(), form->windowIcon().cacheKey());
+        QVERIFY(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(window->maximumSize() == QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        QCOMPARE(QApplication::focusWidget(), list());
+        QCOMPARE(form->frameGeometry(), calculator);
+        QCOMPARE(form->minimumSize(), smallest);
+        QVERIFY(!window->frameGeometry().intersects(calculator));
+
+        if (closeKey == 0) {
+            window->close();
+        } else {
+            QTest::keyClick(list(), Qt::Key(closeKey & ~Qt::KeyboardModifierMask),
+                            Qt::KeyboardModifiers(closeKey & Qt::KeyboardModifierMask));
+        }
+        QVERIFY(!window->isVisible());
+        QVERIFY(!panel()->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), fixture.control(from));
+        QCOMPARE(form->frameGeometry(), calculator);
+        // The action's check mark follows the window, so that Ctrl+H opens it again.
+        openPanel();
+        QCOMPARE(QApplication::focusWidget(), list());
+    }
+
+    // Opened again in the same run, the window comes back where and as large as the user left it.
+    void backWhereTheUserLeftIt() {
+        run("10:12+3");
+        openPanel();
+        TVerlaufFenster* window = fixture.form->VerlaufFenster;
+        const QRect chosen(window->pos() + QPoint(-30, 20), window->size() + QSize(50, -40));
+        window->move(chosen.topLeft());
+        window->resize(chosen.size());
+        QTest::keyClick(list(), Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+        openPanel();
+        QCOMPARE(window->pos(), chosen.topLeft());
+        QCOMPARE(window->size(), chosen.size());
+    }
+
+    // Beside the calculator where the area has room, on its right, else its left, else below
+    // it, else over it; always wholly inside the area.
     void placeOnTheScreen_data() {
-        QTest::addColumn<bool>("open");
-        QTest::addColumn<QSize>("room");
-        QTest::addColumn<int>("place");
-        // Design font: 227 and 300 pixels make 527 wide, 276 and 240 make 516 high.
+        QTest::addColumn<QRect>("calculator");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QPoint>("place");
+        const QRect screen(0, 0, 1366, 768);
         // clang-format off
-        QTest::newRow("closed")            << false << QSize(2000, 768) << int(VerlaufOrt::zu);
-        QTest::newRow("room beside")       << true << QSize(527, 768)  << int(VerlaufOrt::daneben);
-        QTest::newRow("a pixel short")     << true << QSize(526, 768)  << int(VerlaufOrt::darunter);
-        // Whole on neither side: where the larger share of it fits.
-        QTest::newRow("more room beside")  << true << QSize(500, 400)  << int(VerlaufOrt::daneben);
-        QTest::newRow("more room below")   << true << QSize(300, 500)  << int(VerlaufOrt::darunter);
+        QTest::newRow("right")            << QRect(189, 114, 227, 276) << QSize(700, 500) << screen << QPoint(416, 114);
+        QTest::newRow("right, moved up")  << QRect(189, 400, 227, 276) << QSize(700, 500) << screen << QPoint(416, 268);
+        QTest::newRow("right, exactly")   << QRect(189, 114, 227, 276) << QSize(950, 500) << screen << QPoint(416, 114);
+        QTest::newRow("left")             << QRect(900, 114, 227, 276) << QSize(800, 500) << screen << QPoint(100, 114);
+        QTest::newRow("below")            << QRect(500, 0, 400, 300) << QSize(1000, 400) << screen << QPoint(366, 300);
+        QTest::newRow("over")             << QRect(500, 200, 400, 300) << QSize(1000, 700) << screen << QPoint(366, 68);
+        QTest::newRow("left, below a panel")<< QRect(1000, 100, 227, 276) << QSize(900, 500) << QRect(50, 32, 1316, 736) << QPoint(100, 100);
+        QTest::newRow("portrait, below")  << QRect(173, 114, 227, 276) << QSize(400, 400) << QRect(0, 0, 400, 800) << QPoint(0, 390);
         // clang-format on
     }
 
     void placeOnTheScreen() {
-        QFETCH(bool, open);
-        QFETCH(QSize, room);
-        QFETCH(int, place);
-        QCOMPARE(int(verlaufOrt(open, QSize(227, 276), room, 1)), place);
+        QFETCH(QRect, calculator);
+        QFETCH(QSize, window);
+        QFETCH(QRect, area);
+        QFETCH(QPoint, place);
+        QCOMPARE(verlaufOrt(calculator, window, area), place);
+        QVERIFY(area.contains(QRect(place, window)));
     }
 
-    void panelBelowKeepsTheFieldsWidening() {
-        const QSize window(400, 600);
-        const QSize entworfen(227, 276);
-        const QRect below = verlaufRechteck(VerlaufOrt::darunter, window, entworfen, 1);
-        QCOMPARE(below.top(), 276);
-        QCOMPARE(below.bottom(), 600 - 12 - 1);
-        QCOMPARE(below.width(), 400 - 2 * 12);
+    // Where the platform places windows itself and tells the whole screen as available, the
+    // window keeps a margin for the compositor's panel; elsewhere it may take the area.
+    void roomOnTheScreen_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<bool>("placesItself");
+        QTest::addColumn<QRect>("area");
+        const QRect screen(0, 0, 1366, 768);
+        // clang-format off
+        QTest::newRow("X11")                  << QRect(0, 0, 1366, 768) << true << screen;
+        QTest::newRow("Wayland, whole screen") << QRect(0, 0, 1366, 768) << false << QRect(0, 48, 1366, 672);
+        QTest::newRow("Wayland, panel told")  << QRect(0, 32, 1366, 736) << false << QRect(0, 32, 1366, 736);
+        // clang-format on
+    }
+
+    void roomOnTheScreen() {
+        QFETCH(QRect, available);
+        QFETCH(bool, placesItself);
+        QFETCH(QRect, area);
+        QCOMPARE(verlaufBereich(available, QRect(0, 0, 1366, 768), placesItself), area);
+        QCOMPARE(verlaufAussen(QSize(2000, 900), QMargins(1, 30, 1, 1), area), area.size());
+        QCOMPARE(verlaufAussen(QSize(500, 300), QMargins(1, 30, 1, 1), area), QSize(502, 331));
     }
 
     // The way goes into the base of the line of the bases that holds the caret: at first base 10,
@@ -986,20 +1040,20 @@ class VerlaufTest : public QObject {
         QVERIFY(idle() > 0);
     }
 
-    void tabReachesThePanelLast_data() {
+    // Tab goes round the Verlauf's window: the list, the bases, the way and the working; the
+    // calculator's controls are another window's.
+    void tabGoesRoundTheWindow_data() {
         QTest::addColumn<bool>("backwards");
         QTest::addColumn<QStringList>("visited");
-        QTest::newRow("tab") << false << QStringList{"BasenMemo",           "UmrechnungswegMemo",
-                                                     "RechenwegMemo",       "Zahl1Edit",
-                                                     "Zahl2Edit",           "ErgebnisEdit",
-                                                     "StellenwertSpinEdit", "VerlaufListBox"};
-        QTest::newRow("backtab") << true << QStringList{"StellenwertSpinEdit", "ErgebnisEdit",
-                                                        "Zahl2Edit",           "Zahl1Edit",
-                                                        "RechenwegMemo",       "UmrechnungswegMemo",
-                                                        "BasenMemo",           "VerlaufListBox"};
+        QTest::newRow("tab") << false
+                             << QStringList{"BasenMemo", "UmrechnungswegMemo", "RechenwegMemo",
+                                            "VerlaufListBox"};
+        QTest::newRow("backtab") << true
+                                 << QStringList{"RechenwegMemo", "UmrechnungswegMemo", "BasenMemo",
+                                                "VerlaufListBox"};
     }
 
-    void tabReachesThePanelLast() {
+    void tabGoesRoundTheWindow() {
         QFETCH(bool, backwards);
         QFETCH(QStringList, visited);
         run("8:1+1");

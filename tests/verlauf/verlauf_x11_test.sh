@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Verlauf in the built program under a real window manager on its own Xvfb display, driven
-# by real keys: Ctrl+H opens it beside the window, an entry is chosen with the arrow keys, its
-# result, its bases and the way of a conversion chosen by the bases' caret are read through the
-# X clipboard, Alt+1 takes it back, and once closed the window is exactly as large as at its
-# start.
+# The Verlauf in the built program under a real window manager on its own Xvfb display of
+# 1366 x 768, driven by real keys: Ctrl+H opens its own window beside the calculator's, wholly on
+# the screen, while the calculator's window keeps its size and place; an entry is chosen with the
+# arrow keys, its result, its bases and the way of a conversion chosen by the bases' caret are read
+# through the X clipboard, Alt+1 takes it back, Escape closes the window and the focus is back in
+# the field that had it; opened again, the window comes back where it was.
 # Needs: xvfb, openbox, xdotool, xclip, x11-utils, imagemagick.
 # Usage: verlauf_x11_test.sh path/to/quadrivelmontaxier build/design_size.sh
 set -uo pipefail
@@ -18,8 +19,7 @@ bound_time 60 "$@"
 require_tools "xvfb openbox xdotool xclip x11-utils imagemagick" Xvfb openbox xdotool xclip xwininfo xprop import compare
 
 begin_session
-# Room beside the window for the panel at any test font.
-start_xvfb 1280x1024
+start_xvfb 1366x768
 start_openbox
 start_calculator "$program"
 timeout 10 xdotool windowfocus --sync "$window" || fail "window takes no focus"
@@ -28,7 +28,6 @@ expect() { # label, expected, actual
     [[ "$3" == "$2" ]] || fail "$1: expected '$2', got '$3'"
     echo "ok: $1"
 }
-client_size() { xwininfo -id "$window" | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w "x" h}'; }
 # The frame is fitted once the window manager has told the program how wide it is: the window,
 # frame included, then has the design's proportions, and is as small as the program allows.
 fitted() {
@@ -37,10 +36,8 @@ fitted() {
         [[ "$minimum" == "$client_width $client_height" ]]
 }
 wait_for_frame fitted || fail "the frame is not fitted: $geometry"
-closed="${client_width}x${client_height}"
-echo "ok: smallest size at the start"
-widened() { [[ "$(client_size)" != "$closed" ]]; }
-closed_again() { [[ "$(client_size)" == "$closed" ]]; }
+calculator="$width $height $x $y"
+echo "ok: the calculator's window at the start: $geometry"
 
 # Base 8 at the start: 12 + 3, then 12 * 3.
 xdotool type --delay 50 0012
@@ -48,12 +45,21 @@ xdotool key --delay 50 Tab
 xdotool type --delay 50 0003
 xdotool key --delay 100 ctrl+plus ctrl+asterisk
 xdotool key ctrl+h
-wait_until widened
-open=$(client_size)
-[[ "${open%x*}" -gt "${closed%x*}" && "${open#*x}" == "${closed#*x}" ]] ||
-    fail "the window does not widen for the panel: $closed, then $open"
-echo "ok: opened beside the window, $closed to $open"
-settled_picture "$work/open.png"
+verlauf=$(timeout 10 xdotool search --sync --onlyvisible --all --pid "$program_pid" \
+    --name '^Verlauf – Quadrivelmontaxier$' | head -n1)
+[[ -n "$verlauf" ]] || fail "no window 'Verlauf – Quadrivelmontaxier'"
+verlauf_framed() {
+    verlauf_frame=$(frame_of "$verlauf") &&
+        read -r v_width v_height v_x v_y <<<"$(outer_geometry "$verlauf_frame")" &&
+        [[ "$v_x" -gt 0 || "$v_y" -gt 0 ]]
+}
+wait_until verlauf_framed || fail "the Verlauf's window is not framed"
+read_framed_geometry
+expect "the calculator's window neither grows nor moves" "$calculator" "$width $height $x $y"
+(( v_x >= x + width && v_x + v_width <= 1366 && v_y >= 0 && v_y + v_height <= 768 )) ||
+    fail "the Verlauf's window is not beside the calculator's on the screen: ${v_width}x${v_height}+${v_x}+${v_y}, the calculator's $geometry"
+echo "ok: the Verlauf's window beside the calculator's: ${v_width}x${v_height}+${v_x}+${v_y}"
+window=$verlauf settled_picture "$work/open.png"
 [[ -n "${VERLAUF_SCREENSHOT:-}" ]] && cp "$work/open.png" "$VERLAUF_SCREENSHOT"
 
 # The focus is in the list, on the newest entry; Down goes to the sum.
@@ -86,13 +92,24 @@ working=$(copied_by Tab ctrl+a ctrl+c)
 grep -qxE "Ergebnis +1 5" <<<"$working" || fail "no result line in the working: $working"
 echo "ok: the sum's working through the clipboard"
 
-# Back to the list, Alt+1 puts 15 into the first field; Tab goes round to it past the texts.
-expect "Alt+1 writes the entry into Zahl 1" 15 \
-    "$(copied_by shift+Tab shift+Tab shift+Tab alt+1 Tab Tab Tab Tab ctrl+a ctrl+c)"
+# Tab goes round the Verlauf's window to the list; Alt+1 puts 15 into the first field, Escape
+# closes the window, and the focus is back in the second field, which had it before.
+expect "Alt+1 writes the entry into Zahl 1, Escape gives the focus back" 15 \
+    "$(copied_by Tab alt+1 Escape shift+Tab ctrl+a ctrl+c)"
+timeout 5 xdotool search --onlyvisible --name '^Verlauf – Quadrivelmontaxier$' >/dev/null &&
+    fail "the Verlauf's window is still shown after Escape"
+read_framed_geometry
+expect "closed, the calculator's window as at the start" "$calculator" "$width $height $x $y"
 
+# Opened again, it comes back where it was, which a window manager may not do for a window
+# mapped anew.
+chosen="$v_x $v_y $v_width $v_height"
 xdotool key ctrl+h
-wait_until closed_again
-expect "closed again, as small as at the start" "$closed" "$(client_size)"
-expect "smallest size closed" "$closed" "$(minimum_size "$window" | tr " " x)"
+# A closed window is given a new one by the window system when it opens again.
+verlauf=$(timeout 10 xdotool search --sync --onlyvisible --all --pid "$program_pid" \
+    --name '^Verlauf – Quadrivelmontaxier$' | head -n1)
+reopened() { verlauf_framed 2>/dev/null && [[ "$v_x $v_y $v_width $v_height" == "$chosen" ]]; }
+wait_until reopened || fail "opened again, the Verlauf's window is ${v_width}x${v_height}+$v_x+$v_y, not as before: $chosen"
+echo "ok: opened again where it was"
 kill -0 "$program_pid" 2>/dev/null || fail "program ended by itself"
 echo "PASS"

@@ -10,6 +10,7 @@
 #include "SpeedButton.h"
 #include "SpinEdit.h"
 #include "UmrechnungswegMemo.h"
+#include "VerlaufFenster.h"
 #include "VerlaufPanel.h"
 #include "ZeilenMemo.h"
 #include "form_fixture.h"
@@ -184,8 +185,8 @@ class SmallScreenTest : public QObject {
         QCOMPARE(fixture.form->frameGeometry().height(), 768);
     }
 
-    // Opened, the Verlauf takes what room the screen has left, beside or below the designed
-    // controls and never over them, and the window moves so that all of it stays on the screen.
+    // At a large desktop font too, the Verlauf's window opens wholly on the screen, with room
+    // to use, and the calculator's window neither moves nor grows for it.
     void theVerlaufFitsBesideTheFittedWindow_data() { fitsAtALargeFont_data(); }
 
     void theVerlaufFitsBesideTheFittedWindow() {
@@ -193,14 +194,14 @@ class SmallScreenTest : public QObject {
         QVERIFY(fixture.start(dejaVu(points)));
         TQuadrivelmontaxierForm* form = fixture.form.get();
         const QRect designed = form->ErgebnisEdit->geometry();
+        const QRect calculator = form->frameGeometry();
         QTest::keyClick(form->Zahl1Edit, Qt::Key_H, Qt::ControlModifier);
         auto* panel = fixture.control(QStringLiteral("VerlaufPanel"));
         QVERIFY(panel->isVisible());
-        QVERIFY(screenArea.contains(form->frameGeometry()));
-        QVERIFY(form->rect().contains(panel->geometry()));
+        QVERIFY(screenArea.contains(form->VerlaufFenster->frameGeometry()));
+        QCOMPARE(form->frameGeometry(), calculator);
         // Room enough to use: as wide as the result field, and some of its lines high.
         QVERIFY(panel->width() >= designed.width() && panel->height() >= 4 * designed.height());
-        QVERIFY(!panel->geometry().intersects(designed));
         QCOMPARE(form->ErgebnisEdit->geometry(), designed);
     }
 
@@ -241,46 +242,11 @@ class SmallScreenTest : public QObject {
                                 .arg(list->sizeHintForRow(0))));
         QCOMPARE(form->ErgebnisEdit->geometry(), designed);
         QVERIFY(readInTabOrder(panel));
-        // The window moved to make room; closed, it is back where and as it was.
-        QVERIFY(form->frameGeometry().left() < closed.left());
+        QVERIFY(screenArea.contains(form->VerlaufFenster->frameGeometry()));
+        // The calculator's window stays where and as it was.
+        QCOMPARE(form->frameGeometry(), closed);
         QTest::keyClick(list, Qt::Key_H, Qt::ControlModifier);
         QCOMPARE(form->frameGeometry(), closed);
-    }
-
-    // The window takes the room the selected entry needs: it grows for a larger working and
-    // keeps its size for a smaller one, the designed controls where they are; closed, it has
-    // the size again that it had before, also one the user chose.
-    void roomForTheSelectedWorking() {
-        QVERIFY(fixture.start());
-        TQuadrivelmontaxierForm* form = fixture.form.get();
-        const QRect designed = form->ErgebnisEdit->geometry();
-        form->resize(form->size() + QSize(40, 30));
-        const QSize chosen = form->size();
-        multiply(10, QStringLiteral("123456789"), QStringLiteral("987654321"));
-        multiply(10, QStringLiteral("12"), QStringLiteral("3"));
-        QListWidget* list = form->VerlaufPanel->VerlaufListBox;
-        QTest::keyClick(form->Zahl1Edit, Qt::Key_H, Qt::ControlModifier);
-        const QSize small = form->size();
-        QScrollBar* across = form->VerlaufPanel->RechenwegMemo->horizontalScrollBar();
-        QScrollBar* down = form->VerlaufPanel->RechenwegMemo->verticalScrollBar();
-
-        QTest::keyClick(list, Qt::Key_Down);
-        QTRY_VERIFY(form->width() > small.width());
-        QVERIFY(form->height() >= small.height());
-        const QSize large = form->size();
-        QTRY_COMPARE(across->maximum(), 0);
-        QTRY_COMPARE(down->maximum(), 0);
-        QCOMPARE(form->VerlaufPanel->RechenwegMemo->randGezeigt(),
-                 form->VerlaufPanel->RechenwegMemo->randBreite());
-        QCOMPARE(form->ErgebnisEdit->geometry(), designed);
-
-        QTest::keyClick(list, Qt::Key_Up);
-        QCoreApplication::processEvents();
-        QCOMPARE(form->size(), large);
-
-        QTest::keyClick(list, Qt::Key_H, Qt::ControlModifier);
-        QCOMPARE(form->size(), chosen);
-        QCOMPARE(form->ErgebnisEdit->geometry().topLeft(), designed.topLeft());
     }
 
     // Below the bases, the way of a conversion: a short one shows whole, the bases above it as
@@ -307,7 +273,7 @@ class SmallScreenTest : public QObject {
         QTest::keyClick(form->Zahl1Edit, Qt::Key_H, Qt::ControlModifier);
 
         ZeilenMemo* way = panel->UmrechnungswegMemo;
-        QVERIFY(screenArea.contains(form->frameGeometry()));
+        QVERIFY(screenArea.contains(form->VerlaufFenster->frameGeometry()));
         QVERIFY(way->document()->lastBlock().text().startsWith(QStringLiteral("Basis 2: ")));
         if (whole) {
             QTRY_COMPARE_WITH_TIMEOUT(way->verticalScrollBar()->maximum(), 0, 1000);
@@ -335,7 +301,7 @@ class SmallScreenTest : public QObject {
         ZeilenMemo* way = panel->UmrechnungswegMemo;
         for (const int base : {2, 10}) {
             QCOMPARE(panel->gewaehlt()->basis, base);
-            QVERIFY(screenArea.contains(form->frameGeometry()));
+            QVERIFY(screenArea.contains(form->VerlaufFenster->frameGeometry()));
             QTRY_COMPARE_WITH_TIMEOUT(panel->BasenMemo->verticalScrollBar()->maximum(), 0, 1000);
             QCOMPARE(panel->BasenMemo->horizontalScrollBar()->maximum(), 0);
             QCOMPARE(panel->BasenMemo->document()->blockCount(), 9);
@@ -344,9 +310,9 @@ class SmallScreenTest : public QObject {
             QCOMPARE(panel->RechenwegMemo->randGezeigt(), panel->RechenwegMemo->randBreite());
             QVERIFY(list->viewport()->height() >= 3 * list->sizeHintForRow(0));
             if (way->verticalScrollBar()->maximum() > 0) {
-                // Nothing more to give: the window as high as the screen, the way down to the
-                // column's foot, and some of its lines in view.
-                QCOMPARE(form->frameGeometry().height(), screenArea.height());
+                // Nothing more to give: the Verlauf's window as high as the screen, the way down
+                // to the column's foot, and some of its lines in view.
+                QCOMPARE(form->VerlaufFenster->frameGeometry().height(), screenArea.height());
                 QCOMPARE(way->geometry().bottom(), panel->Texte->height() - 1);
                 QVERIFY(way->viewport()->height() >= 3 * way->fontMetrics().lineSpacing());
             }
@@ -354,10 +320,8 @@ class SmallScreenTest : public QObject {
         }
     }
 
-    // At a desktop font of 12 pt the working of a 20-digit product is too wide to stand beside
-    // the column of the list and the bases, but not for the panel: it goes above the column,
-    // across the panel's whole width, and shows its whole width; the list below it keeps room
-    // for three entries, and comes first for the Tab key still.
+    // At a desktop font of 12 pt the working of a 20-digit product shows its whole width, the
+    // list keeps room for three entries, and comes first for the Tab key still.
     void theWorkingsWidthShowsAtALargerFont_data() { theWorkingShowsWhole_data(); }
 
     void theWorkingsWidthShowsAtALargerFont() {
@@ -372,16 +336,17 @@ class SmallScreenTest : public QObject {
         QTest::keyClick(form->Zahl1Edit, Qt::Key_H, Qt::ControlModifier);
         TVerlaufPanel* panel = form->VerlaufPanel;
         QVERIFY(panel->isVisible());
-        QVERIFY(screenArea.contains(form->frameGeometry()));
+        QVERIFY(screenArea.contains(form->VerlaufFenster->frameGeometry()));
         QCOMPARE(form->ErgebnisEdit->geometry(), designed);
+        QTRY_COMPARE(QGuiApplication::focusWindow(), form->VerlaufFenster->windowHandle());
 
         TRechenwegMemo* working = panel->RechenwegMemo;
         QTRY_COMPARE(working->horizontalScrollBar()->maximum(), 0);
-        QCOMPARE(working->width(), panel->width());
         QListWidget* list = panel->VerlaufListBox;
-        QVERIFY(working->mapTo(panel, QPoint(0, working->height())).y() <=
-                list->mapTo(panel, QPoint(0, 0)).y());
         for (int row = 0; row < 3; ++row) {
+            // Laid out in batches, once the window is idle.
+            // Laid out in batches, once the window is idle.
+            QTRY_VERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(row))));
             const QRect entry = list->visualItemRect(list->item(row));
             QVERIFY2(list->viewport()->rect().contains(entry),
                      qPrintable(QStringLiteral("entry %1 at %2 to %3 of %4 px")
@@ -394,66 +359,6 @@ class SmallScreenTest : public QObject {
         QTest::keyClick(list, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), panel->BasenMemo);
         QVERIFY(readInTabOrder(panel));
-    }
-
-    // Above the column once, the working stays there for a narrower entry, in a window that
-    // keeps its size; opened anew, the panel puts that entry's working beside the column again.
-    void theWorkingStaysAboveUntilReopened() {
-        QVERIFY(fixture.start(dejaVu(12)));
-        TQuadrivelmontaxierForm* form = fixture.form.get();
-        multiply(10, QStringLiteral("12"), QStringLiteral("3"));
-        multiply(10, QString(20, u'9'), QString(20, u'9'));
-        QTest::keyClick(form->Zahl1Edit, Qt::Key_H, Qt::ControlModifier);
-        TVerlaufPanel* panel = form->VerlaufPanel;
-        TRechenwegMemo* working = panel->RechenwegMemo;
-        QListWidget* list = panel->VerlaufListBox;
-        const auto above = [&] {
-            return working->mapTo(panel, QPoint(0, working->height())).y() <=
-                   list->mapTo(panel, QPoint(0, 0)).y();
-        };
-        const auto beside = [&] {
-            return working->mapTo(panel, QPoint(0, 0)).x() >=
-                   list->mapTo(panel, QPoint(list->width(), 0)).x();
-        };
-        QVERIFY(above());
-        const QSize large = form->size();
-
-        QTest::keyClick(list, Qt::Key_Down);
-        QCOMPARE(panel->gewaehlt()->zahl1, "12");
-        QCoreApplication::processEvents();
-        QCOMPARE(form->size(), large);
-        QVERIFY(above());
-        QTest::keyClick(list, Qt::Key_Up);
-        QCoreApplication::processEvents();
-        QVERIFY(above());
-        QCOMPARE(working->horizontalScrollBar()->maximum(), 0);
-
-        QTest::keyClick(list, Qt::Key_Down);
-        QTest::keyClick(list, Qt::Key_H, Qt::ControlModifier);
-        QTest::keyClick(form->Zahl1Edit, Qt::Key_H, Qt::ControlModifier);
-        QCOMPARE(panel->gewaehlt()->zahl1, "12");
-        QTRY_VERIFY(beside());
-        QCOMPARE(working->horizontalScrollBar()->maximum(), 0);
-        QVERIFY(readInTabOrder(panel));
-    }
-
-    // At a smaller desktop font the large working fits beside the column again, and goes there.
-    void theWorkingGoesBesideAtASmallerFont() {
-        QVERIFY(fixture.start(dejaVu(12)));
-        TQuadrivelmontaxierForm* form = fixture.form.get();
-        multiply(10, QString(20, u'9'), QString(20, u'9'));
-        QTest::keyClick(form->Zahl1Edit, Qt::Key_H, Qt::ControlModifier);
-        TVerlaufPanel* panel = form->VerlaufPanel;
-        TRechenwegMemo* working = panel->RechenwegMemo;
-        QListWidget* list = panel->VerlaufListBox;
-        QVERIFY(working->mapTo(panel, QPoint(0, working->height())).y() <=
-                list->mapTo(panel, QPoint(0, 0)).y());
-
-        QApplication::setFont(dejaVu(9));
-        QTRY_VERIFY(working->mapTo(panel, QPoint(0, 0)).x() >=
-                    list->mapTo(panel, QPoint(list->width(), 0)).x());
-        QTRY_COMPARE(working->horizontalScrollBar()->maximum(), 0);
-        QVERIFY(screenArea.contains(form->frameGeometry()));
     }
 
     // The desktop's font changing while the program runs: fitted when it grows too large, and
