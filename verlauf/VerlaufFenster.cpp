@@ -4,6 +4,7 @@
 #include "Tasten.h"
 #include "VerlaufPanel.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -40,6 +41,42 @@ void TVerlaufFenster::oeffnen(QPoint ort, QSize groesse) {
     raise();
     activateWindow();
     inhalt->VerlaufListBox->setFocus(Qt::OtherFocusReason);
+    oeffnend(true);
+}
+
+void TVerlaufFenster::oeffnend(bool ja) {
+    if (ja == imOeffnen) {
+        return;
+    }
+    imOeffnen = ja;
+    if (ja) {
+        qApp->installEventFilter(this);
+    } else {
+        qApp->removeEventFilter(this);
+    }
+}
+
+bool TVerlaufFenster::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::WindowActivate && watched == this) {
+        oeffnend(false);
+        return false;
+    }
+    const bool taste =
+        type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (taste && widget != nullptr && widget->window() != this && isVisible() &&
+        QApplication::activePopupWidget() == nullptr &&
+        QApplication::activeModalWidget() == nullptr) {
+        QWidget* ziel = focusWidget() != nullptr ? focusWidget() : this;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        QKeyEvent weiter(type, key->key(), key->modifiers(), key->nativeScanCode(),
+                         key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
+                         key->isAutoRepeat(), key->count());
+        QApplication::sendEvent(ziel, &weiter);
+        return true;
+    }
+    return false;
 }
 
 bool TVerlaufFenster::eigeneTaste(const QKeyEvent& event) const {
@@ -71,6 +108,7 @@ void TVerlaufFenster::closeEvent(QCloseEvent* event) {
     zuletztGroesse = size();
     QWidget::closeEvent(event);
     event->accept();
+    oeffnend(false);
     hide();
     inhalt->setVisible(false);
     emit geschlossen();

@@ -45,6 +45,9 @@ class TVerlaufFenster : public QWidget {
 
   protected:
     bool event(QEvent* event) override;
+    // While it opens: the keys typed after Ctrl+H, which the window system still sends the
+    // calculator's window until this one has the focus, go where the user sent them, here.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -52,7 +55,10 @@ class TVerlaufFenster : public QWidget {
     // Ctrl+H and Escape close it.
     bool eigeneTaste(const QKeyEvent& event) const;
 
+    void oeffnend(bool ja);
+
     TVerlaufPanel* inhalt;
+    bool imOeffnen = false;
     std::optional<QPoint> zuletztOrt;
     QSize zuletztGroesse;
 };
