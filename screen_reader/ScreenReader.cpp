@@ -2,6 +2,7 @@
 #include "ScreenReader.h"
 
 #include "Announcement.h"
+#include "ClicksBehindKeys.h"
 #include "DigitPlace.h"
 #include "EditAccessibility.h"
 #include "EditReplies.h"
@@ -86,6 +87,7 @@ void attachScreenReader(TQuadrivelmontaxierForm& form) {
     QObject::connect(form.VerlaufPanel, &TVerlaufPanel::gebaut, form.VerlaufPanel,
                      [&form] { sayDigitPlaces(form.VerlaufPanel->RechenwegMemo); });
     tastenlisteSprechweise(sprechbar);
+    holdClicksBehindKeys(form.befehlsKnoepfe());
     // Connected after the window's own commands, so each announcement comes once they are done.
     announceOutcomes(announcement, form.befehlsKnoepfe(), [&form] { return outcome(form); });
 }

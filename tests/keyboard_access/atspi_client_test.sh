@@ -3,7 +3,9 @@
 # Starts the built program on its own Xvfb display and its own D-Bus session with the AT-SPI
 # accessibility bus, with a listener there that registers for every key as a screen reader does,
 # and lets the given AT-SPI client use the window: keys_in_order.py types digits and command keys
-# 10 ms apart, edit_answers.py edits the fields and checks what each edit answers.
+# 10 ms apart, click_in_order.py clicks a command button right after fast keys, edit_answers.py
+# edits the fields and checks what each edit answers. A client may change the listener's answer
+# time through the file named by its third argument.
 # Needs: xvfb xdotool dbus at-spi2-core python3-gi gir1.2-atspi-2.0.
 # Usage: atspi_client_test.sh path/to/quadrivelmontaxier client.py
 set -uo pipefail
@@ -23,7 +25,7 @@ bound_time 80 "$@"
 begin_accessible_x_session
 
 # The listener first, so that the program finds it when it starts.
-"$python" "$here/key_listener.py" "$answer_ms" >"$work/heard" 2>"$work/listener.log" &
+"$python" "$here/key_listener.py" "$answer_ms" "$work/answer_ms" >"$work/heard" 2>"$work/listener.log" &
 session_pid $!
 wait_until grep -qsx ready "$work/heard" || { cat "$work/listener.log" >&2; fail "listener did not start"; }
 
@@ -40,4 +42,4 @@ for _ in $(seq 20); do
 done
 grep -qsx Tab "$work/heard" || fail "the listener hears no key: the program does not offer its keys"
 
-run_client 60 "$python" "$here/$client" "$here/../screen_reader" "$work/heard"
+run_client 60 "$python" "$here/$client" "$here/../screen_reader" "$work/heard" "$work/answer_ms"

@@ -5,10 +5,12 @@
 Registered so, the listener makes Qt's accessibility bridge hold each key event of the program
 until the registry has asked the listener about it and answered. It lets every key go on to the
 program, as a screen reader lets a digit go, but takes a while to answer, as a screen reader does
-that looks at each key: the answer time in milliseconds is the first argument. Each key it was
-asked about is written on standard output, one line each, after the line "ready".
+that looks at each key: the answer time in milliseconds is the first argument; a client may set
+another by writing it into the file named by the second argument, which is read before each key.
+Each key it was asked about is written on standard output, one line each, after the line "ready".
 
 Needs DBUS_SESSION_BUS_ADDRESS of a session whose a11y bus already reports a screen reader."""
+import os
 import sys
 import time
 
@@ -19,10 +21,15 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 
 def main():
-    answer_seconds = float(sys.argv[1]) / 1000
+    answer_ms = sys.argv[1]
+    answer_file = sys.argv[2]
 
     def on_key(event):
-        time.sleep(answer_seconds)
+        nonlocal answer_ms
+        if os.path.exists(answer_file):
+            with open(answer_file, encoding="utf-8") as chosen:
+                answer_ms = chosen.read().strip() or answer_ms
+        time.sleep(float(answer_ms) / 1000)
         print(event.event_string or "(modifier)", flush=True)
         return False  # not consumed
 

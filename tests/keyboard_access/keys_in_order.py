@@ -15,7 +15,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, sys.argv[1])
-from atspi_window import controls_by_name, fail, pump_until, text_of, wait_for_window  # noqa: E402
+from atspi_window import (controls_by_name, fail, pump_until, text_of, texts_when,  # noqa: E402
+                          wait_for_window)
 from command_cases import spoken  # noqa: E402
 
 HEARD = sys.argv[2]
@@ -81,10 +82,8 @@ def main():
     for keys, expected in FOCUS_CASES:
         label = " ".join(keys)
         subprocess.run(["xdotool", "key", "--delay", DELAY_MS, *keys], check=True, timeout=20)
-        seen = {}
         expected = {name: spoken(text) for name, text in expected.items()}
-        pump_until(lambda: seen.update({n: text_of(controls[n]) for n in expected}) or
-                   seen == expected, RESULT_WAIT)
+        seen = texts_when(controls, expected, RESULT_WAIT)
         if seen != expected:
             fail(f"{label}: expected {expected}; the fields say {seen}")
         print(f"ok: {label} gives {expected}")

@@ -73,6 +73,14 @@ def text_of(accessible):
     return Atspi.Text.get_text(accessible, 0, -1)
 
 
+def texts_when(controls, wanted, seconds):
+    """The texts of the controls named in wanted, once they are the wanted ones or time is up."""
+    seen = {}
+    pump_until(lambda: seen.update({name: text_of(controls[name]) for name in wanted}) or
+               seen == wanted, seconds)
+    return seen
+
+
 def text_listener(on_event, events, type_into_zahl1):
     """Registers on_event for text changes. The program learns of a new listener asynchronously:
     one key at a time into Zahl 1 until its text event reaches events, whose entries name their
