@@ -84,8 +84,8 @@ const Taste& verlaufSchliessen() {
 }
 
 QList<Taste> alle() {
-    return {wiederholen(), stellenwert(), verlauf(), kopieren(), alsZahl1(),
-            alsZahl2(),    loeschen(),    liste(),   beenden()};
+    return {wiederholen(), stellenwert(), verlauf(),           kopieren(), alsZahl1(),
+            alsZahl2(),    loeschen(),    verlaufSchliessen(), liste(),    beenden()};
 }
 
 } // namespace tasten

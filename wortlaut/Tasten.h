@@ -37,8 +37,7 @@ const Taste& kopieren();
 const Taste& alsZahl1();
 const Taste& alsZahl2();
 const Taste& loeschen();
-// The Verlauf's window, wherever the focus is in it. Not in alle() yet: README's key table,
-// which must name every key F1 lists, does not have it.
+// The Verlauf's window, wherever the focus is in it.
 const Taste& verlaufSchliessen();
 
 // All of them, in the order the list of all keys shows them after the commands.

@@ -298,6 +298,7 @@ class KeyboardAccessTest : public QObject {
                                                    "Alt+1 im Verlauf: Als Zahl 1\n"
                                                    "Alt+2 im Verlauf: Als Zahl 2\n"
                                                    "Entf im Verlauf: Eintrag löschen\n"
+                                                   "Esc im Verlauf: Verlauf schließen\n"
                                                    "F1: diese Liste\n"
                                                    "Strg+Q: beenden"));
         // Spoken with a pause where the colon stands, which a screen reader would read out.
@@ -429,7 +430,9 @@ class KeyboardAccessTest : public QObject {
             QVERIFY2(listed.contains(key), qPrintable(key.toString() + " is bound, not listed"));
         }
         QSet<QKeySequence> readByTheWindow = commandKeys();
-        for (const Taste* taste : {&tasten::wiederholen(), &tasten::liste()}) {
+        // The Verlauf's window reads its own keys too.
+        for (const Taste* taste :
+             {&tasten::wiederholen(), &tasten::liste(), &tasten::verlaufSchliessen()}) {
             for (const QKeySequence& key : taste->folgen) {
                 readByTheWindow << key;
             }
