@@ -729,6 +729,27 @@ class VerlaufTest : public QObject {
         QCOMPARE(QApplication::focusWidget(), list());
     }
 
+    // Keys typed right after Ctrl+H, before the window system has given the Verlauf's window the
+    // focus, go where the user sent them: into the Verlauf, not into the field left behind.
+    void keysTypedWhileItOpensGoThere() {
+        run("10:1+1");
+        run("10:2+2");
+        run("10:3+3");
+        Edit* zahl1 = edit("Zahl1Edit");
+        zahl1->setFocus();
+        const QString before = zahl1->text();
+        QTest::keyClick(zahl1, Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(QGuiApplication::focusWindow() != fixture.form->VerlaufFenster->windowHandle());
+        QTest::keyClick(zahl1, Qt::Key_Down);
+        QTest::keyClick(zahl1, Qt::Key_Down);
+        QCOMPARE(zahl1->text(), before);
+        QCOMPARE(list()->currentRow(), 2);
+        QTRY_COMPARE(QGuiApplication::focusWindow(), fixture.form->VerlaufFenster->windowHandle());
+        // Once it has the focus, the calculator's fields are the user's again.
+        QTest::keyClick(zahl1, Qt::Key_5);
+        QCOMPARE(zahl1->text(), before + QStringLiteral("5"));
+    }
+
     // Opened again in the same run, the window comes back where and as large as the user left it.
     void backWhereTheUserLeftIt() {
         run("10:12+3");
