@@ -14,17 +14,3 @@ std::string rechenzeichen(Rechenart rechenart) {
     }
     return {};
 }
-
-Ergebnis rechnen(const std::string& zahl1, const std::string& zahl2, Rechenart rechenart) {
-    switch (rechenart) {
-    case Rechenart::Summe:
-        return {summe(zahl1, zahl2)};
-    case Rechenart::Differenz:
-        return {differenz(zahl1, zahl2)};
-    case Rechenart::Produkt:
-        return {produkt(zahl1, zahl2)};
-    case Rechenart::Quotient:
-        return teilen(zahl1, zahl2);
-    }
-    return {};
-}

@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <utility>
 
 namespace {
 
 const std::string zehn = "10";              // the base, written in the base: the same in every base
 const std::string strichzeichen = "\u2500"; // box drawing: a rule without gaps between columns
+const std::string inVorsatz = "  in ";      // before the base a task line names
 
 // The order of two normalised digit strings: the longer is larger, equal lengths compare by
 // character.
@@ -192,11 +194,18 @@ std::string gesperrt(const std::string& zahl) {
     return text;
 }
 
+// The task of a sum, a difference or a product as a learner copies it, before the columns that
+// work it out: "12 + 7  in Basis 8".
+std::string aufgabe(const std::string& zahl1, const std::string& zahl2, Rechenart rechenart) {
+    return zahl1 + " " + rechenzeichen(rechenart) + " " + zahl2 + inBasis(stellenwert);
+}
+
 std::vector<Zeile> summenweg(const std::string& zahl1, const std::string& zahl2,
                              const std::string& ergebnis) {
     const std::size_t spalten = maximum(zahl1.size(), zahl2.size()) + 1; // one for the last carry
     const std::size_t letzte = spalten - 1;
-    Arbeit arbeit(spalten, 2);
+    Arbeit arbeit(spalten, spaltenbreite(Rechenart::Summe));
+    arbeit.zeile(Art::Aufgabe, aufgabe(zahl1, zahl2, Rechenart::Summe));
     Raster erste = arbeit.leer();
     erste.zahl(zahl1, letzte);
     arbeit.zeile(Art::Zahl, std::move(erste));
@@ -222,7 +231,8 @@ std::vector<Zeile> summenweg(const std::string& zahl1, const std::string& zahl2,
 
 // Abziehen mit Entbündeln: from the last place to the first, a place that holds less than the
 // digit taken away from it gets a bundle (the base) from the next place on the left that has
-// something, each zero place between passing it on (base more, one less).
+// something; a zero place between gets the bundle first and passes one of its own on. Each
+// bundle that goes from one place to the next is a line of its own, in the order they go.
 std::vector<Zeile> differenzweg(const std::string& zahl1, const std::string& zahl2,
                                 const std::string& ergebnis) {
     const std::size_t spalten = zahl1.size();
@@ -231,7 +241,8 @@ std::vector<Zeile> differenzweg(const std::string& zahl1, const std::string& zah
     for (const char c : zahl1) {
         wert.push_back(einzeln(c));
     }
-    std::vector<bool> geaendert(spalten, false);
+    Arbeit arbeit(spalten, spaltenbreite(Rechenart::Differenz));
+    arbeit.zeile(Art::Aufgabe, aufgabe(zahl1, zahl2, Rechenart::Differenz));
     for (std::size_t s = spalten; s-- > 0;) {
         const std::string weg = einzeln(zifferIn(zahl2, letzte, s));
         if (nichtKleiner(wert[s], weg)) {
@@ -242,25 +253,14 @@ std::vector<Zeile> differenzweg(const std::string& zahl1, const std::string& zah
         do {
             --geber;
         } while (wert[geber] == "0");
-        wert[geber] = differenz(wert[geber], "1");
-        geaendert[geber] = true;
-        for (std::size_t j = geber + 1; j < s; ++j) {
-            wert[j] = differenz(summe(wert[j], zehn), "1");
-            geaendert[j] = true;
+        for (std::size_t von = geber; von < s; ++von) {
+            wert[von] = differenz(wert[von], "1");
+            wert[von + 1] = summe(wert[von + 1], zehn);
+            Raster marken = arbeit.leer();
+            marken.marke(von, wert[von]);
+            marken.marke(von + 1, wert[von + 1]);
+            arbeit.zeile(Art::Entbuendeln, std::move(marken));
         }
-        wert[s] = summe(wert[s], zehn);
-        geaendert[s] = true;
-    }
-
-    Arbeit arbeit(spalten, 3);
-    if (std::find(geaendert.begin(), geaendert.end(), true) != geaendert.end()) {
-        Raster marken = arbeit.leer();
-        for (std::size_t s = 0; s < spalten; ++s) {
-            if (geaendert[s]) {
-                marken.marke(s, wert[s]);
-            }
-        }
-        arbeit.zeile(Art::Entbuendeln, std::move(marken));
     }
     Raster erste = arbeit.leer();
     erste.zahl(zahl1, letzte);
@@ -284,15 +284,23 @@ std::vector<Zeile> produktweg(const std::string& zahl1, const std::string& zahl2
     const std::size_t l1 = zahl1.size();
     const std::size_t spalten = l1 + 1 + zahl2.size();
     const std::size_t letzte = spalten - 1;
-    Arbeit arbeit(spalten, 2);
-    Raster aufgabe = arbeit.leer();
-    aufgabe.zahl(zahl1, l1 - 1);
-    aufgabe.an(l1 * 2 + 1, rechenzeichen(Rechenart::Produkt));
-    aufgabe.zahl(zahl2, letzte);
-    arbeit.zeile(Art::Aufgabe, std::move(aufgabe));
+    Arbeit arbeit(spalten, spaltenbreite(Rechenart::Produkt));
+    arbeit.zeile(Art::Aufgabe, aufgabe(zahl1, zahl2, Rechenart::Produkt));
+    Raster faktoren = arbeit.leer();
+    faktoren.zahl(zahl1, l1 - 1);
+    faktoren.an(l1 * 2 + 1, rechenzeichen(Rechenart::Produkt));
+    faktoren.zahl(zahl2, letzte);
+    arbeit.zeile(Art::Zahl, std::move(faktoren));
     Raster unterstrichen = arbeit.leer();
     unterstrichen.strich(0, letzte);
     arbeit.zeile(Art::Strich, std::move(unterstrichen));
+    if (zahl2.size() == 1) {
+        // Its one partial product is the product: written once.
+        Raster produktzeile = arbeit.leer();
+        produktzeile.zahl(ergebnis, letzte);
+        arbeit.zeile(Art::Ergebnis, std::move(produktzeile));
+        return arbeit.fertig();
+    }
 
     std::vector<std::string> teilprodukte;
     std::size_t links = letzte; // the leftmost column any number below the first line uses
@@ -326,6 +334,18 @@ std::vector<Zeile> produktweg(const std::string& zahl1, const std::string& zahl2
     return arbeit.fertig();
 }
 
+// The Probe: quotient · divisor + remainder, counted, which gives the first number again.
+std::string probe(const std::string& zahl2, const Ergebnis& ergebnis) {
+    const std::string mal = produkt(ergebnis.zahl, zahl2);
+    std::string text = " " + gesperrt(ergebnis.zahl) + " " + rechenzeichen(Rechenart::Produkt) +
+                       " " + gesperrt(zahl2);
+    if (ergebnis.rest.empty()) {
+        return text + " = " + gesperrt(mal);
+    }
+    const std::string plus = " " + rechenzeichen(Rechenart::Summe) + " " + gesperrt(ergebnis.rest);
+    return text + plus + " = " + gesperrt(mal) + plus + " = " + gesperrt(summe(mal, ergebnis.rest));
+}
+
 std::vector<Zeile> quotientenweg(const std::string& zahl1, const std::string& zahl2,
                                  const Ergebnis& ergebnis) {
     std::string aufgabe = " " + gesperrt(zahl1) + " " + rechenzeichen(Rechenart::Quotient) + " " +
@@ -333,12 +353,17 @@ std::vector<Zeile> quotientenweg(const std::string& zahl1, const std::string& za
     if (!ergebnis.rest.empty()) {
         aufgabe += restTrenner + gesperrt(ergebnis.rest);
     }
-    Arbeit arbeit(zahl1.size(), 2);
-    arbeit.zeile(Art::Aufgabe, aufgabe);
+    Arbeit arbeit(zahl1.size(), spaltenbreite(Rechenart::Quotient));
+    arbeit.zeile(Art::Aufgabe, aufgabe + inBasis(stellenwert));
+    if (!nichtKleiner(zahl1, zahl2)) {
+        // Not once: the task line says all, the whole first number is left.
+        arbeit.zeile(Art::Probe, probe(zahl2, ergebnis));
+        return arbeit.fertig();
+    }
 
-    // The first part: the shortest run of leading digits that holds the divisor, else all.
+    // The first part: the shortest run of leading digits that holds the divisor.
     std::size_t ende = 0; // the column of the part's last digit
-    while (ende + 1 < zahl1.size() && !nichtKleiner(zahl1.substr(0, ende + 1), zahl2)) {
+    while (!nichtKleiner(zahl1.substr(0, ende + 1), zahl2)) {
         ++ende;
     }
     std::string teil = zahl1.substr(0, ende + 1); // as written, with a leading 0 if the rest was 0
@@ -375,6 +400,7 @@ std::vector<Zeile> quotientenweg(const std::string& zahl1, const std::string& za
         ++ende;
         teil = rest + zahl1[ende]; // the next digit brought down
     }
+    arbeit.zeile(Art::Probe, probe(zahl2, ergebnis));
     return arbeit.fertig();
 }
 
@@ -425,16 +451,85 @@ std::vector<Zeile> rechenweg(const std::string& zahl1, const std::string& zahl2,
     return {};
 }
 
-std::vector<Zeile> rechenweg(const std::string& zahl1, const std::string& zahl2,
-                             Rechenart rechenart, int basis) {
-    if (!basisgueltig(basis) || !normalisiert(zahl1, basis) || !normalisiert(zahl2, basis)) {
-        return {};
+std::string basisname(int basis) {
+    return "Basis " + std::to_string(basis);
+}
+
+std::string inBasis(int basis) {
+    return inVorsatz + basisname(basis);
+}
+
+std::size_t spaltenbreite(Rechenart rechenart) {
+    return rechenart == Rechenart::Differenz ? 3 : 2;
+}
+
+namespace {
+
+// Each number of a line that is no part of the grid counts its places from its last digit;
+// digits apart by single blanks are one number, a sign or a word ends it.
+std::vector<int> stellenFrei(const std::vector<std::string>& zeichen) {
+    std::vector<int> stellen(zeichen.size(), 0);
+    int stelle = 0;
+    for (std::size_t i = zeichen.size(); i-- > 0;) {
+        const std::string& z = zeichen[i];
+        if (z.size() == 1 && z[0] >= '0' && z[0] <= '9') {
+            stellen[i] = ++stelle;
+        } else if (z != " ") {
+            stelle = 0;
+        }
     }
-    const BaseGuard base(basis);
-    const bool gibtErgebnis = rechenart == Rechenart::Differenz  ? nichtKleiner(zahl1, zahl2)
-                              : rechenart == Rechenart::Quotient ? zahl2 != "0"
-                                                                 : true;
-    return gibtErgebnis
-               ? rechenweg(zahl1, zahl2, rechenart, basis, rechnen(zahl1, zahl2, rechenart))
-               : std::vector<Zeile>{};
+    return stellen;
+}
+
+std::vector<std::string> spalten(const std::string& text) {
+    std::vector<std::string> zeichen;
+    for (const char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0) == 0x80 && !zeichen.empty()) {
+            zeichen.back() += c;
+        } else {
+            zeichen.emplace_back(1, c);
+        }
+    }
+    return zeichen;
+}
+
+} // namespace
+
+std::vector<std::vector<int>> stellen(const std::vector<Zeile>& zeilen, Rechenart rechenart) {
+    const std::size_t breite = spaltenbreite(rechenart);
+    // The units column: where the result's last digit stands, a quotient's remainder's.
+    std::size_t einer = 0;
+    for (const Zeile& zeile : zeilen) {
+        if (zeile.art == Art::Ergebnis || zeile.art == Art::Rest) {
+            einer = spalten(zeile.text).size() - 1;
+        }
+    }
+    std::vector<std::vector<int>> alle;
+    for (const Zeile& zeile : zeilen) {
+        std::vector<std::string> zeichen = spalten(zeile.text);
+        // A product's factors stand on the grid for the partial products to end under, but
+        // the first factor's digits have their own places, not its columns'.
+        const bool faktoren = rechenart == Rechenart::Produkt && zeile.art == Art::Zahl;
+        if (zeile.art == Art::Aufgabe || zeile.art == Art::Probe || faktoren) {
+            // The base's name is no number of the task.
+            const std::size_t basis = zeile.text.rfind(inVorsatz);
+            std::vector<std::string> ohne = zeichen;
+            if (basis != std::string::npos) {
+                ohne.resize(spalten(zeile.text.substr(0, basis)).size());
+            }
+            std::vector<int> frei = stellenFrei(ohne);
+            frei.resize(zeichen.size(), 0);
+            alle.push_back(std::move(frei));
+            continue;
+        }
+        std::vector<int> gitter(zeichen.size(), 0);
+        for (std::size_t i = 0; i < zeichen.size() && i <= einer; ++i) {
+            const std::string& z = zeichen[i];
+            if (z.size() == 1 && z[0] >= '0' && z[0] <= '9') {
+                gitter[i] = 1 + static_cast<int>((einer - i) / breite);
+            }
+        }
+        alle.push_back(std::move(gitter));
+    }
+    return alle;
 }

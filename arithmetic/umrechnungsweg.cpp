@@ -45,7 +45,6 @@ class Weg {
             schritte_.push_back(
                 {Wegart::Stelle, {basis, hochzahl[stelle], stellenwerte[stelle], ziffer, wert}});
         }
-        schritte_.push_back({Wegart::Strich, {}});
         schritte_.push_back({Wegart::Summe, {gesamt}});
         return gesamt;
     }

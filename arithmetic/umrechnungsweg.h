@@ -5,7 +5,7 @@
 //
 // - Into base 10, the place-value table (Stellenwerttafel): one step per digit from the highest
 //   place, its place value as a power and in base 10, times the digit, gives the digit's value;
-//   then the rule and the sum.
+//   then the sum of the values.
 // - Out of base 10, continued division (fortlaufende Division) by the target base down to the
 //   quotient 0, one step each, then the remainders read from the last to the first.
 // - Between two other bases, both through base 10: the table, then the division of its sum.
@@ -27,7 +27,6 @@ enum class Wegart {
     Aufgabe,  // what a way converts: the part, of base von
     Stelle,   // a row of the place-value table: base, exponent, place value, digit (of base von),
               // the digit's value
-    Strich,   // the rule under the table's values: no numbers
     Summe,    // the table's sum, the part in base 10
     Teilen,   // one step of the continued division: dividend, base, quotient, remainder
     Ablesen,  // the remainders read from the last to the first: the part in base nach

@@ -5,6 +5,7 @@
 // processor learns its pattern of carries and the figure comes out at less than half.
 #include "conversion.h"
 #include "counting.h"
+#include "operation_result.h"
 #include "operations.h"
 #include "pruefen.h"
 #include "rechenweg.h"
@@ -129,7 +130,8 @@ void countingWorking(benchmark::State& state, int basis, Rechenart rechenart,
                      const std::string& zahl1, const std::string& zahl2) {
     stellenwert = basis;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(rechenweg(zahl1, zahl2, rechenart, basis));
+        benchmark::DoNotOptimize(
+            rechenweg(zahl1, zahl2, rechenart, basis, ergebnisVon(zahl1, zahl2, rechenart, basis)));
     }
 }
 

@@ -20,7 +20,8 @@ const Ergebnis twentyNinesSquared{std::string(19, '9') + "8" + std::string(19, '
 
 void working(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(rechenweg(twentyNines, twentyNines, Rechenart::Produkt, 10));
+        benchmark::DoNotOptimize(
+            rechenweg(twentyNines, twentyNines, Rechenart::Produkt, 10, twentyNinesSquared));
     }
 }
 

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QTextBlock>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -42,87 +41,43 @@ void arbeitSprechen(ZeilenBau& zeile, const QString& text) {
     }
 }
 
-// Each line after its kind's word, which stands in the margin.
-QList<MemoZeile> rechenwegZeilen(const std::vector<Zeile>& zeilen) {
+// Each line after its kind's word, which stands in the margin. The base a task names is said
+// as words, "in Basis 10", its number as a number.
+QList<MemoZeile> rechenwegZeilen(const std::vector<Zeile>& zeilen, int basis) {
+    const QString basisTeil = fromUtf8(inBasis(basis));
     QList<MemoZeile> memo;
     for (const Zeile& zeile : zeilen) {
-        const QString text = fromUtf8(zeile.text);
+        QString text = fromUtf8(zeile.text);
         ZeilenBau bau;
         bau.wort(zeilenart(zeile.art));
         if (zeile.art == Art::Strich) {
             // A rule is heard as "six box drawing characters"; its word says all there is.
             bau.gesprochenAls(text, {});
         } else {
+            const bool mitBasis = zeile.art == Art::Aufgabe && text.endsWith(basisTeil);
+            if (mitBasis) {
+                text.chop(basisTeil.size());
+            }
             if (!text.startsWith(u' ')) {
                 bau.gesprochenAls({}, QStringLiteral(" "));
             }
             arbeitSprechen(bau, text);
+            if (mitBasis) {
+                const QString worte = basisTeil.trimmed();
+                bau.gesprochenAls(basisTeil.left(basisTeil.size() - worte.size()),
+                                  QStringLiteral(", "))
+                    .gleich(worte);
+            }
         }
         memo.append(bau.zeile());
     }
     return memo;
 }
 
-// Each digit's place within its number: digits that stand together are one mark ("10" of a
-// borrowed bundle), marks apart by blanks alone one number; a sign or a word ends it.
-QList<int> stellenInZahlen(const QString& text) {
-    QList<int> stellen(text.size(), 0);
-    int stelle = 0;
-    bool imZeichen = false;
-    for (qsizetype i = text.size() - 1; i >= 0; --i) {
-        const QChar zeichen = text.at(i);
-        if (zeichen.isDigit()) {
-            stelle += imZeichen ? 0 : 1;
-            imZeichen = true;
-            stellen[i] = stelle;
-            continue;
-        }
-        imZeichen = false;
-        if (zeichen != u' ') {
-            stelle = 0;
-        }
-    }
-    return stellen;
-}
-
-// A carry or a bundle stands in the column of the place it is for, which has a digit of the
-// result there, or of the first number where the result is shorter; counted within its own
-// line, a carry into a new place would be "Stelle 1".
-QList<QList<int>> rechenwegStellen(const std::vector<Zeile>& zeilen) {
+QList<QList<int>> rechenwegStellen(const std::vector<Zeile>& zeilen, Rechenart rechenart) {
     QList<QList<int>> stellen;
-    for (const Zeile& zeile : zeilen) {
-        stellen.append(stellenInZahlen(fromUtf8(zeile.text)));
-    }
-    QList<const QList<int>*> spalten;
-    for (const Art art : {Art::Ergebnis, Art::Zahl}) {
-        const auto erste = std::find_if(zeilen.begin(), zeilen.end(),
-                                        [art](const Zeile& zeile) { return zeile.art == art; });
-        if (erste != zeilen.end()) {
-            spalten.append(&stellen[erste - zeilen.begin()]);
-        }
-    }
-    for (std::size_t i = 0; i < zeilen.size(); ++i) {
-        if (zeilen[i].art != Art::Uebertrag && zeilen[i].art != Art::Entbuendeln) {
-            continue;
-        }
-        QList<int>& zeile = stellen[static_cast<qsizetype>(i)];
-        int stelle = 0;
-        // From the right: a mark takes the column of its last digit.
-        for (qsizetype spalte = zeile.size() - 1; spalte >= 0; --spalte) {
-            if (zeile[spalte] == 0) {
-                stelle = 0;
-                continue;
-            }
-            if (stelle == 0) {
-                for (const QList<int>* unten : spalten) {
-                    if (spalte < unten->size() && unten->at(spalte) > 0) {
-                        stelle = unten->at(spalte);
-                        break;
-                    }
-                }
-            }
-            zeile[spalte] = stelle;
-        }
+    for (const std::vector<int>& zeile : ::stellen(zeilen, rechenart)) {
+        stellen.append(QList<int>(zeile.begin(), zeile.end()));
     }
     return stellen;
 }
@@ -142,7 +97,7 @@ TRechenwegMemo::Arbeit TRechenwegMemo::arbeit(const std::string& zahl1, const st
                                               Rechenart rechenart, int basis,
                                               const Ergebnis& ergebnis) {
     const std::vector<Zeile> zeilen = rechenweg(zahl1, zahl2, rechenart, basis, ergebnis);
-    return {rechenwegZeilen(zeilen), rechenwegStellen(zeilen)};
+    return {rechenwegZeilen(zeilen, basis), rechenwegStellen(zeilen, rechenart)};
 }
 
 void TRechenwegMemo::zeigen(const Arbeit& arbeit) {

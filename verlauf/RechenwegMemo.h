@@ -38,9 +38,10 @@ class TRechenwegMemo : public ZeilenMemo {
     void zeigen(const Arbeit& arbeit);
     void leeren();
 
-    // The place of the digit at a place of the shown text, 1 for the ones: counted from the
-    // right within its number, and for a carry or a borrowed bundle that of the column it is
-    // written in; 0 where no digit stands.
+    // The place of the digit at a place of the shown text, 1 for the ones: that of the column
+    // it stands in, the same in every line of the working's grid (a carry, a mark, a shifted
+    // partial product); in a task line or the Probe counted within its number; 0 where no digit
+    // stands.
     int stelleBei(int position) const;
 
   signals:

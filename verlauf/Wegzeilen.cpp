@@ -11,8 +11,8 @@
 
 namespace {
 
-const std::string mal = "\u00B7";
-const std::string strichzeichen = "\u2500";
+// Between two columns of the place-value table.
+const std::string spaltenAbstand = "  ";
 
 std::string basisWort(int basis) {
     return basisName(basis).toStdString();
@@ -37,7 +37,7 @@ std::size_t breite(const std::string& zahl) {
 // A line put together piece by piece; blanks next to each other become one piece.
 class Wegbau {
   public:
-    explicit Wegbau(Wegart art) : zeile_{art, {}} {}
+    explicit Wegbau(Wegzeilenart art) : zeile_{art, {}} {}
 
     Wegbau& text(const std::string& text) { return stueck(text, Lesart::Text, {}); }
     // A number of base basis: digit by digit unless it is of base 10.
@@ -106,19 +106,18 @@ class Schreiber {
             ergebnis(schritt);
             return i + 1;
         case Wegart::Hinweis:
-            zeilen_.push_back(Wegbau(Wegart::Hinweis)
+            zeilen_.push_back(Wegbau(Wegzeilenart::Hinweis)
                                   .text("In " + basisWort(von_) + " gerechnet, nichts umzurechnen")
                                   .fertig());
             return i + 1;
-        case Wegart::Strich:
         case Wegart::Summe:
-            break; // written with their table
+            break; // written with its table
         }
         return i + 1;
     }
 
     void aufgabe(const Wegschritt& schritt) {
-        Wegbau zeile(Wegart::Aufgabe);
+        Wegbau zeile(Wegzeilenart::Aufgabe);
         if (schritt.teil == Ergebnisteil::Quotient) {
             zeile.text("Quotient").leer(1);
         } else if (schritt.teil == Ergebnisteil::Rest) {
@@ -133,59 +132,64 @@ class Schreiber {
         zeilen_.push_back(zeile.fertig());
     }
 
-    // The table's rows from i, then its rule and its sum.
+    // The table of the steps from i, one column for each place, the highest first; then its
+    // sum.
     std::size_t stellenwerttafel(std::size_t i) {
         std::size_t ende = i;
         while (ende < schritte_.size() && schritte_[ende].art == Wegart::Stelle) {
             ++ende;
         }
-        // Column widths in characters: the power (the base and each raised digit one each), the
-        // place value, and the values with their sum. The highest place comes first.
-        const std::vector<std::string>& hoechste = schritte_[i].zahlen;
-        const std::string& basis = hoechste.at(0);
-        const std::size_t potenzbreite = breite(basis) + breite(hoechste.at(1));
-        const std::size_t stellenbreite = breite(hoechste.at(2));
-        const bool mitSumme = ende + 1 < schritte_.size() &&
-                              schritte_[ende].art == Wegart::Strich &&
-                              schritte_[ende + 1].art == Wegart::Summe;
-        std::size_t wertbreite = mitSumme ? breite(schritte_[ende + 1].zahlen.at(0)) : 0;
+        Wegbau potenzen(Wegzeilenart::Stellen);
+        Wegbau stellenwerte(Wegzeilenart::Stellenwerte);
+        Wegbau ziffern(Wegzeilenart::Ziffern);
+        Wegbau werte(Wegzeilenart::Werte);
         for (std::size_t k = i; k < ende; ++k) {
-            wertbreite = std::max(wertbreite, breite(schritte_[k].zahlen.at(4)));
-        }
-        for (std::size_t k = i; k < ende; ++k) {
+            // base, exponent, place value, digit (of base von), the digit's value
             const std::vector<std::string>& z = schritte_[k].zahlen;
-            Wegbau zeile(Wegart::Stelle);
-            zeile.text(z.at(0))
-                .wort(hochgestellt(z.at(1)), "hoch " + z.at(1))
-                .leer(potenzbreite - breite(z.at(0)) - breite(z.at(1)) + 1)
-                .wort("=", "ist")
-                .leer(1)
-                .rechtsbuendig(z.at(2), stellenbreite)
-                .leer(1)
-                .wort(mal, ", mal")
-                .leer(1)
-                .zahl(z.at(3), von_)
-                .leer(1)
-                .wort("=", ", gibt")
-                .leer(1)
-                .rechtsbuendig(z.at(4), wertbreite);
-            zeilen_.push_back(zeile.fertig());
+            const std::size_t potenzbreite = breite(z.at(0)) + breite(z.at(1));
+            const std::size_t spalte =
+                std::max({potenzbreite, breite(z.at(2)), breite(z.at(3)), breite(z.at(4))});
+            if (k > i) {
+                for (Wegbau* zeile : {&potenzen, &stellenwerte, &ziffern, &werte}) {
+                    zeile->wort(spaltenAbstand, ",");
+                }
+            }
+            potenzen.leer(spalte - potenzbreite)
+                .text(z.at(0))
+                .wort(hochgestellt(z.at(1)), "hoch " + z.at(1));
+            stellenwerte.rechtsbuendig(z.at(2), spalte);
+            ziffern.leer(spalte - breite(z.at(3))).zahl(z.at(3), von_);
+            werte.rechtsbuendig(z.at(4), spalte);
         }
-        if (!mitSumme) {
+        for (Wegbau* zeile : {&potenzen, &stellenwerte, &ziffern, &werte}) {
+            zeilen_.push_back(zeile->fertig());
+        }
+        if (ende >= schritte_.size() || schritte_[ende].art != Wegart::Summe) {
             return ende;
         }
-        // "8² = 64 · 1 = ": the characters before the values' column.
-        const std::size_t einzug = potenzbreite + 3 + stellenbreite + 3 + 1 + 3;
-        std::string strich;
-        for (std::size_t k = 0; k < wertbreite; ++k) {
-            strich += strichzeichen;
+        // The values of the digits other than 0, as a learner adds them up; a single one is
+        // its own sum.
+        std::vector<std::string> summanden;
+        for (std::size_t k = i; k < ende; ++k) {
+            if (schritte_[k].zahlen.at(4) != "0") {
+                summanden.push_back(schritte_[k].zahlen.at(4));
+            }
         }
-        zeilen_.push_back(Wegbau(Wegart::Strich).leer(einzug).wort(strich, {}).fertig());
-        zeilen_.push_back(Wegbau(Wegart::Summe)
-                              .leer(einzug)
-                              .rechtsbuendig(schritte_[ende + 1].zahlen.at(0), wertbreite)
-                              .fertig());
-        return ende + 2;
+        if (summanden.empty()) {
+            summanden.emplace_back("0");
+        }
+        Wegbau summe(Wegzeilenart::Summe);
+        for (std::size_t k = 0; k < summanden.size(); ++k) {
+            if (k > 0) {
+                summe.leer(1).wort("+", "plus").leer(1);
+            }
+            summe.text(summanden[k]);
+        }
+        if (summanden.size() > 1) {
+            summe.leer(1).wort("=", "ist").leer(1).text(schritte_[ende].zahlen.at(0));
+        }
+        zeilen_.push_back(summe.fertig());
+        return ende + 1;
     }
 
     // The division's steps from i, in the columns of its first, the widest.
@@ -194,7 +198,7 @@ class Schreiber {
         const std::size_t quotientbreite = breite(schritte_[i].zahlen.at(2));
         for (; i < schritte_.size() && schritte_[i].art == Wegart::Teilen; ++i) {
             const std::vector<std::string>& z = schritte_[i].zahlen;
-            Wegbau zeile(Wegart::Teilen);
+            Wegbau zeile(Wegzeilenart::Teilen);
             zeile.rechtsbuendig(z.at(0), zahlbreite)
                 .leer(1)
                 .wort(":", "geteilt durch")
@@ -218,7 +222,7 @@ class Schreiber {
         for (const char ziffer : schritt.zahlen.at(0)) {
             vorgelesen += std::string(vorgelesen.empty() ? "" : " ") + ziffer;
         }
-        zeilen_.push_back(Wegbau(Wegart::Ablesen)
+        zeilen_.push_back(Wegbau(Wegzeilenart::Ablesen)
                               .text("Reste von unten nach oben gelesen")
                               .wort(":", ",")
                               .leer(1)
@@ -228,7 +232,7 @@ class Schreiber {
 
     // The result, written as the line of its base among all bases.
     void ergebnis(const Wegschritt& schritt) {
-        Wegbau zeile(Wegart::Ergebnis);
+        Wegbau zeile(Wegzeilenart::Ergebnis);
         zeile.text(basisWort(nach_)).wort(": ", ", ");
         for (std::size_t i = 0; i < schritt.zahlen.size(); ++i) {
             if (i > 0) {
@@ -255,23 +259,27 @@ std::string Wegzeile::text() const {
     return ganz;
 }
 
-std::string wegart(Wegart art) {
+std::string wegart(Wegzeilenart art) {
     switch (art) {
-    case Wegart::Aufgabe:
+    case Wegzeilenart::Aufgabe:
         return "Aufgabe";
-    case Wegart::Stelle:
+    case Wegzeilenart::Stellen:
         return "Stelle";
-    case Wegart::Strich:
-        return "Strich";
-    case Wegart::Summe:
+    case Wegzeilenart::Stellenwerte:
+        return "Stellenwert";
+    case Wegzeilenart::Ziffern:
+        return "Ziffer";
+    case Wegzeilenart::Werte:
+        return "Wert";
+    case Wegzeilenart::Summe:
         return "Summe";
-    case Wegart::Teilen:
+    case Wegzeilenart::Teilen:
         return "Teilen";
-    case Wegart::Ablesen:
+    case Wegzeilenart::Ablesen:
         return "Ablesen";
-    case Wegart::Ergebnis:
+    case Wegzeilenart::Ergebnis:
         return "Ergebnis";
-    case Wegart::Hinweis:
+    case Wegzeilenart::Hinweis:
         return "Hinweis";
     }
     return {};

@@ -67,6 +67,8 @@ QString zeichenWort(QChar zeichen) {
     // espeak-ng says nothing for · and :, a screen reader "middle dot" for · and the word for "="
     // that has no place in a sentence.
     switch (zeichen.unicode()) {
+    case u'+':
+        return QStringLiteral("plus");
     case 0x2212:
         return QStringLiteral("minus");
     case 0x00b7:

@@ -53,7 +53,8 @@ class ZeilenBau {
 inline constexpr char16_t gruppenTrenner = u'\u2009';
 
 // The word a screen reader should say for a sign of the working that it says badly or not at
-// all: "minus" for −, "mal" for ·, "geteilt durch" for :, "ist" for =; empty for any other
+// all: "plus" for +, "minus" for −, "mal" for ·, "geteilt durch" for :, "ist" for =; empty for
+// any other
 // character.
 QString zeichenWort(QChar zeichen);
 

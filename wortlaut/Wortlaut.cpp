@@ -6,7 +6,7 @@
 #include "counting.h"
 
 QString basisName(int basis) {
-    return QStringLiteral("Basis %1").arg(basis);
+    return QString::fromStdString(basisname(basis));
 }
 
 bool einzelnGesprochen(int basis) {
@@ -43,6 +43,8 @@ QString zeilenart(Art art) {
         return QStringLiteral("Schritt");
     case Art::Rest:
         return QStringLiteral("Rest");
+    case Art::Probe:
+        return QStringLiteral("Probe");
     }
     return {};
 }

@@ -23,5 +23,5 @@ QString inBasisGesprochen(const QString& ziffern, int basis);
 QString ziffernEinzeln(const QString& text);
 
 // The word shown and said before a line of a working: "Aufgabe", "Zahl", "Übertrag",
-// "Entbündeln", "Strich", "Teilprodukt", "Vielfaches", "Ergebnis", "Schritt", "Rest".
+// "Entbündeln", "Strich", "Teilprodukt", "Vielfaches", "Ergebnis", "Schritt", "Rest", "Probe".
 QString zeilenart(Art art);

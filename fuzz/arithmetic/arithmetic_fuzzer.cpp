@@ -8,6 +8,7 @@
 
 #include "conversion.h"
 #include "counting.h"
+#include "operation_result.h"
 #include "operations.h"
 #include "rechenweg.h"
 #include "umrechnungsweg.h"
@@ -64,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Not the normalised operands a command passes: no working.
         for (const Rechenart r :
              {Rechenart::Summe, Rechenart::Differenz, Rechenart::Produkt, Rechenart::Quotient}) {
-            require(rechenweg(zahl1, zahl2, r, base).empty() && stellenwert == base,
+            require(rechenweg(zahl1, zahl2, r, base, ergebnisVon(zahl1, zahl2, r, base)).empty() &&
+                        stellenwert == base,
                     "working of no operands", zahl1, zahl2);
         }
     }

@@ -2,6 +2,7 @@
 #include "gmp_check.h"
 
 #include "counting.h"
+#include "operation_result.h"
 #include "operations.h"
 #include "rechenweg.h"
 
@@ -34,7 +35,8 @@ std::string spaced(const std::string& zahl) {
 bool workingGives(const std::string& a, const std::string& b, Rechenart rechenart, int base,
                   const std::string& ergebnis) {
     const int before = stellenwert;
-    const std::vector<Zeile> zeilen = rechenweg(a, b, rechenart, base);
+    const std::vector<Zeile> zeilen =
+        rechenweg(a, b, rechenart, base, ergebnisVon(a, b, rechenart, base));
     return !zeilen.empty() && zeilen.back().art == Art::Ergebnis &&
            digitsIn(zeilen.back().text) == ergebnis && stellenwert == before;
 }
@@ -77,7 +79,9 @@ const char* workingDisagreement(const std::string& a, const std::string& b, int 
         if (!workingGives(a, b, Rechenart::Differenz, base, gmpText(n.r, base))) {
             return "difference's working";
         }
-    } else if (!rechenweg(a, b, Rechenart::Differenz, base).empty()) {
+    } else if (!rechenweg(a, b, Rechenart::Differenz, base,
+                          ergebnisVon(a, b, Rechenart::Differenz, base))
+                    .empty()) {
         return "working of Zahl 2 > Zahl 1";
     }
     mpz_mul(n.r, n.x, n.y);
@@ -85,20 +89,36 @@ const char* workingDisagreement(const std::string& a, const std::string& b, int 
         return "product's working";
     }
     if (mpz_sgn(n.y) == 0) {
-        return rechenweg(a, b, Rechenart::Quotient, base).empty() ? nullptr
-                                                                  : "working of a division by 0";
+        return rechenweg(a, b, Rechenart::Quotient, base, {"0"}).empty()
+                   ? nullptr
+                   : "working of a division by 0";
     }
     mpz_fdiv_qr(n.q, n.r, n.x, n.y);
     std::string head = " " + spaced(a) + " : " + spaced(b) + " = " + spaced(gmpText(n.q, base));
     if (mpz_sgn(n.r) != 0) {
         head += restTrenner + spaced(gmpText(n.r, base));
     }
+    head += inBasis(base);
     const int before = stellenwert;
-    const std::vector<Zeile> zeilen = rechenweg(a, b, Rechenart::Quotient, base);
-    if (zeilen.size() < 4 || zeilen.front().art != Art::Aufgabe || zeilen.front().text != head ||
-        zeilen.back().art != Art::Rest || digitsIn(zeilen.back().text) != gmpText(n.r, base) ||
-        stellenwert != before) {
+    const std::vector<Zeile> zeilen =
+        rechenweg(a, b, Rechenart::Quotient, base, ergebnisVon(a, b, Rechenart::Quotient, base));
+    // A first number smaller than the divisor has no steps and so no Rest line; its working
+    // has no column at the left edge for the steps' signs either.
+    const bool schritte = mpz_cmp(n.x, n.y) >= 0;
+    if (zeilen.size() < (schritte ? 5u : 2u) || zeilen.front().art != Art::Aufgabe ||
+        zeilen.front().text != (schritte ? head : head.substr(1)) || stellenwert != before) {
         return "quotient's working";
+    }
+    if (schritte && (zeilen[zeilen.size() - 2].art != Art::Rest ||
+                     digitsIn(zeilen[zeilen.size() - 2].text) != gmpText(n.r, base))) {
+        return "quotient's remainder in its working";
+    }
+    // The Probe gives the first number again.
+    const std::string& probe = zeilen.back().text;
+    const std::string gibt = "= " + spaced(a);
+    if (zeilen.back().art != Art::Probe || probe.size() < gibt.size() ||
+        probe.compare(probe.size() - gibt.size(), gibt.size(), gibt) != 0) {
+        return "quotient's Probe";
     }
     return nullptr;
 }

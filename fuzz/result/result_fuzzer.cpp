@@ -20,6 +20,7 @@
 #include "base_guard.h"
 #include "conversion.h"
 #include "counting.h"
+#include "operation_result.h"
 #include "operations.h"
 #include "rechenweg.h"
 #include "result_text.h"
@@ -257,12 +258,12 @@ void checkWorking(const std::vector<std::string>& teile, int base, std::uint8_t 
     const char* disagreement = workingDisagreement(a, b, base);
     require(disagreement == nullptr, disagreement);
     const auto rechenart = static_cast<Rechenart>(choice % 4);
-    if (rechenweg(a, b, rechenart, base).empty()) {
+    const Ergebnis ergebnis = ergebnisVon(a, b, rechenart, base);
+    if (rechenweg(a, b, rechenart, base, ergebnis).empty()) {
         workingMemo->zeigen(a, b, rechenart, base, {}); // a message: no working
         return;
     }
-    const BaseGuard guard(base);
-    workingMemo->zeigen(a, b, rechenart, base, rechnen(a, b, rechenart));
+    workingMemo->zeigen(a, b, rechenart, base, ergebnis);
 }
 
 using Piece = std::function<TextSpan(int offset, QAccessible::TextBoundaryType, Relative)>;

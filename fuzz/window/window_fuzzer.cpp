@@ -375,8 +375,8 @@ void checkVerlauf() {
                              parts.join(latin1(restTrenner)));
     }
     require(shown == expected.join(u'\n'), "the bases shown are not the selected entry's");
-    const std::vector<Zeile> working =
-        rechenweg(selected->zahl1, selected->zahl2, selected->rechenart, selected->basis);
+    const std::vector<Zeile> working = rechenweg(
+        selected->zahl1, selected->zahl2, selected->rechenart, selected->basis, selected->ergebnis);
     require(workingLines.size() == static_cast<qsizetype>(working.size()),
             "the working shown is not the selected entry's");
     for (std::size_t i = 0; i < working.size(); ++i) {

@@ -378,15 +378,16 @@ def verlauf():
     # The caret on base 9's line: the way of 71 from base 8 into base 9, through base 10.
     hear("Tab into the Umrechnung", lambda: keys("Tab"),
          ["Umrechnung nur lesbar Text.", "Aufgabe 7 1 aus Basis 8 in Basis 9, über Basis 10."])
-    for line in ["Stelle 8 hoch 1 ist 8, mal 7, gibt 56", "Stelle 8 hoch 0 ist 1, mal 1, gibt 1",
-                 "Strich", "Summe 57", "Teilen 57 geteilt durch 9 ist 6, Rest 3"]:
+    for line in ["Stelle 8 hoch 1, 8 hoch 0", "Stellenwert 8, 1", "Ziffer 7, 1", "Wert 56, 1",
+                 "Summe 56 plus 1 ist 57", "Teilen 57 geteilt durch 9 ist 6, Rest 3"]:
         hear(f"the Umrechnung, Down to '{line}'", lambda: keys("Down"), [line])
     quietly(lambda: keys("ctrl+End"))
     hear("the Umrechnung, Up from its end", lambda: keys("Up"),
          ["Ablesen Reste von unten nach oben gelesen, 6 3"])
     hear("Tab into the Rechenweg", lambda: keys("Tab"),
-         ["Rechenweg nur lesbar Text.", "Entbündeln 0 7 1 0."])
-    for line in ["Zahl 1 0 0", "Zahl minus 7", "Strich", "Ergebnis 7 1"]:
+         ["Rechenweg nur lesbar Text.", "Aufgabe 1 0 0 minus 7, in Basis 8."])
+    for line in ["Entbündeln 0 1 0", "Entbündeln 7 1 0", "Zahl 1 0 0", "Zahl minus 7", "Strich",
+                 "Ergebnis 7 1"]:
         hear(f"the Rechenweg, Down to '{line}'", lambda: keys("Down"), [line])
     # By character, every press says something: the blanks between the columns are passed, a
     # digit is heard with its place, and before the result's first digit is the end of the
@@ -405,8 +406,10 @@ def verlauf():
     hear("the Rechenweg, Home on a line's first character", lambda: keys("Home"),
          ["Z", "minus"])
     hear("the Rechenweg, Shift+End", lambda: keys("shift+End"), ["Zahl minus 7", "ausgewählt"])
-    # Up the lines to the bundles above the first number: its borrowed bundle in the ones.
+    # Up the lines to the bundles above the first number: the bundle the ones got.
     quietly(lambda: keys("ctrl+Home"))
+    quietly(lambda: keys("Down"))
+    quietly(lambda: keys("Down"))
     quietly(lambda: keys("End"))
     hear("the Rechenweg, Left to the bundle's '0'", lambda: keys("Left"), ["0", "Stelle 1"])
     # Back in the list, past the way and the bases: each of its keys is confirmed.

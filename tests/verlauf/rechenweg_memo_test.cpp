@@ -7,6 +7,7 @@
 #include "Wortlaut.h"
 
 #include "base_guard.h"
+#include "operation_result.h"
 #include "operations.h"
 #include "rechenweg.h"
 
@@ -74,11 +75,11 @@ void eintragSpalten() {
 // The result the command works out for operands that give one, as the Verlauf holds it.
 Ergebnis gerechnet(const std::string& zahl1, const std::string& zahl2, Rechenart rechenart,
                    int basis) {
-    if (rechenweg(zahl1, zahl2, rechenart, basis).empty()) {
+    const Ergebnis ergebnis = ergebnisVon(zahl1, zahl2, rechenart, basis);
+    if (rechenweg(zahl1, zahl2, rechenart, basis, ergebnis).empty()) {
         return {}; // a message
     }
-    const BaseGuard base(basis);
-    return rechnen(zahl1, zahl2, rechenart);
+    return ergebnis;
 }
 
 void zeige(TRechenwegMemo& memo, const std::string& zahl1, const std::string& zahl2,
@@ -124,33 +125,67 @@ class RechenwegMemoTest : public QObject {
         QTest::newRow("sum with a carry at every place, base 8")
             << "356"
             << "427" << Rechenart::Summe << 8
-            << QStringList{u"Zahl         3 5 6"_s, u"Zahl      +  4 2 7"_s, u"Übertrag   1 1 1"_s,
-                           u"Strich    ────────"_s, u"Ergebnis   1 0 0 5"_s}
-            << QStringList{u"Zahl 3 5 6"_s, u"Zahl + 4 2 7"_s, u"Übertrag 1 1 1"_s, u"Strich"_s,
+            << QStringList{u"Aufgabe   356 + 427  in Basis 8"_s,
+                           u"Zahl         3 5 6"_s,
+                           u"Zahl      +  4 2 7"_s,
+                           u"Übertrag   1 1 1"_s,
+                           u"Strich    ────────"_s,
+                           u"Ergebnis   1 0 0 5"_s}
+            << QStringList{u"Aufgabe 3 5 6 plus 4 2 7, in Basis 8"_s,
+                           u"Zahl 3 5 6"_s,
+                           u"Zahl plus 4 2 7"_s,
+                           u"Übertrag 1 1 1"_s,
+                           u"Strich"_s,
                            u"Ergebnis 1 0 0 5"_s};
         QTest::newRow("difference with a borrow chain, base 5")
             << "1000"
             << "1" << Rechenart::Differenz << 5
-            << QStringList{u"Entbündeln    0  4  4 10"_s, u"Zahl          1  0  0  0"_s,
-                           u"Zahl        −          1"_s, u"Strich      ────────────"_s,
+            << QStringList{u"Aufgabe     1000 − 1  in Basis 5"_s,
+                           u"Entbündeln    0 10"_s,
+                           u"Entbündeln       4 10"_s,
+                           u"Entbündeln          4 10"_s,
+                           u"Zahl          1  0  0  0"_s,
+                           u"Zahl        −          1"_s,
+                           u"Strich      ────────────"_s,
                            u"Ergebnis         4  4  4"_s}
-            << QStringList{u"Entbündeln 0 4 4 1 0"_s, u"Zahl 1 0 0 0"_s, u"Zahl minus 1"_s,
-                           u"Strich"_s, u"Ergebnis 4 4 4"_s};
+            << QStringList{u"Aufgabe 1 0 0 0 minus 1, in Basis 5"_s,
+                           u"Entbündeln 0 1 0"_s,
+                           u"Entbündeln 4 1 0"_s,
+                           u"Entbündeln 4 1 0"_s,
+                           u"Zahl 1 0 0 0"_s,
+                           u"Zahl minus 1"_s,
+                           u"Strich"_s,
+                           u"Ergebnis 4 4 4"_s};
         QTest::newRow("product with a zero digit, base 10")
             << "123"
             << "405" << Rechenart::Produkt << 10
-            << QStringList{u"Aufgabe       1 2 3 · 4 0 5"_s, u"Strich       ──────────────"_s,
-                           u"Teilprodukt       4 9 2"_s,     u"Teilprodukt             0"_s,
-                           u"Teilprodukt           6 1 5"_s, u"Strich           ──────────"_s,
+            << QStringList{u"Aufgabe      123 · 405  in Basis 10"_s,
+                           u"Zahl          1 2 3 · 4 0 5"_s,
+                           u"Strich       ──────────────"_s,
+                           u"Teilprodukt       4 9 2"_s,
+                           u"Teilprodukt             0"_s,
+                           u"Teilprodukt           6 1 5"_s,
+                           u"Strich           ──────────"_s,
                            u"Ergebnis          4 9 8 1 5"_s}
-            << QStringList{u"Aufgabe 1 2 3 mal 4 0 5"_s, u"Strich"_s,
-                           u"Teilprodukt 4 9 2"_s,       u"Teilprodukt 0"_s,
-                           u"Teilprodukt 6 1 5"_s,       u"Strich"_s,
+            << QStringList{u"Aufgabe 1 2 3 mal 4 0 5, in Basis 10"_s,
+                           u"Zahl 1 2 3 mal 4 0 5"_s,
+                           u"Strich"_s,
+                           u"Teilprodukt 4 9 2"_s,
+                           u"Teilprodukt 0"_s,
+                           u"Teilprodukt 6 1 5"_s,
+                           u"Strich"_s,
                            u"Ergebnis 4 9 8 1 5"_s};
+        QTest::newRow("a one-digit multiplier, base 5")
+            << "3"
+            << "4" << Rechenart::Produkt << 5
+            << QStringList{u"Aufgabe   3 · 4  in Basis 5"_s, u"Zahl       3 · 4"_s,
+                           u"Strich    ──────"_s, u"Ergebnis     2 2"_s}
+            << QStringList{u"Aufgabe 3 mal 4, in Basis 5"_s, u"Zahl 3 mal 4"_s, u"Strich"_s,
+                           u"Ergebnis 2 2"_s};
         QTest::newRow("quotient with remainder, base 10")
             << "1234"
             << "7" << Rechenart::Quotient << 10
-            << QStringList{u"Aufgabe      1 2 3 4 : 7 = 1 7 6  Rest 2"_s,
+            << QStringList{u"Aufgabe      1 2 3 4 : 7 = 1 7 6  Rest 2  in Basis 10"_s,
                            u"Vielfaches    −7"_s,
                            u"Strich      ────"_s,
                            u"Schritt        5 3"_s,
@@ -159,8 +194,9 @@ class RechenwegMemoTest : public QObject {
                            u"Schritt          4 4"_s,
                            u"Vielfaches      −4 2"_s,
                            u"Strich          ────"_s,
-                           u"Rest               2"_s}
-            << QStringList{u"Aufgabe 1 2 3 4 geteilt durch 7 ist 1 7 6 Rest 2"_s,
+                           u"Rest               2"_s,
+                           u"Probe        1 7 6 · 7 + 2 = 1 2 3 2 + 2 = 1 2 3 4"_s}
+            << QStringList{u"Aufgabe 1 2 3 4 geteilt durch 7 ist 1 7 6 Rest 2, in Basis 10"_s,
                            u"Vielfaches minus 7"_s,
                            u"Strich"_s,
                            u"Schritt 5 3"_s,
@@ -169,14 +205,31 @@ class RechenwegMemoTest : public QObject {
                            u"Schritt 4 4"_s,
                            u"Vielfaches minus 4 2"_s,
                            u"Strich"_s,
-                           u"Rest 2"_s};
+                           u"Rest 2"_s,
+                           u"Probe 1 7 6 mal 7 plus 2 ist 1 2 3 2 plus 2 ist 1 2 3 4"_s};
+        QTest::newRow("a dividend smaller than the divisor, base 10")
+            << "5"
+            << "9" << Rechenart::Quotient << 10
+            << QStringList{u"Aufgabe  5 : 9 = 0  Rest 5  in Basis 10"_s,
+                           u"Probe    0 · 9 + 5 = 0 + 5 = 5"_s}
+            << QStringList{u"Aufgabe 5 geteilt durch 9 ist 0 Rest 5, in Basis 10"_s,
+                           u"Probe 0 mal 9 plus 5 ist 0 plus 5 ist 5"_s};
         QTest::newRow("two-digit marks, base 2")
             << "100"
             << "1" << Rechenart::Differenz << 2
-            << QStringList{u"Entbündeln    0  1 10"_s, u"Zahl          1  0  0"_s,
-                           u"Zahl        −       1"_s, u"Strich      ─────────"_s,
+            << QStringList{u"Aufgabe     100 − 1  in Basis 2"_s,
+                           u"Entbündeln    0 10"_s,
+                           u"Entbündeln       1 10"_s,
+                           u"Zahl          1  0  0"_s,
+                           u"Zahl        −       1"_s,
+                           u"Strich      ─────────"_s,
                            u"Ergebnis         1  1"_s}
-            << QStringList{u"Entbündeln 0 1 1 0"_s, u"Zahl 1 0 0"_s, u"Zahl minus 1"_s, u"Strich"_s,
+            << QStringList{u"Aufgabe 1 0 0 minus 1, in Basis 2"_s,
+                           u"Entbündeln 0 1 0"_s,
+                           u"Entbündeln 1 1 0"_s,
+                           u"Zahl 1 0 0"_s,
+                           u"Zahl minus 1"_s,
+                           u"Strich"_s,
                            u"Ergebnis 1 1"_s};
     }
 
@@ -235,7 +288,8 @@ class RechenwegMemoTest : public QObject {
         zeige(memo, zwanzigNeunen, zwanzigNeunen, Rechenart::Produkt, 10);
 
         const std::vector<Zeile> zeilen =
-            rechenweg(zwanzigNeunen, zwanzigNeunen, Rechenart::Produkt, 10);
+            rechenweg(zwanzigNeunen, zwanzigNeunen, Rechenart::Produkt, 10,
+                      ergebnisVon(zwanzigNeunen, zwanzigNeunen, Rechenart::Produkt, 10));
         QCOMPARE_GE(zeilen.size(), std::size_t{22});
         QCOMPARE(memo.document()->blockCount(), static_cast<int>(zeilen.size()));
         QVERIFY(memo.horizontalScrollBar()->maximum() > 0);
@@ -243,18 +297,23 @@ class RechenwegMemoTest : public QObject {
         // The words stand in the margin: the working's columns count from the text's edge.
         const qsizetype wortbreite = 0;
         const QStringList gelesenZeilen = gelesen(memo);
-        // The units place: the last digit of the first line, "… · 9 9".
-        const qsizetype einer = memo.document()->firstBlock().text().size() - 1;
+        // The units place: the last digit of the product.
+        const qsizetype einer = memo.document()->lastBlock().text().size() - 1;
         int teilprodukt = 0;
         for (int i = 0; i < memo.document()->blockCount(); ++i) {
             const QString zeile = memo.document()->findBlockByNumber(i).text();
             const Zeile& erwartet = zeilen[static_cast<std::size_t>(i)];
             QCOMPARE(zeile, fromUtf8(erwartet.text));
             const QString wort = zeilenart(erwartet.art);
+            const QString neunen = ziffernEinzeln(fromUtf8(zwanzigNeunen));
             QCOMPARE(gelesenZeilen[i],
-                     erwartet.art == Art::Strich
-                         ? u"Strich"_s
+                     erwartet.art == Art::Strich ? u"Strich"_s
+                     : erwartet.art == Art::Aufgabe
+                         ? u"Aufgabe %1 mal %1, in Basis 10"_s.arg(neunen)
                          : wort + u' ' + zeile.simplified().replace(u"\u00b7"_s, u"mal"_s));
+            if (erwartet.art == Art::Aufgabe) {
+                continue; // the task as it is copied, off the grid
+            }
 
             // Each digit of the working two columns from the next, counted from the units.
             for (qsizetype spalte = wortbreite; spalte < zeile.size(); ++spalte) {
@@ -346,10 +405,10 @@ class RechenwegMemoTest : public QObject {
         QCOMPARE(memo->textCursor().blockNumber(), 1);
         QAccessibleTextInterface* text =
             QAccessible::queryAccessibleInterface(memo)->textInterface();
-        const QString zahlen = u"Zahl 1 2\n"_s;
+        const QString zahlen = u"Aufgabe 1 2 plus 7, in Basis 8\n"_s;
         QCOMPARE(text->text(0, static_cast<int>(zahlen.size())), zahlen);
         QCOMPARE(text->cursorPosition(), static_cast<int>(zahlen.size()));
-        // Back from the spoken text: its "2" is the shown line's last character.
+        // Back from the spoken text: its "8" is the shown line's last character.
         text->setCursorPosition(static_cast<int>(zahlen.size()) - 2);
         QCOMPARE(memo->textCursor().position(), memo->document()->firstBlock().length() - 2);
     }
@@ -363,28 +422,32 @@ class RechenwegMemoTest : public QObject {
         QTest::newRow("a carry into a new place, base 8")
             << "777"
             << "1" << Rechenart::Summe << 8
-            << QStringList{u"3 2 1"_s, u"1"_s, u"4 3 2"_s, u""_s, u"4 3 2 1"_s};
-        QTest::newRow("a bundle of two digits, base 5")
+            << QStringList{u"3 2 1 1"_s, u"3 2 1"_s, u"1"_s, u"4 3 2"_s, u""_s, u"4 3 2 1"_s};
+        QTest::newRow("bundles of two digits, base 5")
             << "1000"
             << "1" << Rechenart::Differenz << 5
-            << QStringList{u"4 3 2 1 1"_s, u"4 3 2 1"_s, u"1"_s, u""_s, u"3 2 1"_s};
-        QTest::newRow("carries apart, where two meet, base 2")
+            << QStringList{u"4 3 2 1 1"_s, u"4 3 3"_s, u"3 2 2"_s, u"2 1 1"_s,
+                           u"4 3 2 1"_s,   u"1"_s,     u""_s,      u"3 2 1"_s};
+        QTest::newRow("shifted partial products, carries apart, where two meet, base 2")
             << "111"
             << "111" << Rechenart::Produkt << 2
-            << QStringList{u"3 2 1 3 2 1"_s, u""_s,      u"3 2 1"_s, u"3 2 1"_s,      u"3 2 1"_s,
-                           u"5"_s,           u"6 5 3"_s, u""_s,      u"6 5 4 3 2 1"_s};
-        QTest::newRow("the quotient with its remainder") << "1234"
-                                                         << "7" << Rechenart::Quotient << 10
-                                                         << QStringList{u"4 3 2 1 1 3 2 1 1"_s,
-                                                                        u"1"_s,
-                                                                        u""_s,
-                                                                        u"2 1"_s,
-                                                                        u"2 1"_s,
-                                                                        u""_s,
-                                                                        u"2 1"_s,
-                                                                        u"2 1"_s,
-                                                                        u""_s,
-                                                                        u"1"_s};
+            << QStringList{
+                   u"3 2 1 3 2 1"_s, u"3 2 1 3 2 1"_s, u""_s,      u"5 4 3"_s, u"4 3 2"_s,
+                   u"3 2 1"_s,       u"5"_s,           u"6 5 3"_s, u""_s,      u"6 5 4 3 2 1"_s};
+        QTest::newRow("the quotient's steps in the dividend's columns")
+            << "1234"
+            << "7" << Rechenart::Quotient << 10
+            << QStringList{u"4 3 2 1 1 3 2 1 1"_s,
+                           u"3"_s,
+                           u""_s,
+                           u"3 2"_s,
+                           u"3 2"_s,
+                           u""_s,
+                           u"2 1"_s,
+                           u"2 1"_s,
+                           u""_s,
+                           u"1"_s,
+                           u"3 2 1 1 1 4 3 2 1 1 4 3 2 1"_s};
     }
 
     void stellenDerZiffern() {
@@ -396,7 +459,10 @@ class RechenwegMemoTest : public QObject {
             QStringList zeile;
             for (int spalte = 0; spalte < block.text().size(); ++spalte) {
                 const int stelle = memo.stelleBei(block.position() + spalte);
-                QCOMPARE(stelle > 0, block.text().at(spalte).isDigit());
+                // Every digit has its place, but the base's name.
+                const bool basis = block.text().indexOf(u"Basis"_s) >= 0 &&
+                                   spalte > block.text().indexOf(u"Basis"_s);
+                QCOMPARE(stelle > 0, block.text().at(spalte).isDigit() && !basis);
                 if (stelle > 0) {
                     zeile.append(QString::number(stelle));
                 }

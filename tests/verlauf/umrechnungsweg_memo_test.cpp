@@ -94,19 +94,19 @@ class UmrechnungswegMemoTest : public QObject {
 
         QTest::newRow("place-value table, base 8 into 10")
             << u"123"_s << 8 << 10
-            << QStringList{u"Aufgabe   123 aus Basis 8 in Basis 10"_s,
-                           u"Stelle    8² = 64 · 1 = 64"_s,
-                           u"Stelle    8¹ =  8 · 2 = 16"_s,
-                           u"Stelle    8⁰ =  1 · 3 =  3"_s,
-                           u"Strich                  ──"_s,
-                           u"Summe                   83"_s,
-                           u"Ergebnis  Basis 10: 83"_s}
+            << QStringList{u"Aufgabe      123 aus Basis 8 in Basis 10"_s,
+                           u"Stelle       8²  8¹  8⁰"_s,
+                           u"Stellenwert  64   8   1"_s,
+                           u"Ziffer        1   2   3"_s,
+                           u"Wert         64  16   3"_s,
+                           u"Summe        64 + 16 + 3 = 83"_s,
+                           u"Ergebnis     Basis 10: 83"_s}
             << QStringList{u"Aufgabe 1 2 3 aus Basis 8 in Basis 10"_s,
-                           u"Stelle 8 hoch 2 ist 64, mal 1, gibt 64"_s,
-                           u"Stelle 8 hoch 1 ist 8, mal 2, gibt 16"_s,
-                           u"Stelle 8 hoch 0 ist 1, mal 3, gibt 3"_s,
-                           u"Strich"_s,
-                           u"Summe 83"_s,
+                           u"Stelle 8 hoch 2, 8 hoch 1, 8 hoch 0"_s,
+                           u"Stellenwert 64, 8, 1"_s,
+                           u"Ziffer 1, 2, 3"_s,
+                           u"Wert 64, 16, 3"_s,
+                           u"Summe 64 plus 16 plus 3 ist 83"_s,
                            u"Ergebnis Basis 10, 83"_s};
         QTest::newRow("continued division, base 10 into 2")
             << u"11"_s << 10 << 2
@@ -126,33 +126,37 @@ class UmrechnungswegMemoTest : public QObject {
                            u"Ergebnis Basis 2, 1 0 1 1"_s};
         QTest::newRow("a quotient part by part, base 3 into 9 through 10")
             << u"21  Rest 12"_s << 3 << 9
-            << QStringList{u"Aufgabe   Quotient 21 aus Basis 3 in Basis 9, über Basis 10"_s,
-                           u"Stelle    3¹ = 3 · 2 = 6"_s,
-                           u"Stelle    3⁰ = 1 · 1 = 1"_s,
-                           u"Strich                 ─"_s,
-                           u"Summe                  7"_s,
-                           u"Teilen    7 : 9 = 0 Rest 7"_s,
-                           u"Ablesen   Reste von unten nach oben gelesen: 7"_s,
-                           u"Aufgabe   Rest 12 aus Basis 3 in Basis 9, über Basis 10"_s,
-                           u"Stelle    3¹ = 3 · 1 = 3"_s,
-                           u"Stelle    3⁰ = 1 · 2 = 2"_s,
-                           u"Strich                 ─"_s,
-                           u"Summe                  5"_s,
-                           u"Teilen    5 : 9 = 0 Rest 5"_s,
-                           u"Ablesen   Reste von unten nach oben gelesen: 5"_s,
-                           u"Ergebnis  Basis 9: 7  Rest 5"_s}
+            << QStringList{u"Aufgabe      Quotient 21 aus Basis 3 in Basis 9, über Basis 10"_s,
+                           u"Stelle       3¹  3⁰"_s,
+                           u"Stellenwert   3   1"_s,
+                           u"Ziffer        2   1"_s,
+                           u"Wert          6   1"_s,
+                           u"Summe        6 + 1 = 7"_s,
+                           u"Teilen       7 : 9 = 0 Rest 7"_s,
+                           u"Ablesen      Reste von unten nach oben gelesen: 7"_s,
+                           u"Aufgabe      Rest 12 aus Basis 3 in Basis 9, über Basis 10"_s,
+                           u"Stelle       3¹  3⁰"_s,
+                           u"Stellenwert   3   1"_s,
+                           u"Ziffer        1   2"_s,
+                           u"Wert          3   2"_s,
+                           u"Summe        3 + 2 = 5"_s,
+                           u"Teilen       5 : 9 = 0 Rest 5"_s,
+                           u"Ablesen      Reste von unten nach oben gelesen: 5"_s,
+                           u"Ergebnis     Basis 9: 7  Rest 5"_s}
             << QStringList{u"Aufgabe Quotient 2 1 aus Basis 3 in Basis 9, über Basis 10"_s,
-                           u"Stelle 3 hoch 1 ist 3, mal 2, gibt 6"_s,
-                           u"Stelle 3 hoch 0 ist 1, mal 1, gibt 1"_s,
-                           u"Strich"_s,
-                           u"Summe 7"_s,
+                           u"Stelle 3 hoch 1, 3 hoch 0"_s,
+                           u"Stellenwert 3, 1"_s,
+                           u"Ziffer 2, 1"_s,
+                           u"Wert 6, 1"_s,
+                           u"Summe 6 plus 1 ist 7"_s,
                            u"Teilen 7 geteilt durch 9 ist 0, Rest 7"_s,
                            u"Ablesen Reste von unten nach oben gelesen, 7"_s,
                            u"Aufgabe Rest 1 2 aus Basis 3 in Basis 9, über Basis 10"_s,
-                           u"Stelle 3 hoch 1 ist 3, mal 1, gibt 3"_s,
-                           u"Stelle 3 hoch 0 ist 1, mal 2, gibt 2"_s,
-                           u"Strich"_s,
-                           u"Summe 5"_s,
+                           u"Stelle 3 hoch 1, 3 hoch 0"_s,
+                           u"Stellenwert 3, 1"_s,
+                           u"Ziffer 1, 2"_s,
+                           u"Wert 3, 2"_s,
+                           u"Summe 3 plus 2 ist 5"_s,
                            u"Teilen 5 geteilt durch 9 ist 0, Rest 5"_s,
                            u"Ablesen Reste von unten nach oben gelesen, 5"_s,
                            u"Ergebnis Basis 9, 7, Rest 5"_s};
@@ -234,7 +238,7 @@ class UmrechnungswegMemoTest : public QObject {
     }
 
     // Forty nines into base 2: 133 divisions, each line whole; the memo scrolls both ways rather
-    // than wrap a line.
+    // than wrap a line. Forty 8s of base 9, the longest way, have the widest table too.
     void vierzigStellenInBasisZweiGanz() {
         TUmrechnungswegMemo memo;
         memo.resize(300, 200);
@@ -251,11 +255,21 @@ class UmrechnungswegMemoTest : public QObject {
             const Wegzeile& zeile = zeilen[static_cast<std::size_t>(i)];
             const QTextBlock block = memo.document()->findBlockByNumber(i);
             QCOMPARE(block.text(), QString::fromStdString(zeile.text()));
-            geteilt += zeile.art == Wegart::Teilen ? 1 : 0;
+            geteilt += zeile.art == Wegzeilenart::Teilen ? 1 : 0;
         }
         QCOMPARE(geteilt, 133);
         QVERIFY(memo.verticalScrollBar()->maximum() > 0);
         QVERIFY(memo.horizontalScrollBar()->maximum() > 0);
+
+        const Ergebnis vierzigAchten{std::string(40, '8')};
+        memo.zeigen(vierzigAchten, 9, 2);
+        QCoreApplication::processEvents();
+        const std::vector<Wegzeile> laengste = wegzeilen(vierzigAchten, 9, 2);
+        QCOMPARE(memo.document()->blockCount(), static_cast<int>(laengste.size()));
+        for (int i = 0; i < memo.document()->blockCount(); ++i) {
+            QCOMPARE(memo.document()->findBlockByNumber(i).text(),
+                     QString::fromStdString(laengste[static_cast<std::size_t>(i)].text()));
+        }
     }
 
     void namenUndSchrift() {

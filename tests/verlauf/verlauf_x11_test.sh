@@ -74,7 +74,8 @@ echo "ok: the sum's bases through the clipboard"
 # The way into base 10, the next text down: the entry is of base 8, and selecting all the bases
 # to copy them chose nothing.
 way=$(copied_by Tab ctrl+a ctrl+c)
-for line in "Stelle +8¹ = 8 · 1 =  8" "Summe +13" "Ergebnis +Basis 10: 13"; do
+for line in "Stelle +8¹  8⁰" "Stellenwert +8   1" "Ziffer +1   5" "Summe +8 \\+ 5 = 13" \
+    "Ergebnis +Basis 10: 13"; do
     grep -qxE "$line" <<<"$way" || fail "no line '$line' in the way into base 10: $way"
 done
 echo "ok: the way into base 10 through the clipboard"

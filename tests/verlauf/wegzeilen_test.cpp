@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <random>
 #include <sstream>
@@ -27,18 +28,18 @@ struct WayCase {
     Ergebnis ergebnis;
     int von;
     int nach;
-    std::vector<std::pair<Wegart, std::string>> zeilen;
+    std::vector<std::pair<Wegzeilenart, std::string>> zeilen;
 };
 
-std::vector<std::pair<Wegart, std::string>> texts(const std::vector<Wegzeile>& zeilen) {
-    std::vector<std::pair<Wegart, std::string>> result;
+std::vector<std::pair<Wegzeilenart, std::string>> texts(const std::vector<Wegzeile>& zeilen) {
+    std::vector<std::pair<Wegzeilenart, std::string>> result;
     for (const Wegzeile& z : zeilen) {
         result.emplace_back(z.art, z.text());
     }
     return result;
 }
 
-std::string shown(const std::vector<std::pair<Wegart, std::string>>& zeilen) {
+std::string shown(const std::vector<std::pair<Wegzeilenart, std::string>>& zeilen) {
     std::string text;
     for (const auto& [art, zeile] : zeilen) {
         text += wegart(art) + ": \"" + zeile + "\"\n";
@@ -47,118 +48,125 @@ std::string shown(const std::vector<std::pair<Wegart, std::string>>& zeilen) {
 }
 
 TEST(Wegzeilen, WaysWrittenOutInFull) {
-    using enum Wegart;
+    using enum Wegzeilenart;
     // clang-format off
     const std::vector<WayCase> cases{
-        // into base 10: the place-value table
+        // into base 10: the place-value table, each place's power and value over its digit, the
+        // digit's value under it, right-aligned, and the values added up
         {{"123"}, 8, 10, {
-            {Aufgabe,  "123 aus Basis 8 in Basis 10"},
-            {Stelle,   "8² = 64 · 1 = 64"},
-            {Stelle,   "8¹ =  8 · 2 = 16"},
-            {Stelle,   "8⁰ =  1 · 3 =  3"},
-            {Strich,   "              ──"},
-            {Summe,    "              83"},
-            {Ergebnis, "Basis 10: 83"},
+            {Aufgabe,      "123 aus Basis 8 in Basis 10"},
+            {Stellen,      "8²  8¹  8⁰"},
+            {Stellenwerte, "64   8   1"},
+            {Ziffern,      " 1   2   3"},
+            {Werte,        "64  16   3"},
+            {Summe,        "64 + 16 + 3 = 83"},
+            {Ergebnis,     "Basis 10: 83"},
+        }},
+        // a column as wide as its widest entry; a zero digit's value is not added
+        {{"120322"}, 5, 10, {
+            {Aufgabe,      "120322 aus Basis 5 in Basis 10"},
+            {Stellen,      "  5⁵    5⁴   5³  5²  5¹  5⁰"},
+            {Stellenwerte, "3125   625  125  25   5   1"},
+            {Ziffern,      "   1     2    0   3   2   2"},
+            {Werte,        "3125  1250    0  75  10   2"},
+            {Summe,        "3125 + 1250 + 75 + 10 + 2 = 4462"},
+            {Ergebnis,     "Basis 10: 4462"},
         }},
         // out of base 10: continued division down to the quotient 0
         {{"83"}, 10, 2, {
-            {Aufgabe,  "83 aus Basis 10 in Basis 2"},
-            {Teilen,   "83 : 2 = 41 Rest 1"},
-            {Teilen,   "41 : 2 = 20 Rest 1"},
-            {Teilen,   "20 : 2 = 10 Rest 0"},
-            {Teilen,   "10 : 2 =  5 Rest 0"},
-            {Teilen,   " 5 : 2 =  2 Rest 1"},
-            {Teilen,   " 2 : 2 =  1 Rest 0"},
-            {Teilen,   " 1 : 2 =  0 Rest 1"},
-            {Ablesen,  "Reste von unten nach oben gelesen: 1 0 1 0 0 1 1"},
-            {Ergebnis, "Basis 2: 1010011"},
+            {Aufgabe,      "83 aus Basis 10 in Basis 2"},
+            {Teilen,       "83 : 2 = 41 Rest 1"},
+            {Teilen,       "41 : 2 = 20 Rest 1"},
+            {Teilen,       "20 : 2 = 10 Rest 0"},
+            {Teilen,       "10 : 2 =  5 Rest 0"},
+            {Teilen,       " 5 : 2 =  2 Rest 1"},
+            {Teilen,       " 2 : 2 =  1 Rest 0"},
+            {Teilen,       " 1 : 2 =  0 Rest 1"},
+            {Ablesen,      "Reste von unten nach oben gelesen: 1 0 1 0 0 1 1"},
+            {Ergebnis,     "Basis 2: 1010011"},
         }},
         // between two other bases: through base 10
         {{"123"}, 4, 7, {
-            {Aufgabe,  "123 aus Basis 4 in Basis 7, über Basis 10"},
-            {Stelle,   "4² = 16 · 1 = 16"},
-            {Stelle,   "4¹ =  4 · 2 =  8"},
-            {Stelle,   "4⁰ =  1 · 3 =  3"},
-            {Strich,   "              ──"},
-            {Summe,    "              27"},
-            {Teilen,   "27 : 7 = 3 Rest 6"},
-            {Teilen,   " 3 : 7 = 0 Rest 3"},
-            {Ablesen,  "Reste von unten nach oben gelesen: 3 6"},
-            {Ergebnis, "Basis 7: 36"},
+            {Aufgabe,      "123 aus Basis 4 in Basis 7, über Basis 10"},
+            {Stellen,      "4²  4¹  4⁰"},
+            {Stellenwerte, "16   4   1"},
+            {Ziffern,      " 1   2   3"},
+            {Werte,        "16   8   3"},
+            {Summe,        "16 + 8 + 3 = 27"},
+            {Teilen,       "27 : 7 = 3 Rest 6"},
+            {Teilen,       " 3 : 7 = 0 Rest 3"},
+            {Ablesen,      "Reste von unten nach oben gelesen: 3 6"},
+            {Ergebnis,     "Basis 7: 36"},
         }},
-        // a zero digit has its line, its value 0; a sum longer than every value
+        // a zero digit has its column, its value 0
         {{"102"}, 3, 10, {
-            {Aufgabe,  "102 aus Basis 3 in Basis 10"},
-            {Stelle,   "3² = 9 · 1 =  9"},
-            {Stelle,   "3¹ = 3 · 0 =  0"},
-            {Stelle,   "3⁰ = 1 · 2 =  2"},
-            {Strich,   "             ──"},
-            {Summe,    "             11"},
-            {Ergebnis, "Basis 10: 11"},
+            {Aufgabe,      "102 aus Basis 3 in Basis 10"},
+            {Stellen,      "3²  3¹  3⁰"},
+            {Stellenwerte, " 9   3   1"},
+            {Ziffern,      " 1   0   2"},
+            {Werte,        " 9   0   2"},
+            {Summe,        "9 + 2 = 11"},
+            {Ergebnis,     "Basis 10: 11"},
         }},
-        // exponents of two digits, raised digit by digit, the powers left-aligned
+        // exponents of two digits, raised digit by digit; one value other than 0 is its own sum
         {{"10000000000"}, 2, 10, {
-            {Aufgabe,  "10000000000 aus Basis 2 in Basis 10"},
-            {Stelle,   "2¹⁰ = 1024 · 1 = 1024"},
-            {Stelle,   "2⁹  =  512 · 0 =    0"},
-            {Stelle,   "2⁸  =  256 · 0 =    0"},
-            {Stelle,   "2⁷  =  128 · 0 =    0"},
-            {Stelle,   "2⁶  =   64 · 0 =    0"},
-            {Stelle,   "2⁵  =   32 · 0 =    0"},
-            {Stelle,   "2⁴  =   16 · 0 =    0"},
-            {Stelle,   "2³  =    8 · 0 =    0"},
-            {Stelle,   "2²  =    4 · 0 =    0"},
-            {Stelle,   "2¹  =    2 · 0 =    0"},
-            {Stelle,   "2⁰  =    1 · 0 =    0"},
-            {Strich,   "                 ────"},
-            {Summe,    "                 1024"},
-            {Ergebnis, "Basis 10: 1024"},
+            {Aufgabe,      "10000000000 aus Basis 2 in Basis 10"},
+            {Stellen,      " 2¹⁰   2⁹   2⁸   2⁷  2⁶  2⁵  2⁴  2³  2²  2¹  2⁰"},
+            {Stellenwerte, "1024  512  256  128  64  32  16   8   4   2   1"},
+            {Ziffern,      "   1    0    0    0   0   0   0   0   0   0   0"},
+            {Werte,        "1024    0    0    0   0   0   0   0   0   0   0"},
+            {Summe,        "1024"},
+            {Ergebnis,     "Basis 10: 1024"},
         }},
         // 0 both ways
         {{"0"}, 10, 2, {
-            {Aufgabe,  "0 aus Basis 10 in Basis 2"},
-            {Teilen,   "0 : 2 = 0 Rest 0"},
-            {Ablesen,  "Reste von unten nach oben gelesen: 0"},
-            {Ergebnis, "Basis 2: 0"},
+            {Aufgabe,      "0 aus Basis 10 in Basis 2"},
+            {Teilen,       "0 : 2 = 0 Rest 0"},
+            {Ablesen,      "Reste von unten nach oben gelesen: 0"},
+            {Ergebnis,     "Basis 2: 0"},
         }},
         {{"0"}, 8, 10, {
-            {Aufgabe,  "0 aus Basis 8 in Basis 10"},
-            {Stelle,   "8⁰ = 1 · 0 = 0"},
-            {Strich,   "             ─"},
-            {Summe,    "             0"},
-            {Ergebnis, "Basis 10: 0"},
+            {Aufgabe,      "0 aus Basis 8 in Basis 10"},
+            {Stellen,      "8⁰"},
+            {Stellenwerte, " 1"},
+            {Ziffern,      " 0"},
+            {Werte,        " 0"},
+            {Summe,        "0"},
+            {Ergebnis,     "Basis 10: 0"},
         }},
         // a quotient with remainder, part by part, each with its own way
         {{"14", "2"}, 10, 8, {
-            {Aufgabe,  "Quotient 14 aus Basis 10 in Basis 8"},
-            {Teilen,   "14 : 8 = 1 Rest 6"},
-            {Teilen,   " 1 : 8 = 0 Rest 1"},
-            {Ablesen,  "Reste von unten nach oben gelesen: 1 6"},
-            {Aufgabe,  "Rest 2 aus Basis 10 in Basis 8"},
-            {Teilen,   "2 : 8 = 0 Rest 2"},
-            {Ablesen,  "Reste von unten nach oben gelesen: 2"},
-            {Ergebnis, "Basis 8: 16  Rest 2"},
+            {Aufgabe,      "Quotient 14 aus Basis 10 in Basis 8"},
+            {Teilen,       "14 : 8 = 1 Rest 6"},
+            {Teilen,       " 1 : 8 = 0 Rest 1"},
+            {Ablesen,      "Reste von unten nach oben gelesen: 1 6"},
+            {Aufgabe,      "Rest 2 aus Basis 10 in Basis 8"},
+            {Teilen,       "2 : 8 = 0 Rest 2"},
+            {Ablesen,      "Reste von unten nach oben gelesen: 2"},
+            {Ergebnis,     "Basis 8: 16  Rest 2"},
         }},
         {{"21", "12"}, 3, 9, {
-            {Aufgabe,  "Quotient 21 aus Basis 3 in Basis 9, über Basis 10"},
-            {Stelle,   "3¹ = 3 · 2 = 6"},
-            {Stelle,   "3⁰ = 1 · 1 = 1"},
-            {Strich,   "             ─"},
-            {Summe,    "             7"},
-            {Teilen,   "7 : 9 = 0 Rest 7"},
-            {Ablesen,  "Reste von unten nach oben gelesen: 7"},
-            {Aufgabe,  "Rest 12 aus Basis 3 in Basis 9, über Basis 10"},
-            {Stelle,   "3¹ = 3 · 1 = 3"},
-            {Stelle,   "3⁰ = 1 · 2 = 2"},
-            {Strich,   "             ─"},
-            {Summe,    "             5"},
-            {Teilen,   "5 : 9 = 0 Rest 5"},
-            {Ablesen,  "Reste von unten nach oben gelesen: 5"},
-            {Ergebnis, "Basis 9: 7  Rest 5"},
+            {Aufgabe,      "Quotient 21 aus Basis 3 in Basis 9, über Basis 10"},
+            {Stellen,      "3¹  3⁰"},
+            {Stellenwerte, " 3   1"},
+            {Ziffern,      " 2   1"},
+            {Werte,        " 6   1"},
+            {Summe,        "6 + 1 = 7"},
+            {Teilen,       "7 : 9 = 0 Rest 7"},
+            {Ablesen,      "Reste von unten nach oben gelesen: 7"},
+            {Aufgabe,      "Rest 12 aus Basis 3 in Basis 9, über Basis 10"},
+            {Stellen,      "3¹  3⁰"},
+            {Stellenwerte, " 3   1"},
+            {Ziffern,      " 1   2"},
+            {Werte,        " 3   2"},
+            {Summe,        "3 + 2 = 5"},
+            {Teilen,       "5 : 9 = 0 Rest 5"},
+            {Ablesen,      "Reste von unten nach oben gelesen: 5"},
+            {Ergebnis,     "Basis 9: 7  Rest 5"},
         }},
         // into its own base there is nothing to convert
         {{"17"}, 8, 8, {
-            {Hinweis,  "In Basis 8 gerechnet, nichts umzurechnen"},
+            {Hinweis,      "In Basis 8 gerechnet, nichts umzurechnen"},
         }},
         // no way for a base there is none of
         {{"11"}, 10, 11, {}},
@@ -227,14 +235,14 @@ class WayReader {
         : zeilen_(zeilen), context_(std::move(context)) {}
 
     bool atEnd() const { return next_ >= zeilen_.size(); }
-    const Wegzeile* take(Wegart art) {
+    const Wegzeile* take(Wegzeilenart art) {
         if (atEnd() || zeilen_[next_].art != art) {
             ADD_FAILURE() << context_ << ": line " << next_ << " is not a " << wegart(art);
             return nullptr;
         }
         return &zeilen_[next_++];
     }
-    Wegart peek() const { return zeilen_[next_].art; }
+    Wegzeilenart peek() const { return zeilen_[next_].art; }
     const std::string& context() const { return context_; }
 
   private:
@@ -243,46 +251,67 @@ class WayReader {
     std::size_t next_ = 0;
 };
 
-// The place-value table of part, base von; gives the sum it shows.
+// The place-value table of part, base von, read column by column as a learner reads it: each
+// column's power, its place value in base 10, the digit under them and its value, all
+// right-aligned at the column's end; then the sum of the values other than 0. Gives the sum.
 std::string readTable(WayReader& way, const std::string& part, int von) {
     const std::string base = std::to_string(von);
-    Gmp sum(part, von);
-    std::size_t width = 0;
+    const std::vector<const Wegzeile*> rows{
+        way.take(Wegzeilenart::Stellen), way.take(Wegzeilenart::Stellenwerte),
+        way.take(Wegzeilenart::Ziffern), way.take(Wegzeilenart::Werte)};
+    const Wegzeile* total = way.take(Wegzeilenart::Summe);
+    if (std::find(rows.begin(), rows.end(), nullptr) != rows.end() || total == nullptr) {
+        return {};
+    }
+    // Each row's cells, and where each cell ends, in columns: the same in every row.
+    std::vector<std::vector<std::string>> cells(rows.size());
+    std::vector<std::vector<std::size_t>> ends(rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::string text = rows[r]->text();
+        cells[r] = words(text);
+        if (cells[r].size() != part.size()) {
+            ADD_FAILURE() << way.context() << ": " << text;
+            return {};
+        }
+        std::size_t from = 0;
+        for (const std::string& cell : cells[r]) {
+            from = text.find(cell, from) + cell.size();
+            ends[r].push_back(columns(text.substr(0, from)));
+        }
+        EXPECT_EQ(ends[r], ends[0]) << way.context() << ": row " << r << " not aligned";
+        EXPECT_EQ(columns(text), ends[r].back()) << way.context();
+    }
+    std::vector<std::string> summands;
+    Gmp sum;
     for (std::size_t i = 0; i < part.size(); ++i) {
-        const Wegzeile* line = way.take(Wegart::Stelle);
-        if (line == nullptr) {
-            return {};
-        }
-        const std::vector<std::string> w = words(line->text());
-        if (w.size() != 7 || w[1] != "=" || w[3] != "·" || w[5] != "=") {
-            ADD_FAILURE() << way.context() << ": " << line->text();
-            return {};
-        }
-        const auto [b, exponent] = power(w[0]);
+        const auto [b, exponent] = power(cells[0][i]);
         const std::size_t place = part.size() - 1 - i;
         EXPECT_EQ(b, base) << way.context();
         EXPECT_EQ(exponent, std::to_string(place)) << way.context();
         Gmp placeValue;
         mpz_ui_pow_ui(placeValue.get(), static_cast<unsigned long>(von), place);
-        EXPECT_EQ(w[2], decimal(placeValue)) << way.context() << ": " << line->text();
-        EXPECT_EQ(w[4], part.substr(i, 1)) << way.context() << ": " << line->text();
+        EXPECT_EQ(cells[1][i], decimal(placeValue)) << way.context();
+        EXPECT_EQ(cells[2][i], part.substr(i, 1)) << way.context();
         Gmp value;
         mpz_mul_ui(value.get(), placeValue.get(), static_cast<unsigned long>(part[i] - '0'));
-        EXPECT_EQ(w[6], decimal(value)) << way.context() << ": " << line->text();
-        width = width == 0 ? columns(line->text()) : width;
-        EXPECT_EQ(columns(line->text()), width) << way.context() << ": values not aligned";
+        EXPECT_EQ(cells[3][i], decimal(value)) << way.context();
+        mpz_add(sum.get(), sum.get(), value.get());
+        if (part[i] != '0') {
+            summands.push_back(decimal(value));
+        }
     }
-    const Wegzeile* rule = way.take(Wegart::Strich);
-    const Wegzeile* total = way.take(Wegart::Summe);
-    if (rule == nullptr || total == nullptr) {
-        return {};
+    // "64 + 16 + 3 = 83": every "=" true.
+    std::string expected;
+    for (const std::string& summand : summands) {
+        expected += (expected.empty() ? "" : " + ") + summand;
     }
-    EXPECT_EQ(columns(rule->text()), width) << way.context();
-    EXPECT_EQ(columns(total->text()), width) << way.context() << ": sum not under the values";
-    const std::vector<std::string> w = words(total->text());
-    EXPECT_EQ(w.size(), 1U) << way.context();
-    EXPECT_EQ(w.front(), decimal(sum)) << way.context();
-    return w.front();
+    if (summands.size() > 1) {
+        expected += " = " + decimal(sum);
+    } else if (summands.empty()) {
+        expected = "0";
+    }
+    EXPECT_EQ(total->text(), expected) << way.context();
+    return decimal(sum);
 }
 
 // The continued division of value, base 10, by nach; gives the digits the remainders read.
@@ -291,7 +320,7 @@ std::string readDivision(WayReader& way, const std::string& value, int nach) {
     std::string remainders;
     std::size_t width = 0;
     for (;;) {
-        const Wegzeile* line = way.take(Wegart::Teilen);
+        const Wegzeile* line = way.take(Wegzeilenart::Teilen);
         if (line == nullptr) {
             return {};
         }
@@ -316,7 +345,7 @@ std::string readDivision(WayReader& way, const std::string& value, int nach) {
             break;
         }
     }
-    const Wegzeile* read = way.take(Wegart::Ablesen);
+    const Wegzeile* read = way.take(Wegzeilenart::Ablesen);
     if (read == nullptr) {
         return {};
     }
@@ -356,7 +385,7 @@ TEST(Wegzeilen, RandomResultsInEveryPairOfBasesReadBackAgainstGmp) {
                 // written as the line of that base among all the bases
                 std::string expected = basisName(nach).toStdString() + ": ";
                 for (std::size_t i = 0; i < parts.size(); ++i) {
-                    const Wegzeile* task = way.take(Wegart::Aufgabe);
+                    const Wegzeile* task = way.take(Wegzeilenart::Aufgabe);
                     ASSERT_NE(task, nullptr);
                     EXPECT_NE(task->text().find(parts[i] + " aus Basis " + std::to_string(von) +
                                                 " in Basis " + std::to_string(nach)),
@@ -368,7 +397,7 @@ TEST(Wegzeilen, RandomResultsInEveryPairOfBasesReadBackAgainstGmp) {
                     EXPECT_EQ(target, gmp.text(nach)) << context;
                     expected += (i == 0 ? "" : restTrenner) + gmp.text(nach);
                 }
-                const Wegzeile* last = way.take(Wegart::Ergebnis);
+                const Wegzeile* last = way.take(Wegzeilenart::Ergebnis);
                 ASSERT_NE(last, nullptr);
                 EXPECT_TRUE(way.atEnd()) << context;
                 EXPECT_EQ(last->text(), expected) << context;
@@ -377,15 +406,18 @@ TEST(Wegzeilen, RandomResultsInEveryPairOfBasesReadBackAgainstGmp) {
     }
 }
 
-// The longest way: forty nines need a division for each of their 133 binary digits.
-TEST(Wegzeilen, FortyNinesIntoBaseTwoDivideOnceForEachDigit) {
-    const std::vector<Wegzeile> zeilen = wegzeilen({std::string(40, '9')}, 10, 2);
+// The longest way: forty 8s of base 9, through base 10, need a division for each of their
+// 127 binary digits: the task, 40 places, the sum, 127 divisions, the reading and the result.
+TEST(Wegzeilen, FortyEightsOfBaseNineIntoBaseTwoDivideOnceForEachDigit) {
+    const std::string fortyEights(40, '8');
+    EXPECT_EQ(umrechnungsweg({fortyEights}, 9, 2).size(), 171U);
+    const std::vector<Wegzeile> zeilen = wegzeilen({fortyEights}, 9, 2);
     std::size_t divisions = 0;
     for (const Wegzeile& z : zeilen) {
-        divisions += z.art == Wegart::Teilen ? 1 : 0;
+        divisions += z.art == Wegzeilenart::Teilen ? 1 : 0;
     }
-    EXPECT_EQ(divisions, 133U);
-    EXPECT_EQ(zeilen.back().text(), "Basis 2: " + umrechnen(std::string(40, '9'), 10, 2));
+    EXPECT_EQ(divisions, 127U);
+    EXPECT_EQ(zeilen.back().text(), "Basis 2: " + umrechnen(fortyEights, 9, 2));
 }
 
 } // namespace

@@ -230,7 +230,7 @@ class SmallScreenTest : public QObject {
         QVERIFY(screenArea.contains(form->frameGeometry()));
         QTRY_COMPARE(panel->RechenwegMemo->verticalScrollBar()->maximum(), 0);
         QCOMPARE(panel->RechenwegMemo->horizontalScrollBar()->maximum(), 0);
-        QCOMPARE(panel->RechenwegMemo->document()->blockCount(), base == 10 ? 26 : 28);
+        QCOMPARE(panel->RechenwegMemo->document()->blockCount(), base == 10 ? 27 : 29);
         // The words too, beside the digits.
         QCOMPARE(panel->RechenwegMemo->randGezeigt(), panel->RechenwegMemo->randBreite());
         QTRY_COMPARE(panel->BasenMemo->verticalScrollBar()->maximum(), 0);
