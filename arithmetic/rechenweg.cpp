@@ -451,12 +451,12 @@ std::vector<Zeile> rechenweg(const std::string& zahl1, const std::string& zahl2,
     return {};
 }
 
-std::string basisname(int basis) {
+std::string basisGenannt(int basis) {
     return "Basis " + std::to_string(basis);
 }
 
 std::string inBasis(int basis) {
-    return inVorsatz + basisname(basis);
+    return inVorsatz + basisGenannt(basis);
 }
 
 std::size_t spaltenbreite(Rechenart rechenart) {

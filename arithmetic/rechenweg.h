@@ -96,7 +96,7 @@ std::vector<Zeile> rechenweg(const std::string& zahl1, const std::string& zahl2,
                              Rechenart rechenart, int basis, const Ergebnis& ergebnis);
 
 // A base as every text names it: "Basis 8".
-std::string basisname(int basis);
+std::string basisGenannt(int basis);
 
 // What a task line ends with: the base it is worked in, "  in Basis 8".
 std::string inBasis(int basis);

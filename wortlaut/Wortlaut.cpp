@@ -6,7 +6,7 @@
 #include "counting.h"
 
 QString basisName(int basis) {
-    return QString::fromStdString(basisname(basis));
+    return QString::fromStdString(basisGenannt(basis));
 }
 
 bool einzelnGesprochen(int basis) {

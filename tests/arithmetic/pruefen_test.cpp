@@ -3,6 +3,7 @@
 // (right ones in their forms, each typical mistake, bad characters, lengths), and for every
 // place of some results every other digit there, which must be named at exactly that place.
 #include "counting.h"
+#include "operation_result.h"
 #include "pruefen.h"
 #include "rechenweg.h"
 
@@ -54,7 +55,7 @@ void pruefeFaelle(const std::vector<Fall>& faelle) {
 
 Pruefrechnung rechnung(int basis, const std::string& a, Rechenart art, const std::string& b) {
     stellenwert = basis;
-    Pruefrechnung r{a, b, art, basis, rechnen(a, b, art)};
+    Pruefrechnung r{a, b, art, basis, ergebnisVon(a, b, art, basis)};
     stellenwert = 8;
     return r;
 }
@@ -101,7 +102,8 @@ TEST(Pruefen, SummeNenntDenSchrittDerSpalte) {
     EXPECT_EQ(urteil.spalte->uebertrag, (std::vector<std::string>{"1"}));
     EXPECT_EQ(urteil.spalte->summe, "13");
     // The working's result line " 1 3 3 0": the 3 of place 3 is its fourth character.
-    const std::vector<Zeile> weg = rechenweg("432", "343", Rechenart::Summe, 5);
+    const std::vector<Zeile> weg = rechenweg("432", "343", Rechenart::Summe, 5,
+                                             ergebnisVon("432", "343", Rechenart::Summe, 5));
     ASSERT_TRUE(urteil.zeile.has_value() && urteil.zeichen.has_value());
     EXPECT_EQ(weg[*urteil.zeile].art, Art::Ergebnis);
     EXPECT_EQ(weg[*urteil.zeile].text.substr(*urteil.zeichen, 1), "3");

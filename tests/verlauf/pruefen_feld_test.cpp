@@ -8,6 +8,7 @@
 
 #include "Pruefwort.h"
 #include "counting.h"
+#include "operation_result.h"
 #include "pruefen.h"
 #include "rechenweg.h"
 
@@ -30,7 +31,7 @@ namespace {
 
 Pruefrechnung rechnung(int basis, const std::string& a, Rechenart art, const std::string& b) {
     stellenwert = basis;
-    Pruefrechnung r{a, b, art, basis, rechnen(a, b, art)};
+    Pruefrechnung r{a, b, art, basis, ergebnisVon(a, b, art, basis)};
     stellenwert = 8;
     return r;
 }
@@ -265,7 +266,8 @@ class PruefenFeldTest : public QObject {
 
     void spalteMarkiert() {
         QPlainTextEdit memo;
-        const std::vector<Zeile> weg = rechenweg("432", "343", Rechenart::Summe, 5);
+        const std::vector<Zeile> weg = rechenweg("432", "343", Rechenart::Summe, 5,
+                                                 ergebnisVon("432", "343", Rechenart::Summe, 5));
         QString text;
         for (const Zeile& z : weg) {
             text += (text.isEmpty() ? QString() : QStringLiteral("\n")) +
