@@ -63,10 +63,14 @@ QList<MemoZeile> rechenwegZeilen(const std::vector<Zeile>& zeilen, int basis) {
             }
             arbeitSprechen(bau, text);
             if (mitBasis) {
+                // Each blank before the words its own place in them, for a screen reader that
+                // looks for the characters on the screen by their spoken places.
                 const QString worte = basisTeil.trimmed();
-                bau.gesprochenAls(basisTeil.left(basisTeil.size() - worte.size()),
-                                  QStringLiteral(", "))
-                    .gleich(worte);
+                for (qsizetype i = 0; i < basisTeil.size() - worte.size(); ++i) {
+                    bau.gesprochenAls(QStringLiteral(" "),
+                                      i == 0 ? QStringLiteral(",") : QStringLiteral(" "));
+                }
+                bau.gleich(worte);
             }
         }
         memo.append(bau.zeile());

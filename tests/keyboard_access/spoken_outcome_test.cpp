@@ -130,7 +130,8 @@ class SpokenOutcomeTest : public QObject {
     }
 
     // In the working, Home, Right and End land on digits and signs, and each is heard with its
-    // place, counted from the ones of its number (a carry's of the column it is written in); a
+    // place: on the working's grid its column's, the same in every line (a carry's, a shifted
+    // partial product's); in the task and a product's factors counted within its number. A
     // line's first character named, since a screen reader says only the first letter of the
     // line's word for it; nothing where no digit stands.
     void theWorkingsDigitsAreHeardWithTheirPlace_data() {
@@ -143,27 +144,30 @@ class SpokenOutcomeTest : public QObject {
         const int right = Qt::Key_Right;
         const int end = Qt::Key_End;
         const int down = Qt::Key_Down;
-        // "   1 2" / "+    7" / "   1" / "──────" / "   2 1", base 8
+        // "12 + 7  in Basis 8" / "   1 2" / "+    7" / "   1" / "──────" / "   2 1", base 8
         QTest::newRow("sum") << "12"
                              << "7"
                              << "PlusSpeedButton"
-                             << QList<int>{home, right, right, end, down, home, right, down, home}
-                             << QStringList{"Stelle 2", "Stelle 1", "",        "nach 2, Stelle 1",
-                                            "",         "Stelle 1", "Stelle 2"};
-        // "  1  7" / "−    5" / ...: the second line begins with its sign, named there.
-        QTest::newRow("difference") << "17"
-                                    << "5"
-                                    << "MinusSpeedButton" << QList<int>{down, end, home, right}
-                                    << QStringList{"nach 5, Stelle 1", "minus", "Stelle 1"};
-        // " 1 2 3 · 4 5" / "────────────" / "     5 1 4" / ...
+                             << QList<int>{down, home, right, end, down, home, right, down, home}
+                             << QStringList{"Stelle 2", "Stelle 1", "nach 2, Stelle 1",
+                                            "plus",     "Stelle 1", "Stelle 2"};
+        // "17 − 5  in Basis 8" / "  1  7" / "−     5" / ...: the third line begins with its
+        // sign, named there.
+        QTest::newRow("difference")
+            << "17"
+            << "5"
+            << "MinusSpeedButton" << QList<int>{down, down, end, home, right}
+            << QStringList{"nach 5, Stelle 1", "minus", "Stelle 1"};
+        // "123 · 45  in Basis 8" / " 1 2 3 · 4 5" / "────────────" / "     5 1 4" / ...: the
+        // first partial product's digits in the columns of places 4 to 2.
         QTest::newRow("product") << "123"
                                  << "45"
                                  << "MalSpeedButton"
-                                 << QList<int>{home,  right, right, right, right,
-                                               right, down,  down,  home,  end}
+                                 << QList<int>{down,  home, right, right, right, right,
+                                               right, down, down,  home,  end}
                                  << QStringList{"Stelle 3", "Stelle 2",        "Stelle 1",
                                                 "",         "Stelle 2",        "Stelle 1",
-                                                "Stelle 3", "nach 4, Stelle 1"};
+                                                "Stelle 4", "nach 4, Stelle 2"};
     }
 
     void theWorkingsDigitsAreHeardWithTheirPlace() {
