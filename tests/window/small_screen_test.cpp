@@ -287,19 +287,21 @@ class SmallScreenTest : public QObject {
         QVERIFY(list->viewport()->height() >= 3 * list->sizeHintForRow(0));
     }
 
-    // Both 20-digit products in the list, the one of base 2 selected first and then the one of
-    // base 10: each time all nine base lines and the whole working show without scrolling, and
-    // the way below the bases gets what height the screen has left and scrolls the rest.
+    // Both 20-digit products in the list, the one of base 10 selected first and then the one of
+    // base 2: each time all nine base lines and the whole working show without scrolling, and
+    // the way below the bases gets what height the screen has left and scrolls the rest. The
+    // Verlauf's window keeps the size it opened with; it opens on the entry whose 133 binary
+    // digits need the most room.
     void browsingTheTwoLargestProducts() {
         QVERIFY(fixture.start());
         TQuadrivelmontaxierForm* form = fixture.form.get();
         TVerlaufPanel* panel = form->VerlaufPanel;
-        multiply(10, QString(20, u'9'), QString(20, u'9'));
         multiply(2, QString(20, u'1'), QString(20, u'1'));
+        multiply(10, QString(20, u'9'), QString(20, u'9'));
         QTest::keyClick(form->Zahl1Edit, Qt::Key_H, Qt::ControlModifier);
         QListWidget* list = panel->VerlaufListBox;
         ZeilenMemo* way = panel->UmrechnungswegMemo;
-        for (const int base : {2, 10}) {
+        for (const int base : {10, 2}) {
             QCOMPARE(panel->gewaehlt()->basis, base);
             QVERIFY(screenArea.contains(form->VerlaufFenster->frameGeometry()));
             QTRY_COMPARE_WITH_TIMEOUT(panel->BasenMemo->verticalScrollBar()->maximum(), 0, 1000);
