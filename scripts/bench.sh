@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/packages.sh
 . scripts/packages.sh
-install_missing cmake g++ make pkg-config libbenchmark-dev libgmp-dev qt6-base-dev xvfb xdotool x11-utils openbox \
+install_missing cmake g++ make pkg-config libbenchmark-dev libgmp-dev qt6-base-dev libxcb1-dev xvfb xdotool x11-utils openbox \
     python3-xlib
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \

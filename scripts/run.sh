@@ -9,7 +9,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 . "$root/scripts/packages.sh"
 
 # Qt's own words in the window (context menus) come in German from qt6-translations-l10n.
-packages=(cmake make g++ qt6-base-dev qt6-translations-l10n)
+packages=(cmake make g++ qt6-base-dev libxcb1-dev qt6-translations-l10n)
 # A session with Wayland only and no X server needs Qt's Wayland plugin; with X it runs as is.
 if [[ -z "${DISPLAY:-}" && -n "${WAYLAND_DISPLAY:-}" ]]; then
     packages+=(qt6-wayland)

@@ -58,9 +58,12 @@ bool LengthRule::take(int position, int length, const QString& text) {
 }
 
 void LengthRule::paste(QClipboard::Mode mode) {
-    pasteInto(field, mode, [this](int position, int length, const QString& text) {
-        return take(position, length, text);
-    });
+    pasteInto(
+        field, mode,
+        [this](int position, int length, const QString& text) {
+            return take(position, length, text);
+        },
+        [this](const QString& reason) { refuseFor(reason); });
 }
 
 bool LengthRule::tookKey(const QKeyEvent& event) {
@@ -81,9 +84,12 @@ bool LengthRule::tookKey(const QKeyEvent& event) {
 }
 
 bool LengthRule::tookRelease(const QMouseEvent& event) {
-    return pastedSelection(field, event, [this](int position, int length, const QString& text) {
-        return take(position, length, text);
-    });
+    return pastedSelection(
+        field, event,
+        [this](int position, int length, const QString& text) {
+            return take(position, length, text);
+        },
+        [this](const QString& reason) { refuseFor(reason); });
 }
 
 void LengthRule::inputMethod(QInputMethodEvent& event,
@@ -134,7 +140,10 @@ void LengthRule::drop(QDropEvent& event, const std::function<void(QDropEvent*)>&
 }
 
 void LengthRule::refuse(const QString& incoming) {
-    const QString reason = lengthReason(field.text() + incoming, field.maxLength());
+    refuseFor(lengthReason(field.text() + incoming, field.maxLength()));
+}
+
+void LengthRule::refuseFor(const QString& reason) {
     ::refuse(&field, reason);
     refused(reason);
 }

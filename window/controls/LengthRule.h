@@ -47,6 +47,7 @@ class LengthRule {
   private:
     // Refuses what would pass the limit, naming the field's text and incoming in the reason.
     void refuse(const QString& incoming);
+    void refuseFor(const QString& reason);
 
     QLineEdit& field;
     std::function<void(const QString&)> refused;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Pasting.h"
 
+#include "ClipboardOwner.h"
+
 #include <QAction>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -8,11 +10,23 @@
 #include <QMouseEvent>
 
 QString pastedText(QClipboard::Mode mode) {
+    if (!ownerAnswers(mode)) {
+        return {};
+    }
     return QGuiApplication::clipboard()->text(mode).trimmed();
 }
 
-void pasteInto(const QLineEdit& field, QClipboard::Mode mode, const TakeText& byRule) {
-    const QString pasted = pastedText(mode);
+QString unansweredReason() {
+    return QStringLiteral("Die Zwischenablage antwortet nicht");
+}
+
+void pasteInto(const QLineEdit& field, QClipboard::Mode mode, const TakeText& byRule,
+               const Refuse& refuse) {
+    if (!ownerAnswers(mode)) {
+        refuse(unansweredReason());
+        return;
+    }
+    const QString pasted = QGuiApplication::clipboard()->text(mode).trimmed();
     if (pasted.isEmpty() && !field.hasSelectedText()) {
         return;
     }
@@ -20,13 +34,14 @@ void pasteInto(const QLineEdit& field, QClipboard::Mode mode, const TakeText& by
     byRule(start, static_cast<int>(field.selectedText().size()), pasted);
 }
 
-bool pastedSelection(QLineEdit& field, const QMouseEvent& release, const TakeText& byRule) {
+bool pastedSelection(QLineEdit& field, const QMouseEvent& release, const TakeText& byRule,
+                     const Refuse& refuse) {
     if (release.button() != Qt::MiddleButton || field.isReadOnly() ||
         !QGuiApplication::clipboard()->supportsSelection()) {
         return false;
     }
     field.deselect();
-    pasteInto(field, QClipboard::Selection, byRule);
+    pasteInto(field, QClipboard::Selection, byRule, refuse);
     return true;
 }
 

@@ -73,7 +73,10 @@ SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent), failure(*this) {
 }
 
 void SpinEdit::refuseInput() {
-    const QString reason = baseReason(minimum(), maximum());
+    refuseFor(baseReason(minimum(), maximum()));
+}
+
+void SpinEdit::refuseFor(const QString& reason) {
     refuse(this, reason);
     failure.showRefusal(reason);
 }
@@ -102,17 +105,22 @@ bool SpinEdit::takes(QString text, int caret) const {
 }
 
 void SpinEdit::pasteFrom(QClipboard::Mode mode) {
-    pasteInto(*lineEdit(), mode, [this](int position, int length, const QString& text) {
-        return takeText(position, length, text);
-    });
+    pasteInto(
+        *lineEdit(), mode,
+        [this](int position, int length, const QString& text) {
+            return takeText(position, length, text);
+        },
+        [this](const QString& reason) { refuseFor(reason); });
 }
 
 bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease &&
-        pastedSelection(*lineEdit(), *static_cast<QMouseEvent*>(event),
-                        [this](int position, int length, const QString& text) {
-                            return takeText(position, length, text);
-                        })) {
+        pastedSelection(
+            *lineEdit(), *static_cast<QMouseEvent*>(event),
+            [this](int position, int length, const QString& text) {
+                return takeText(position, length, text);
+            },
+            [this](const QString& reason) { refuseFor(reason); })) {
         return true;
     }
     return QSpinBox::eventFilter(watched, event);

@@ -68,6 +68,7 @@ class SpinEdit : public QSpinBox {
   private:
     // The beep, and the reason shown at the field as an operand field shows its own.
     void refuseInput();
+    void refuseFor(const QString& reason);
     // Whether the field takes this text, as it would take it typed, the caret after the edit.
     bool takes(QString text, int caret) const;
     void pasteFrom(QClipboard::Mode mode);
