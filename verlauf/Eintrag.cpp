@@ -7,6 +7,8 @@
 #include "conversion.h"
 #include "counting.h"
 
+#include <algorithm>
+
 namespace {
 
 QString zeichen(Rechenart rechenart) {
@@ -32,18 +34,9 @@ QString gesprochen(const std::string& ziffern, int basis) {
     return inBasisGesprochen(fromEightBit(ziffern), basis);
 }
 
-// Long numbers in groups for the eye, as printed tables set them, counted from the right: of four
-// digits in base 2, of three in every other base; a number of up to four digits stays whole.
-constexpr qsizetype langeZahl = 5;
-
-qsizetype gruppe(int basis) {
-    return basis == kleinsteBasis ? 4 : 3;
-}
-
 void zahlZeigen(ZeilenBau& zeile, const std::string& zahl, int basis) {
     const QString ziffern = fromEightBit(zahl);
-    zeile.gruppiert(ziffern, ziffern.size() < langeZahl ? ziffern.size() : gruppe(basis),
-                    einzelnGesprochen(basis));
+    zeile.gruppiert(ziffern, ziffernGruppe(ziffern.size(), basis), einzelnGesprochen(basis));
 }
 
 // A value, a quotient's "  Rest " between its parts, each part grouped.
@@ -56,6 +49,16 @@ void wertZeigen(ZeilenBau& zeile, const Ergebnis& wert, int basis) {
 }
 
 } // namespace
+
+// Long numbers in groups for the eye, as printed tables set them, counted from the right: of four
+// digits in base 2, of three in every other base; a number of up to four digits stays whole.
+qsizetype ziffernGruppe(qsizetype stellen, int basis) {
+    constexpr qsizetype langeZahl = 5;
+    if (stellen < langeZahl) {
+        return std::max<qsizetype>(stellen, 1);
+    }
+    return basis == kleinsteBasis ? 4 : 3;
+}
 
 QString eintragText(const Eintrag& eintrag) {
     return QStringLiteral("%1 %2 %3 = %4 %5")

@@ -39,5 +39,9 @@ QString eintragGesprochen(const Eintrag& eintrag);
 // its colon: "Basis 2, 1 1 1 1", "Basis 8, gerechnet, 1 7".
 QList<MemoZeile> basenZeilen(const Eintrag& eintrag);
 
+// The digits in each group of a number of so many digits, counted from the right, as the lines of
+// the bases show it: four in base 2, three in the others, all of a number of up to four digits.
+qsizetype ziffernGruppe(qsizetype stellen, int basis);
+
 // The entry's value written in the given base: the number, or of a quotient the quotient.
 std::string wertInBasis(const Eintrag& eintrag, int basis);

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ZeilenMemo.h"
 
+#include "ZeilenLayout.h"
+
 #include <QAccessible>
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
@@ -26,6 +29,17 @@ namespace {
 
 // Blanks between a word and the text, in the margin and in a copy.
 constexpr int luecke = 2;
+
+// A measure's key: the lines' width, and whether the words stand above them.
+int schluessel(int zeilenbreite, bool oben) {
+    return std::clamp(zeilenbreite, 0, QWIDGETSIZE_MAX) * 2 + (oben ? 1 : 0);
+}
+int breiteVon(int schluessel) {
+    return schluessel / 2;
+}
+bool obenVon(int schluessel) {
+    return schluessel % 2 != 0;
+}
 
 } // namespace
 
@@ -76,6 +90,10 @@ void ZeilenMemo::zeigen(const QList<MemoZeile>& zeilen) {
     angezeigt = zeilen;
     // A document no longer shown is given no paint device; it gets the viewport's again here.
     dokument->documentLayout()->setPaintDevice(viewport());
+    // The view goes to the start first: the edit keeps the line it showed at the top, and one
+    // past the new text's end would keep it from going there.
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
     setDocument(dokument);
     // A kept document is laid out already, and the view would stay where the last text left it.
     verticalScrollBar()->setValue(0);
@@ -111,14 +129,18 @@ QTextDocument* ZeilenMemo::dokumentFuer(const QList<MemoZeile>& zeilen) {
 
 ZeilenMemo::Behalten ZeilenMemo::neuesDokument(const QList<MemoZeile>& zeilen) {
     QStringList texte;
+    QList<bool> mitWort;
+    QList<bool> umbrechbar;
     qsizetype laengstesWort = 0;
     for (const MemoZeile& zeile : zeilen) {
         texte.append(zeile.text);
+        mitWort.append(!zeile.wort.isEmpty());
+        umbrechbar.append(zeile.umbrechbar);
         laengstesWort = std::max(laengstesWort, zeile.wort.size());
     }
     // As the memo makes its own: plain, in its font, with nothing to undo.
     auto* dokument = new QTextDocument(this);
-    dokument->setDocumentLayout(new QPlainTextDocumentLayout(dokument));
+    dokument->setDocumentLayout(new ZeilenLayout(dokument, mitWort, umbrechbar));
     dokument->setDefaultFont(font());
     dokument->setUndoRedoEnabled(false);
     dokument->setPlainText(texte.join(u'\n'));
@@ -143,7 +165,7 @@ void ZeilenMemo::vorbereiten(const QList<MemoZeile>& zeilen) {
     if (font() == messSchrift) {
         for (auto mass = masse.cbegin(); mass != masse.cend(); ++mass) {
             text.masse.insert(mass.key(),
-                              messen(zeilen, mass.key() < 0 ? QWIDGETSIZE_MAX : mass.key()));
+                              messen(zeilen, breiteVon(mass.key()), obenVon(mass.key())));
         }
     }
     // Laid out now, as the memo lays out its own but at no width: showing it lays the lines out
@@ -186,70 +208,100 @@ int ZeilenMemo::randBreite() const {
     return fontMetrics().horizontalAdvance(QString(wortLaenge + luecke, u'M'));
 }
 
-ZeilenMemo::Mass ZeilenMemo::messen(const QList<MemoZeile>& zeilen, int zeilenbreite) const {
+int ZeilenMemo::wortRaum() const {
+    return static_cast<int>(std::ceil(QFontMetricsF(font()).lineSpacing()));
+}
+
+ZeilenMemo::Mass ZeilenMemo::messen(const QList<MemoZeile>& zeilen, int zeilenbreite,
+                                    bool woerterOben) const {
     // Laid out as the memo lays out its blocks: each line with its leading, in whole pixels of
-    // each block.
+    // each block, an answer broken at the width.
     QTextOption option = document()->defaultTextOption();
     const bool einzeilig = lineWrapMode() == QPlainTextEdit::NoWrap;
     if (einzeilig) {
         option.setWrapMode(QTextOption::NoWrap);
     }
-    Mass mass;
-    if (einzeilig && QFontInfo(font()).fixedPitch()) {
-        // Every character one column, every line one line: no line needs laying out but one.
-        qsizetype laengste = 0;
-        for (const MemoZeile& zeile : zeilen) {
-            laengste = std::max(laengste, zeile.text.size());
-        }
-        QTextLayout layout(QString(laengste, u'0'), font());
-        layout.setTextOption(option);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        line.setLeadingIncluded(true);
-        line.setLineWidth(std::max(1, zeilenbreite));
-        layout.endLayout();
-        mass.breite = static_cast<int>(std::ceil(line.naturalTextWidth()));
-        mass.hoehe = static_cast<int>(zeilen.size() * std::ceil(line.height()));
-        return mass;
-    }
-    for (const MemoZeile& zeile : zeilen) {
-        QTextLayout layout(zeile.text, font());
-        layout.setTextOption(option);
+    QTextOption umbruch = option;
+    umbruch.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const int breite = std::max(1, zeilenbreite);
+    const auto zeileMessen = [&](const QString& text, const QTextOption& wie) {
+        QTextLayout layout(text, font());
+        layout.setTextOption(wie);
         layout.beginLayout();
         qreal block = 0;
+        int breiteste = 0;
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLeadingIncluded(true);
-            line.setLineWidth(std::max(1, zeilenbreite));
+            line.setLineWidth(breite);
             block += line.height();
-            mass.breite =
-                std::max(mass.breite, static_cast<int>(std::ceil(line.naturalTextWidth())));
+            breiteste = std::max(breiteste, static_cast<int>(std::ceil(line.naturalTextWidth())));
         }
         layout.endLayout();
-        mass.hoehe += static_cast<int>(std::ceil(block));
+        return Mass{breiteste, breiteste, static_cast<int>(std::ceil(block))};
+    };
+    // Every character one column, every line one line: no line that never breaks needs laying
+    // out but one.
+    const bool spalten = einzeilig && QFontInfo(font()).fixedPitch();
+    const int raum = woerterOben ? wortRaum() : 0;
+    Mass mass;
+    qsizetype laengste = 0;
+    int festeZeilen = 0;
+    for (const MemoZeile& zeile : zeilen) {
+        if (!zeile.wort.isEmpty()) {
+            mass.hoehe += raum;
+        }
+        const bool bricht = einzeilig && zeile.umbrechbar;
+        if (spalten && !bricht) {
+            laengste = std::max(laengste, zeile.text.size());
+            ++festeZeilen;
+            continue;
+        }
+        const Mass eine = zeileMessen(zeile.text, bricht ? umbruch : option);
+        mass.breite = std::max(mass.breite, eine.breite);
+        if (!bricht) {
+            mass.feste = std::max(mass.feste, eine.breite);
+        }
+        mass.hoehe += eine.hoehe;
+    }
+    if (festeZeilen > 0) {
+        const Mass eine = zeileMessen(QString(laengste, u'0'), option);
+        mass.breite = std::max(mass.breite, eine.breite);
+        mass.feste = std::max(mass.feste, eine.breite);
+        mass.hoehe += festeZeilen * eine.hoehe;
     }
     return mass;
 }
 
-ZeilenMemo::Mass ZeilenMemo::gemessen(int zeilenbreite) const {
-    // A text that is never wrapped has one size at every width.
-    const int schluessel = lineWrapMode() == QPlainTextEdit::NoWrap ? -1 : zeilenbreite;
+ZeilenMemo::Mass ZeilenMemo::gemessen(int zeilenbreite, bool woerterOben) const {
+    // Lines that never break have one size at every width.
+    if (lineWrapMode() == QPlainTextEdit::NoWrap &&
+        std::none_of(angezeigt.cbegin(), angezeigt.cend(),
+                     [](const MemoZeile& zeile) { return zeile.umbrechbar; })) {
+        zeilenbreite = QWIDGETSIZE_MAX;
+    }
     if (font() != messSchrift) {
         masse.clear();
         messSchrift = font();
     }
-    const auto bekannt = masse.constFind(schluessel);
+    const int schluesselHier = schluessel(zeilenbreite, woerterOben);
+    const auto bekannt = masse.constFind(schluesselHier);
     if (bekannt != masse.constEnd()) {
         return *bekannt;
     }
-    const Mass mass = messen(angezeigt, schluessel < 0 ? QWIDGETSIZE_MAX : zeilenbreite);
-    masse.insert(schluessel, mass);
+    const Mass mass = messen(angezeigt, breiteVon(schluesselHier), woerterOben);
+    masse.insert(schluesselHier, mass);
     return mass;
 }
 
 int ZeilenMemo::textBreite() const {
     // The caret may stand after the last character.
-    return gemessen(-1).breite + 2 * static_cast<int>(std::ceil(document()->documentMargin())) +
-           cursorWidth();
+    return gemessen(QWIDGETSIZE_MAX, false).breite +
+           2 * static_cast<int>(std::ceil(document()->documentMargin())) + cursorWidth();
+}
+
+int ZeilenMemo::festeTextBreite() const {
+    return gemessen(QWIDGETSIZE_MAX, false).feste +
+           2 * static_cast<int>(std::ceil(document()->documentMargin())) + cursorWidth();
 }
 
 QSize ZeilenMemo::ganzSichtbar(int breite) const {
@@ -261,15 +313,25 @@ QSize ZeilenMemo::ganzSichtbar(int breite) const {
         angezeigt.isEmpty() ? fontMetrics().horizontalAdvance(placeholderText()) + 2 * rand : 0;
     const int aussen =
         umbrechen ? breite : rahmen + randBreite() + std::max(textBreite(), platzhalter);
-    const Mass mass = gemessen(aussen - rahmen - randBreite() - 2 * rand - cursorWidth());
+    const Mass mass = gemessen(aussen - rahmen - randBreite() - 2 * rand - cursorWidth(), false);
     // The memo counts a last line as shown only with a pixel to spare below it.
     return {aussen, rahmen + 2 * rand + 1 + mass.hoehe};
 }
 
 int ZeilenMemo::hoeheBei(int breite) const {
-    const int hoehe = ganzSichtbar(breite).height();
-    // The margin's words give way first: only a text wider than the whole memo scrolls.
-    if (lineWrapMode() != QPlainTextEdit::NoWrap || 2 * frameWidth() + textBreite() <= breite) {
+    if (lineWrapMode() != QPlainTextEdit::NoWrap) {
+        return ganzSichtbar(breite).height();
+    }
+    // As randEinpassen() places the words and breaks the answers.
+    const int rahmen = 2 * frameWidth();
+    const int rand = static_cast<int>(std::ceil(document()->documentMargin()));
+    const int innen = breite - rahmen;
+    const bool woerterOben = randBreite() > 0 && innen - festeTextBreite() < randBreite();
+    const int zeilen = innen - (woerterOben ? 0 : randBreite());
+    const Mass mass = gemessen(zeilen - 2 * rand - cursorWidth(), woerterOben);
+    const int hoehe = rahmen + 2 * rand + 1 + mass.hoehe;
+    // Only lines that never break and are wider than the whole memo scroll.
+    if (festeTextBreite() <= zeilen) {
         return hoehe;
     }
     // As high as the scroll area lays out its bar.
@@ -288,19 +350,60 @@ void ZeilenMemo::randEinpassen() {
     for (int runde = 0; runde < 4; ++runde) {
         nochmal = false;
         const int ganz = randBreite();
+        const bool einzeilig = lineWrapMode() == QPlainTextEdit::NoWrap;
+        const int textRand = static_cast<int>(std::ceil(document()->documentMargin()));
+        const QRect innen = contentsRect();
         int breite = ganz;
-        if (lineWrapMode() == QPlainTextEdit::NoWrap) {
-            const QScrollBar* senkrecht = verticalScrollBar();
-            const int innen =
-                contentsRect().width() - (senkrecht->isVisible() ? senkrecht->width() : 0);
-            breite = std::clamp(innen - textBreite(), 0, ganz);
+        if (einzeilig) {
+            // Whether the lines beside the margin need the scroll bar that narrows them, from
+            // their height there: whether it shows now depends on where the words stood before.
+            const Mass daneben =
+                gemessen(innen.width() - ganz - 2 * textRand - cursorWidth(), false);
+            const bool senkrecht = 2 * textRand + 1 + daneben.hoehe > innen.height();
+            const int frei =
+                innen.width() - (senkrecht ? verticalScrollBar()->sizeHint().width() : 0);
+            breite = frei - festeTextBreite() >= ganz ? ganz : 0;
+        }
+        // The scroll bar only where the lines need it at the width they have without it: once
+        // shown, it narrows the lines that break, which may then need it for ever.
+        const int ohneBalken = innen.width() - breite;
+        const bool seitwaerts = einzeilig && festeTextBreite() > ohneBalken;
+        const int hoehe = 2 * textRand + 1 +
+                          gemessen(ohneBalken - 2 * textRand - cursorWidth(), breite < ganz).hoehe +
+                          (seitwaerts ? horizontalScrollBar()->sizeHint().height() : 0);
+        const auto balken =
+            hoehe <= innen.height() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+        if (verticalScrollBarPolicy() != balken) {
+            setVerticalScrollBarPolicy(balken);
+        }
+        if (oben != (breite < ganz)) {
+            oben = breite < ganz;
+            viewport()->update();
         }
         if (viewportMargins().left() != breite) {
             setViewportMargins(breite, 0, 0, 0);
         }
-        const QRect innen = contentsRect();
         rand->setGeometry(innen.left(), innen.top(), breite, innen.height());
         rand->setVisible(breite > 0);
+        if (ZeilenLayout* layout = zeilenLayout()) {
+            // The edit lays the lines out again only when a resize it is sent changes the
+            // width: one while it was hidden, or the scroll bar's going, may leave them at the
+            // width they had with it.
+            const QTextLayout* erste = document()->firstBlock().layout();
+            if (!einzeilig && erste->lineCount() > 0 &&
+                erste->lineAt(0).width() !=
+                    viewport()->width() - 2 * document()->documentMargin()) {
+                QResizeEvent breiter(viewport()->size(), QSize());
+                QPlainTextEdit::resizeEvent(&breiter);
+            }
+            layout->einrichten(
+                oben ? wortRaum() : 0,
+                einzeilig ? std::max(1, viewport()->width() - 2 * textRand - cursorWidth()) : 0,
+                // A word above its line is reached by scrolling too.
+                !einzeilig ? -1
+                : oben     ? std::max(festeTextBreite(), ganz + 2 * textRand)
+                           : festeTextBreite());
+        }
         if (!nochmal) {
             break;
         }
@@ -322,17 +425,30 @@ void ZeilenMemo::changeEvent(QEvent* event) {
     }
 }
 
+ZeilenLayout* ZeilenMemo::zeilenLayout() const {
+    return qobject_cast<ZeilenLayout*>(document()->documentLayout());
+}
+
+const QStaticText& ZeilenMemo::wortText(const QString& wort) const {
+    if (font() != wortSchrift) {
+        woerter.clear();
+        wortSchrift = font();
+    }
+    // Laid out once: the same few words stand on every working's lines.
+    auto text = woerter.find(wort);
+    if (text == woerter.end()) {
+        text = woerter.insert(wort, QStaticText(wort));
+        text->setTextFormat(Qt::PlainText);
+        text->prepare(QTransform(), font());
+    }
+    return *text;
+}
+
 void ZeilenMemo::randZeichnen(QPaintEvent* event) {
     QPainter painter(rand);
     painter.fillRect(event->rect(), palette().color(QPalette::Base));
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::PlaceholderText));
-    if (font() != wortSchrift) {
-        woerter.clear();
-        wortSchrift = font();
-    }
-    const QFontMetrics metrics = fontMetrics();
-    const int platz = rand->width() - metrics.horizontalAdvance(QString(luecke, u' '));
     const QPoint versatz = viewport()->geometry().topLeft() - rand->geometry().topLeft();
     for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
         const QRectF geometrie = blockBoundingGeometry(block).translated(contentOffset());
@@ -344,18 +460,61 @@ void ZeilenMemo::randZeichnen(QPaintEvent* event) {
         if (nummer >= angezeigt.size() || angezeigt[nummer].wort.isEmpty()) {
             continue;
         }
-        // On the line's own top, with the line's font: the words read with their lines.
+        // On the line's own top, with the line's font: the words read with their lines. The
+        // margin has room for the longest, or is not shown.
         const int linie = oben + static_cast<int>(block.layout()->position().y());
-        const QString wort = metrics.elidedText(angezeigt[nummer].wort, Qt::ElideRight, platz);
-        // Laid out once: the same few words stand on every working's lines.
-        auto text = woerter.find(wort);
-        if (text == woerter.end()) {
-            text = woerter.insert(wort, QStaticText(wort));
-            text->setTextFormat(Qt::PlainText);
-            text->prepare(QTransform(), font());
-        }
-        painter.drawStaticText(QPoint(0, linie), *text);
+        painter.drawStaticText(QPoint(0, linie), wortText(angezeigt[nummer].wort));
     }
+}
+
+void ZeilenMemo::paintEvent(QPaintEvent* event) {
+    QPlainTextEdit::paintEvent(event);
+    if (!oben) {
+        return;
+    }
+    // Each word in the room its line's layout leaves above it, where the line starts: it
+    // scrolls with its line, sideways too.
+    QPainter painter(viewport());
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    const qreal rand = document()->documentMargin();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        const QRectF geometrie = blockBoundingGeometry(block).translated(contentOffset());
+        if (geometrie.top() > event->rect().bottom()) {
+            break;
+        }
+        const int nummer = block.blockNumber();
+        if (nummer >= angezeigt.size() || angezeigt[nummer].wort.isEmpty()) {
+            continue;
+        }
+        painter.drawStaticText(geometrie.topLeft() + QPointF(rand, 0),
+                               wortText(angezeigt[nummer].wort));
+    }
+}
+
+void ZeilenMemo::keyPressEvent(QKeyEvent* event) {
+    const bool runter = event->key() == Qt::Key_Down;
+    const bool zeilenweise =
+        (runter || event->key() == Qt::Key_Up) &&
+        (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
+    const QTextCursor vorher = textCursor();
+    QPlainTextEdit::keyPressEvent(event);
+    QTextCursor cursor = textCursor();
+    if (!zeilenweise || cursor.block() != vorher.block() ||
+        cursor.position() == vorher.position()) {
+        return;
+    }
+    // From row to row of a broken line: on to the line after it, or back to the one before.
+    const auto anker = (event->modifiers() & Qt::ShiftModifier) != 0 ? QTextCursor::KeepAnchor
+                                                                     : QTextCursor::MoveAnchor;
+    if (runter) {
+        if (!cursor.movePosition(QTextCursor::NextBlock, anker)) {
+            cursor.movePosition(QTextCursor::EndOfBlock, anker);
+        }
+    } else if (!cursor.movePosition(QTextCursor::PreviousBlock, anker)) {
+        cursor.movePosition(QTextCursor::StartOfBlock, anker);
+    }
+    setTextCursor(cursor);
 }
 
 QString ZeilenMemo::kopie() const {

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A read-only text of whole lines, each with the words a screen reader should say for it, and
 // each with the word for what it is, which stands in a margin left of the text, in the text's
-// quieter colour. Long numbers come in groups of digits, so a line that may wrap breaks between
-// words or groups, never inside a word; one that must keep its columns is never wrapped and
-// scrolls sideways, its words staying in the margin.
+// quieter colour, or, where the text leaves the margin too little room, above its line: always
+// whole. Long numbers come in groups of digits, so a line that may wrap breaks between words or
+// groups, never inside a word; one that must keep its columns is never wrapped and scrolls
+// sideways, unless it is an answer (MemoZeile::umbrechbar), which breaks at the memo's width.
+// A broken line stays one line to copy and to a screen reader, and Up and Down go from line to
+// line of the text, not from row to row of a broken one, so that each press reads a new line.
 #pragma once
 
 #include "MemoZeile.h"
@@ -18,10 +21,12 @@
 #include <vector>
 
 class QEvent;
+class QKeyEvent;
 class QMimeData;
 class QPaintEvent;
 class QResizeEvent;
 class QTextDocument;
+class ZeilenLayout;
 
 class ZeilenMemo : public QPlainTextEdit {
     Q_OBJECT
@@ -52,38 +57,54 @@ class ZeilenMemo : public QPlainTextEdit {
 
     // The margin's width for all the words, whether the text leaves it room or not.
     int randBreite() const;
-    // What of it the text leaves: the width the margin has now.
+    // The width the margin has now: all of randBreite() or, the words standing above their
+    // lines, none.
     int randGezeigt() const { return viewportMargins().left(); }
-    // The width the widest line takes, in pixels, without the margin.
+    bool woerterOben() const { return oben; }
+    // The width the widest line takes unbroken, in pixels, without the margin.
     int textBreite() const;
     // The memo's size, frame included, at which every line shows whole without scrolling, the
     // words' margin beside the text: its own width for a text that is never wrapped, else the
     // given width, at which its lines wrap.
     QSize ganzSichtbar(int breite) const;
     // The height, frame included, at which every line shows whole in a memo of the given width:
-    // a text that is never wrapped and is wider than that scrolls sideways, its scroll bar below
-    // the lines.
+    // where the lines that never break leave the margin too little room, with the words above
+    // their lines; the answers broken at that width; lines that never break and are wider than
+    // it scroll sideways, the scroll bar below the lines.
     int hoeheBei(int breite) const;
 
   protected:
     QMimeData* createMimeDataFromSelection() const override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     friend class ZeilenRand;
     void randZeichnen(QPaintEvent* event);
-    // The text gets the width first; the margin what it leaves, up to randBreite().
+    // The lines that never break get the width first; the margin stands beside them where they
+    // leave it all of randBreite(), else the words go above their lines. The answers break at
+    // the width the lines have.
     void randEinpassen();
+    // The room above a line for its word, the height of a line.
+    int wortRaum() const;
+    const QStaticText& wortText(const QString& wort) const;
+    // The shown document's layout, none for the edit's own first, empty one.
+    ZeilenLayout* zeilenLayout() const;
 
-    // The widest line and the height of all lines, laid out at a width.
+    // The widest line as laid out, the widest of those that never break, and the height of all
+    // lines, laid out at a width, the words beside or above their lines.
     struct Mass {
         int breite = 0;
+        int feste = 0;
         int hoehe = 0;
     };
-    Mass messen(const QList<MemoZeile>& zeilen, int zeilenbreite) const;
+    Mass messen(const QList<MemoZeile>& zeilen, int zeilenbreite, bool woerterOben) const;
     // Measured once for the lines and font shown, at each width asked.
-    Mass gemessen(int zeilenbreite) const;
+    Mass gemessen(int zeilenbreite, bool woerterOben) const;
+    // The width, margins and caret included, that the lines that never break take.
+    int festeTextBreite() const;
 
     // A document for lines, the kept one if there is one; laid out when it first shows.
     QTextDocument* dokumentFuer(const QList<MemoZeile>& zeilen);
@@ -114,5 +135,6 @@ class ZeilenMemo : public QPlainTextEdit {
     mutable QFont wortSchrift;
     qsizetype wortLaenge = 0; // the longest word, in characters
     bool einpassend = false;  // fitting the margin, which resizes the viewport
+    bool oben = false;        // the words stand above their lines
     bool nochmal = false;     // the viewport was resized while the margin was fitted
 };

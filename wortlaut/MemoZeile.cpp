@@ -57,6 +57,11 @@ ZeilenBau& ZeilenBau::gruppiert(const QString& ziffern, qsizetype gruppe, bool e
     return *this;
 }
 
+ZeilenBau& ZeilenBau::umbrechbar() {
+    bau.umbrechbar = true;
+    return *this;
+}
+
 MemoZeile ZeilenBau::zeile() const {
     MemoZeile fertig = bau;
     fertig.stellen.append(static_cast<int>(fertig.gesprochen.size()));

@@ -18,6 +18,9 @@ struct MemoZeile {
     // Where each character of text, and the end of text, starts in gesprochen: never decreasing,
     // the last one gesprochen's length.
     QList<int> stellen;
+    // An answer, which keeps no columns with the other lines: where the memo is narrower than
+    // it, it breaks between its words and digit groups rather than scroll out of view.
+    bool umbrechbar = false;
 
     bool operator==(const MemoZeile&) const = default;
 };
@@ -38,6 +41,8 @@ class ZeilenBau {
     // Digits with a thin space (U+2009) between groups, counted from the right, for the eye
     // alone: it is said as nothing and not copied. Spoken as a number, or digit by digit.
     ZeilenBau& gruppiert(const QString& ziffern, qsizetype gruppe, bool einzeln);
+    // The line may break (MemoZeile::umbrechbar).
+    ZeilenBau& umbrechbar();
 
     MemoZeile zeile() const;
 

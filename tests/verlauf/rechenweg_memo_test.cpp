@@ -24,6 +24,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -344,8 +345,8 @@ class RechenwegMemoTest : public QObject {
         QCOMPARE(teilprodukt, 20);
     }
 
-    // The digits get the width first: the margin takes only what the working leaves, and a
-    // working that fits with its margin shows both whole, without scrolling.
+    // The digits get the width first: the margin stands beside them where they leave it room for
+    // every word, else the words stand above their lines, whole, never cut short.
     void derRandWeichtDenZiffern() {
         TRechenwegMemo memo;
         memo.show();
@@ -353,18 +354,29 @@ class RechenwegMemoTest : public QObject {
         zeige(memo, zwanzigNeunen, zwanzigNeunen, Rechenart::Produkt, 10);
         const int rahmen = 2 * memo.frameWidth();
         QCOMPARE_GT(memo.randBreite(), 0);
+        const int zeilen = memo.document()->blockCount();
+        const int zeile = memo.fontMetrics().lineSpacing();
 
         memo.resize(rahmen + memo.textBreite() + memo.randBreite(), 600);
         QTRY_COMPARE(memo.horizontalScrollBar()->maximum(), 0);
         QCOMPARE(memo.randGezeigt(), memo.randBreite());
+        QVERIFY(!memo.woerterOben());
+        QCOMPARE(memo.document()->firstBlock().layout()->lineAt(0).y(), 0);
 
+        // Half the margin's room: no margin, each word above its line, a line's height apart.
         memo.resize(rahmen + memo.textBreite() + memo.randBreite() / 2, 600);
-        QTRY_COMPARE(memo.randGezeigt(), memo.randBreite() / 2);
+        QTRY_VERIFY(memo.woerterOben());
+        QCOMPARE(memo.randGezeigt(), 0);
         QCOMPARE(memo.horizontalScrollBar()->maximum(), 0);
+        for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next()) {
+            QCOMPARE_GE(block.layout()->lineAt(0).y(), zeile);
+        }
+        QCOMPARE(memo.document()->blockCount(), zeilen);
 
+        // Narrower than the digits: they scroll, the words above them.
         memo.resize(rahmen + memo.textBreite() - 30, 600);
-        QTRY_COMPARE(memo.randGezeigt(), 0);
-        QCOMPARE_GT(memo.horizontalScrollBar()->maximum(), 0);
+        QTRY_COMPARE_GT(memo.horizontalScrollBar()->maximum(), 0);
+        QVERIFY(memo.woerterOben());
 
         // A smaller font leaves room for the words again, at once.
         memo.resize(rahmen + memo.textBreite() + memo.randBreite(), 600);
@@ -372,6 +384,8 @@ class RechenwegMemoTest : public QObject {
         kleiner.setPointSizeF(memo.font().pointSizeF() * 0.8);
         memo.setFont(kleiner);
         QCOMPARE(memo.randGezeigt(), memo.randBreite());
+        QVERIFY(!memo.woerterOben());
+        QCOMPARE(memo.document()->firstBlock().layout()->lineAt(0).y(), 0);
     }
 
     void liesNurMitFesterBreite() {

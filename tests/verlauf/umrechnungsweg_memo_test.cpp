@@ -254,7 +254,9 @@ class UmrechnungswegMemoTest : public QObject {
         for (int i = 0; i < memo.document()->blockCount(); ++i) {
             const Wegzeile& zeile = zeilen[static_cast<std::size_t>(i)];
             const QTextBlock block = memo.document()->findBlockByNumber(i);
-            QCOMPARE(block.text(), QString::fromStdString(zeile.text()));
+            // The result in groups, as among the bases.
+            QCOMPARE(block.text().remove(QChar(gruppenTrenner)),
+                     QString::fromStdString(zeile.text()));
             geteilt += zeile.art == Wegzeilenart::Teilen ? 1 : 0;
         }
         QCOMPARE(geteilt, 133);
@@ -267,7 +269,7 @@ class UmrechnungswegMemoTest : public QObject {
         const std::vector<Wegzeile> laengste = wegzeilen(vierzigAchten, 9, 2);
         QCOMPARE(memo.document()->blockCount(), static_cast<int>(laengste.size()));
         for (int i = 0; i < memo.document()->blockCount(); ++i) {
-            QCOMPARE(memo.document()->findBlockByNumber(i).text(),
+            QCOMPARE(memo.document()->findBlockByNumber(i).text().remove(QChar(gruppenTrenner)),
                      QString::fromStdString(laengste[static_cast<std::size_t>(i)].text()));
         }
     }
