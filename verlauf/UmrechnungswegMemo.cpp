@@ -88,9 +88,11 @@ class Sprecher {
     bool zuletztBlank_ = false; // after the line's word there is none yet
 };
 
-// The lines that hold an answer and keep no columns with the others.
-bool antwort(Wegzeilenart art) {
-    return art == Wegzeilenart::Ablesen || art == Wegzeilenart::Ergebnis || art == Wegzeilenart::Hinweis;
+// The lines that keep no columns with the others: the task, and those that hold an answer.
+bool umbrechbar(Wegzeilenart art) {
+    return art == Wegzeilenart::Aufgabe || art == Wegzeilenart::Summe ||
+           art == Wegzeilenart::Ablesen || art == Wegzeilenart::Ergebnis ||
+           art == Wegzeilenart::Hinweis;
 }
 
 // Each line after its kind's word, which stands in the margin. The result's line is written as
@@ -100,7 +102,7 @@ QList<MemoZeile> wegZeilen(const std::vector<Wegzeile>& zeilen, int nach) {
     for (const Wegzeile& zeile : zeilen) {
         ZeilenBau bau;
         bau.wort(fromUtf8(wegart(zeile.art)));
-        if (antwort(zeile.art)) {
+        if (umbrechbar(zeile.art)) {
             bau.umbrechbar();
         }
         Sprecher sprecher(bau, zeile.art == Wegzeilenart::Ergebnis ? nach : 0);
