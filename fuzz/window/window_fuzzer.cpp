@@ -75,8 +75,11 @@ void require(bool holds, const char* what) {
     }
 }
 
+// Keys go where a user's keys go: to the window that has the focus, the Verlauf's own window
+// once it is open, else the calculator's.
 QWindow* window() {
-    return form->windowHandle();
+    QWindow* focused = QGuiApplication::focusWindow();
+    return focused != nullptr ? focused : form->windowHandle();
 }
 
 QLineEdit* baseLine() {
@@ -564,7 +567,7 @@ void step(FuzzBytes& bytes) {
         const int x = bytes.next();
         stepName = QStringLiteral("a click on %1").arg(target->objectName());
         if (target->isVisible()) {
-            click(window(), target, x);
+            click(target->window()->windowHandle(), target, x);
         }
         break;
     }
