@@ -260,10 +260,11 @@ std::optional<Abweichung> vonLinks(const std::string& soll, const Zeichen& antwo
 // places, by the character it stands at.
 struct Gelesen {
     Art art;
-    std::string zahl;                   // all its digits, left to right
-    std::size_t letztes = 0;            // the character of its last digit
-    std::vector<char> anStelle;         // the digit at each place, from 1 at [1]; '\0' for none
-    std::vector<std::size_t> zeichenAn; // the character each place's digit stands at
+    std::string zahl;                      // all its digits, left to right
+    std::size_t letztes = 0;               // the character of its last digit
+    std::vector<char> anStelle;            // the digit at each place, from 1 at [1]; '\0' for none
+    std::vector<std::size_t> zeichenAn;    // the character each place's digit stands at
+    std::optional<std::size_t> nachGleich; // the first digit after an "=", in a task line
 };
 
 class Weg {
@@ -271,14 +272,19 @@ class Weg {
     explicit Weg(const std::vector<Zeile>& zeilen) {
         std::vector<std::vector<std::size_t>> positionen;
         for (const Zeile& zeile : zeilen) {
-            Gelesen gelesen{zeile.art, {}, 0, {}, {}};
+            Gelesen gelesen{zeile.art, {}, 0, {}, {}, {}};
             std::vector<std::size_t> wo;
             const Zeichen zeichen = zeichenVon(zeile.text);
+            bool gleich = false;
             for (std::size_t i = 0; i < zeichen.size(); ++i) {
                 if (istZifferVon(zeichen[i], zehnerBasis)) {
                     gelesen.zahl += zeichen[i];
                     wo.push_back(i);
+                    if (gleich && !gelesen.nachGleich) {
+                        gelesen.nachGleich = i;
+                    }
                 }
+                gleich = gleich || zeichen[i] == "=";
             }
             if (!wo.empty()) {
                 gelesen.letztes = wo.back();
@@ -294,12 +300,17 @@ class Weg {
                 break;
             }
         }
-        for (std::size_t i = 0; i < zeilen_.size() && breite_ == 0; ++i) {
+        // The narrowest gap between two digits of a number line: a sign between two numbers
+        // (the factors of a product) makes a wider one.
+        for (std::size_t i = 0; i < zeilen_.size(); ++i) {
             const Art art = zeilen_[i].art;
             const auto& wo = positionen[i];
-            if ((art == Art::Ergebnis || art == Art::Zahl || art == Art::Teilprodukt) &&
-                wo.size() >= 2) {
-                breite_ = wo[wo.size() - 1] - wo[wo.size() - 2];
+            if (art != Art::Ergebnis && art != Art::Zahl && art != Art::Teilprodukt) {
+                continue;
+            }
+            for (std::size_t k = 1; k < wo.size(); ++k) {
+                const std::size_t abstand = wo[k] - wo[k - 1];
+                breite_ = breite_ == 0 ? abstand : std::min(breite_, abstand);
             }
         }
         if (breite_ == 0) {
@@ -381,8 +392,20 @@ void uebernehmen(Urteil& urteil, const Abweichung& abweichung) {
     urteil.geschrieben = abweichung.geschrieben;
 }
 
-// The result line's digit at the place, to mark.
+// The lines in the working's columns: all but the task above them, down to the result.
+void raster(Urteil& urteil, const Weg& weg) {
+    const auto ergebnis = weg.erste(Art::Ergebnis);
+    urteil.rasterBis = ergebnis.value_or(0);
+    urteil.rasterVon = 0;
+    while (urteil.rasterVon < urteil.rasterBis &&
+           weg.zeilen()[urteil.rasterVon].art == Art::Aufgabe) {
+        ++urteil.rasterVon;
+    }
+}
+
+// A line's digit at the place, to mark.
 void markieren(Urteil& urteil, const Weg& weg, std::size_t zeile, std::size_t stelleInZeile) {
+    raster(urteil, weg);
     if (const auto zeichen = weg.zeichenIn(weg.zeilen()[zeile].letztes, stelleInZeile)) {
         urteil.zeile = zeile;
         urteil.zeichen = *zeichen;
@@ -514,8 +537,7 @@ std::optional<Urteil> teilproduktPruefen(const Weg& weg, std::size_t zeile, std:
         urteil.nullen = getippt - eigeneNullen;
         urteil.sollNullen = sollNullen;
         urteil.stelle = einer;
-        urteil.zeile = zeile;
-        urteil.zeichen = gelesen.letztes;
+        markieren(urteil, weg, zeile, 1);
         return urteil;
     }
     if (zahl.size() == soll.size() + sollNullen && getippt >= sollNullen) {
@@ -529,10 +551,7 @@ std::optional<Urteil> teilproduktPruefen(const Weg& weg, std::size_t zeile, std:
     if (urteil.befund == Befund::Ziffer) {
         urteil.befund = Befund::Teilprodukt;
     }
-    if (const auto zeichen = weg.zeichenIn(gelesen.letztes, urteil.stelle)) {
-        urteil.zeile = zeile;
-        urteil.zeichen = *zeichen;
-    }
+    markieren(urteil, weg, zeile, urteil.stelle);
     urteil.stelle += sollNullen;
     return urteil;
 }
@@ -610,7 +629,8 @@ Schritte schritteLesen(const Weg& weg, const Pruefrechnung& rechnung) {
         rest = rechnung.ergebnis.rest.empty() ? "0" : rechnung.ergebnis.rest;
     }
     if (vielfache.empty()) {
-        // A dividend smaller than the divisor: no step but the remainder.
+        // A dividend smaller than the divisor, whose task line says all: no step but the
+        // remainder, marked at the quotient there.
         schritte.teilungen.push_back({rechnung.zahl1, rechnung.zahl2, "0", "0", rest});
         schritte.zeilen.push_back(schritte.restZeile.value_or(0));
         return schritte;
@@ -630,6 +650,18 @@ Schritte schritteLesen(const Weg& weg, const Pruefrechnung& rechnung) {
     return schritte;
 }
 
+// A step's multiple, or the remainder, marked at its last digit; where the task line says all,
+// the quotient in it.
+void quotientMarkieren(Urteil& urteil, const Weg& weg, const Schritte& schritte,
+                       std::size_t zeile) {
+    const Gelesen& gelesen = weg.zeilen()[zeile];
+    urteil.zeile = zeile;
+    urteil.zeichen =
+        gelesen.art == Art::Aufgabe && gelesen.nachGleich ? *gelesen.nachGleich : gelesen.letztes;
+    urteil.rasterVon = schritte.zeilen.front();
+    urteil.rasterBis = schritte.restZeile.value_or(schritte.zeilen.back());
+}
+
 Urteil quotientPruefen(const Weg& weg, const Pruefrechnung& rechnung, const Antwort& antwort) {
     Urteil urteil;
     urteil.basis = rechnung.basis;
@@ -643,8 +675,7 @@ Urteil quotientPruefen(const Weg& weg, const Pruefrechnung& rechnung, const Antw
         if (urteil.stelle <= anzahl) {
             const std::size_t j = anzahl - urteil.stelle;
             urteil.teilung = schritte.teilungen[j];
-            urteil.zeile = schritte.zeilen[j];
-            urteil.zeichen = weg.zeilen()[schritte.zeilen[j]].letztes;
+            quotientMarkieren(urteil, weg, schritte, schritte.zeilen[j]);
             const std::string& a = urteil.geschrieben;
             if (urteil.befund == Befund::Ziffer) {
                 urteil.probe = produkt(a, rechnung.zahl2);
@@ -660,10 +691,7 @@ Urteil quotientPruefen(const Weg& weg, const Pruefrechnung& rechnung, const Antw
     }
     urteil.teil = Pruefteil::Rest;
     urteil.teilung = schritte.teilungen.back();
-    if (schritte.restZeile) {
-        urteil.zeile = *schritte.restZeile;
-        urteil.zeichen = weg.zeilen()[*schritte.restZeile].letztes;
-    }
+    quotientMarkieren(urteil, weg, schritte, schritte.restZeile.value_or(schritte.zeilen.back()));
     const std::string sollRest = rechnung.ergebnis.rest.empty() ? "0" : rechnung.ergebnis.rest;
     const Zeichen rest = antwort.mitRest ? ohneNullen(antwort.rest) : Zeichen{};
     if (rest.empty()) {

@@ -135,6 +135,10 @@ struct Urteil {
     // characters, not bytes); none for a conversion and where the working has no such place.
     std::optional<std::size_t> zeile;
     std::optional<std::size_t> zeichen;
+    // The lines of the working around it that stand in its columns, the first and the last: the
+    // column is marked in these.
+    std::size_t rasterVon = 0;
+    std::size_t rasterBis = 0;
 
     bool richtig() const { return befund == Befund::Richtig; }
 };

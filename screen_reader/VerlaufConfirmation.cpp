@@ -10,6 +10,7 @@
 #include "EightBit.h"
 #include "QuadrivelmontaxierUnit.h"
 #include "VerlaufPanel.h"
+#include "VerlaufPruefen.h"
 #include "Wortlaut.h"
 
 #include <QLabel>
@@ -36,6 +37,15 @@ void confirmVerlaufActions(TQuadrivelmontaxierForm& form, Announcement* announce
                              QStringLiteral(". ") +
                              (jetzt ? eintragGesprochen(*jetzt) : panel->HinweisLabel->text()));
                      });
+    // A check's verdict, and a refused answer, as the outcome of Return or of the paste: the
+    // focus stays in the field, whose text did not change.
+    QObject::connect(panel, &TVerlaufPanel::gebaut, announcement, [announcement, panel] {
+        QObject::connect(panel->Pruefen, &TVerlaufPruefen::gesagt, announcement,
+                         &Announcement::announce);
+        QObject::connect(
+            panel->Pruefen, &TVerlaufPruefen::abgelehnt, announcement,
+            [announcement](const QString& grund) { announcement->tell(sprechbar(grund)); });
+    });
     QObject::connect(panel, &TVerlaufPanel::geleert, announcement,
                      [announcement] { announcement->announce(QStringLiteral("Verlauf geleert")); });
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PruefenFeld.h"
 
-#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -20,7 +19,49 @@ constexpr int antwortZeilen = 3;
 
 PruefenEdit::PruefenEdit(QWidget* parent) : QLineEdit(parent) {}
 
+PruefenAntwort::PruefenAntwort(QWidget* parent) : QPlainTextEdit(parent) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+int PruefenAntwort::hoehe(int zeilen) const {
+    const QMargins rand = contentsMargins();
+    return fontMetrics().lineSpacing() * zeilen +
+           static_cast<int>(document()->documentMargin() * 2) + rand.top() + rand.bottom() +
+           2 * frameWidth();
+}
+
+QSize PruefenAntwort::sizeHint() const {
+    return {QPlainTextEdit::sizeHint().width(), hoehe(antwortZeilen)};
+}
+
+QSize PruefenAntwort::minimumSizeHint() const {
+    return {QPlainTextEdit::minimumSizeHint().width(), hoehe(1)};
+}
+
+namespace {
+
+// Alt with a character: a key of the window around, which a line edit would type.
+bool fensterTaste(const QKeyEvent& event) {
+    return !event.text().isEmpty() &&
+           (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::AltModifier;
+}
+
+} // namespace
+
+bool PruefenEdit::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        fensterTaste(*static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return false;
+    }
+    return QLineEdit::event(event);
+}
+
 void PruefenEdit::keyPressEvent(QKeyEvent* event) {
+    if (fensterTaste(*event)) {
+        event->ignore();
+        return;
+    }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         emit pruefen();
@@ -33,11 +74,12 @@ void PruefenEdit::keyPressEvent(QKeyEvent* event) {
 TPruefenFeld::TPruefenFeld(const QString& name, const QString& beschriftung, const QString& zugang,
                            QWidget* parent)
     : QWidget(parent), beschriftung_(new QLabel(beschriftung, this)), edit_(new PruefenEdit(this)),
-      antwort_(new QPlainTextEdit(this)) {
+      antwort_(new PruefenAntwort(this)) {
     setObjectName(name + QStringLiteral("Feld"));
     edit_->setObjectName(name + QStringLiteral("Edit"));
     edit_->setAccessibleName(zugang);
-    beschriftung_->setBuddy(edit_);
+    // No buddy: a screen reader would take the caption for the field's name, colon and all,
+    // and read the colon out.
     antwort_->setObjectName(name + QStringLiteral("Antwort"));
     antwort_->setAccessibleName(zugang + QStringLiteral(", Antwort"));
     antwort_->setReadOnly(true);
@@ -53,7 +95,6 @@ TPruefenFeld::TPruefenFeld(const QString& name, const QString& beschriftung, con
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(zeile);
     layout->addWidget(antwort_);
-    hoeheAnpassen();
 
     connect(edit_, &PruefenEdit::pruefen, this, &TPruefenFeld::pruefen);
     connect(edit_, &QLineEdit::textChanged, this, &TPruefenFeld::geaendert);
@@ -126,18 +167,4 @@ void TPruefenFeld::antwortZeigen(const QString& text) {
     if (antwort_->toPlainText() != text) {
         antwort_->setPlainText(text);
     }
-}
-
-void TPruefenFeld::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange) {
-        hoeheAnpassen();
-    }
-}
-
-void TPruefenFeld::hoeheAnpassen() {
-    const QMargins rand = antwort_->contentsMargins();
-    antwort_->setFixedHeight(antwort_->fontMetrics().lineSpacing() * antwortZeilen +
-                             static_cast<int>(antwort_->document()->documentMargin() * 2) +
-                             rand.top() + rand.bottom() + 2 * antwort_->frameWidth());
 }

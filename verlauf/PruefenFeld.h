@@ -10,6 +10,8 @@
 #include "pruefen.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -19,7 +21,6 @@
 class QEvent;
 class QKeyEvent;
 class QLabel;
-class QPlainTextEdit;
 
 // The line a learner types in. Return and Enter check and end there: the calculator's window,
 // which repeats its last command on Return, never sees them.
@@ -33,7 +34,23 @@ class PruefenEdit : public QLineEdit {
     void pruefen();
 
   protected:
+    // Alt with a letter or digit is left to the window around (Alt+P, Alt+1), not typed.
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The verdict, read-only: three lines high where there is room, one where there is not (a
+// large font on a small screen), scrolling then.
+class PruefenAntwort : public QPlainTextEdit {
+    Q_OBJECT
+
+  public:
+    explicit PruefenAntwort(QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+  private:
+    int hoehe(int zeilen) const;
 };
 
 class TPruefenFeld : public QWidget {
@@ -41,7 +58,7 @@ class TPruefenFeld : public QWidget {
 
   public:
     // name gives the object names: name + "Edit" for the field, name + "Antwort" for the
-    // verdict; beschriftung the caption ("&Prüfen:") and zugang the field's accessible name.
+    // verdict; beschriftung the caption ("Prüfen:") and zugang the field's accessible name.
     TPruefenFeld(const QString& name, const QString& beschriftung, const QString& zugang,
                  QWidget* parent = nullptr);
 
@@ -52,7 +69,7 @@ class TPruefenFeld : public QWidget {
     void sperren(const QString& grund);
 
     PruefenEdit* edit() const { return edit_; }
-    QPlainTextEdit* antwort() const { return antwort_; }
+    PruefenAntwort* antwort() const { return antwort_; }
     QLabel* beschriftung() const { return beschriftung_; }
 
   signals:
@@ -61,18 +78,14 @@ class TPruefenFeld : public QWidget {
     // A text longer than any answer refused whole, with the reason.
     void abgelehnt(const QString& grund);
 
-  protected:
-    void changeEvent(QEvent* event) override;
-
   private:
     void pruefen();
     void geaendert(const QString& text);
     void antwortZeigen(const QString& text);
-    void hoeheAnpassen();
 
     QLabel* beschriftung_;
     PruefenEdit* edit_;
-    QPlainTextEdit* antwort_;
+    PruefenAntwort* antwort_;
     Pruefer pruefer_;
     QString vorher_; // the field's text before the last change, for a refusal to put back
     int caretVorher_ = 0;

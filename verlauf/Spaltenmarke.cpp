@@ -26,7 +26,7 @@ QTextEdit::ExtraSelection zeichenMarke(const QTextBlock& block, int zeichen, con
 
 } // namespace
 
-void spalteMarkieren(QPlainTextEdit* memo, int zeile, int zeichen) {
+void spalteMarkieren(QPlainTextEdit* memo, int zeile, int zeichen, int von, int bis) {
     const QTextBlock genannt = memo->document()->findBlockByNumber(zeile);
     if (!genannt.isValid() || zeichen < 0 || zeichen >= genannt.length() - 1) {
         markeLoeschen(memo);
@@ -39,7 +39,8 @@ void spalteMarkieren(QPlainTextEdit* memo, int zeile, int zeichen) {
         (farben.color(QPalette::Base).greenF() + farben.color(QPalette::Highlight).greenF()) / 2,
         (farben.color(QPalette::Base).blueF() + farben.color(QPalette::Highlight).blueF()) / 2);
     QList<QTextEdit::ExtraSelection> marken;
-    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = memo->document()->findBlockByNumber(von);
+         block.isValid() && block.blockNumber() <= bis; block = block.next()) {
         if (block != genannt && zeichen < block.length() - 1 && block.text().at(zeichen) != u' ') {
             marken << zeichenMarke(block, zeichen, hell, QColor());
         }

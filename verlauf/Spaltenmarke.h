@@ -6,5 +6,7 @@
 
 class QPlainTextEdit;
 
-void spalteMarkieren(QPlainTextEdit* memo, int zeile, int zeichen);
+// The lines from von to bis are those that stand in the working's columns; the character named
+// is at zeichen in line zeile.
+void spalteMarkieren(QPlainTextEdit* memo, int zeile, int zeichen, int von, int bis);
 void markeLoeschen(QPlainTextEdit* memo);

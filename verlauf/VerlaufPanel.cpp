@@ -3,10 +3,12 @@
 
 #include "ActionKeys.h"
 #include "EightBit.h"
+#include "PruefenFeld.h"
 #include "RechenwegMemo.h"
 #include "RememberedSizes.h"
 #include "Tasten.h"
 #include "UmrechnungswegMemo.h"
+#include "VerlaufPruefen.h"
 #include "Wortlaut.h"
 #include "ZeilenMemo.h"
 
@@ -110,16 +112,23 @@ void TVerlaufPanel::aufbauen() {
 
     UmrechnungswegMemo = new TUmrechnungswegMemo(this);
     Texte->insertWidget(Texte->indexOf(BasenMemo) + 1, UmrechnungswegMemo);
+    Pruefen = new TVerlaufPruefen(this, RechenwegMemo);
+    Texte->insertWidget(Texte->indexOf(UmrechnungswegMemo) + 1, Pruefen->UmrechnungPruefenFeld);
     leseordnung();
     setTabOrder(VerlaufListBox, BasenMemo);
     setTabOrder(BasenMemo, UmrechnungswegMemo);
-    setTabOrder(UmrechnungswegMemo, RechenwegMemo);
+    setTabOrder(UmrechnungswegMemo, Pruefen->UmrechnungPruefenFeld->edit());
+    setTabOrder(Pruefen->UmrechnungPruefenFeld->edit(), Pruefen->UmrechnungPruefenFeld->antwort());
+    setTabOrder(Pruefen->UmrechnungPruefenFeld->antwort(), RechenwegMemo);
+    setTabOrder(RechenwegMemo, Pruefen->PruefenFeld->edit());
+    setTabOrder(Pruefen->PruefenFeld->edit(), Pruefen->PruefenFeld->antwort());
     connect(BasenMemo, &QPlainTextEdit::cursorPositionChanged, this, &TVerlaufPanel::zielGeaendert);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(HinweisLabel);
     layout->addWidget(Spalten, 1);
+    layout->addWidget(Pruefen->PruefenFeld);
 
     befehl(tasten::kopieren(), [this] { kopieren(); });
     befehl(tasten::alsZahl1(), [this] { uebernehmen(1); });
@@ -362,6 +371,7 @@ void TVerlaufPanel::auswahlZeigen() {
     } else {
         RechenwegMemo->leeren();
     }
+    Pruefen->eintragZeigen(eintrag);
     emit bedarfGeaendert();
     aufteilen();
     vorbereitungFaellig = zeilen != nullptr;
@@ -528,6 +538,7 @@ void TVerlaufPanel::stapeln(bool oben) {
 void TVerlaufPanel::leseordnung() {
     // A splitter puts each widget it takes first among its children, the order a screen reader
     // reads them in, which would be the working, the way, the bases and the list last.
+    UmrechnungswegMemo->stackUnder(Pruefen->UmrechnungPruefenFeld);
     BasenMemo->stackUnder(UmrechnungswegMemo);
     VerlaufListBox->stackUnder(BasenMemo);
     Texte->stackUnder(RechenwegMemo);
@@ -556,7 +567,8 @@ QSize TVerlaufPanel::bedarf(int breitestens) const {
                             : 0;
     const int hoehe = gestapelt ? arbeit.height() + Spalten->handleWidth() + spalteHoch
                                 : std::max(arbeit.height(), spalteHoch);
-    return {breite, hinweis + hoehe};
+    const int pruefen = Pruefen->PruefenFeld->sizeHint().height() + layout()->spacing();
+    return {breite, hinweis + hoehe + pruefen};
 }
 
 void TVerlaufPanel::setSpalte(int breite) {
@@ -663,6 +675,7 @@ void TVerlaufPanel::umrechnungZeigen() {
     if (!eintrag || BasenMemo->document()->isEmpty()) {
         UmrechnungswegMemo->leeren();
         gezeigtesZiel = 0;
+        Pruefen->umrechnungZeigen(std::nullopt, 0);
         return;
     }
     const int ziel = basisAmCaret();
@@ -671,6 +684,7 @@ void TVerlaufPanel::umrechnungZeigen() {
     }
     UmrechnungswegMemo->zeigen(wegVon(*eintrag, gewaehlteNummer(), ziel).zeilen);
     gezeigtesZiel = ziel;
+    Pruefen->umrechnungZeigen(eintrag, ziel);
 }
 
 const TVerlaufPanel::Weg& TVerlaufPanel::wegVon(const Eintrag& eintrag, qulonglong nummer,

@@ -25,6 +25,7 @@ class QShowEvent;
 class QSplitter;
 class QTimer;
 class TUmrechnungswegMemo;
+class TVerlaufPruefen;
 class ZeilenMemo;
 struct Taste;
 
@@ -72,6 +73,8 @@ class TVerlaufPanel : public QWidget {
     // The way of the selected result into the base of the line of BasenMemo with the caret.
     TUmrechnungswegMemo* UmrechnungswegMemo = nullptr;
     QLabel* HinweisLabel = nullptr;
+    // The learner's own answer checked below the working, and below the way.
+    TVerlaufPruefen* Pruefen = nullptr;
     // The list and the bases, one above the other in a column, and what may follow them: each
     // text below the list gets the height it needs, the list what is left.
     QSplitter* Texte = nullptr;

@@ -3,9 +3,11 @@
 // it, and an entry's value taken back into an operand field.
 #include "QuadrivelmontaxierUnit.h"
 
+#include "Beep.h"
 #include "CheckReason.h"
 #include "Edit.h"
 #include "Layout.h"
+#include "PruefenFeld.h"
 #include "RechenwegMemo.h"
 #include "Refusal.h"
 #include "ResultMenu.h"
@@ -16,6 +18,7 @@
 #include "VerlaufFenster.h"
 #include "VerlaufPanel.h"
 #include "VerlaufPlatz.h"
+#include "VerlaufPruefen.h"
 #include "ZeilenMemo.h"
 
 #include "counting.h"
@@ -58,6 +61,10 @@ void TQuadrivelmontaxierForm::verlaufEinrichten() {
         keyPressEvent(event);
     });
     connect(VerlaufPanel, &TVerlaufPanel::alsZahl, this, &TQuadrivelmontaxierForm::alsZahl);
+    // An answer longer than any refused, as every refusal is, with a beep.
+    connect(VerlaufPanel, &TVerlaufPanel::gebaut, this, [this] {
+        connect(VerlaufPanel->Pruefen, &TVerlaufPruefen::abgelehnt, this, [] { beep(); });
+    });
     // Another entry may want the working above the column or beside it; the window keeps the
     // size the user gave it.
     connect(VerlaufPanel, &TVerlaufPanel::bedarfGeaendert, this,

@@ -83,9 +83,17 @@ const Taste& verlaufSchliessen() {
     return taste;
 }
 
+const Taste& pruefen() {
+    static const Taste taste{QStringLiteral("Alt+P"),
+                             QStringLiteral("zum Feld Prüfen"),
+                             {QKeySequence(Qt::ALT | Qt::Key_P)},
+                             imVerlauf};
+    return taste;
+}
+
 QList<Taste> alle() {
-    return {wiederholen(), stellenwert(), verlauf(),           kopieren(), alsZahl1(),
-            alsZahl2(),    loeschen(),    verlaufSchliessen(), liste(),    beenden()};
+    return {wiederholen(), stellenwert(),       verlauf(), kopieren(), alsZahl1(), alsZahl2(),
+            loeschen(),    verlaufSchliessen(), pruefen(), liste(),    beenden()};
 }
 
 } // namespace tasten

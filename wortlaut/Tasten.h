@@ -39,6 +39,8 @@ const Taste& alsZahl2();
 const Taste& loeschen();
 // The Verlauf's window, wherever the focus is in it.
 const Taste& verlaufSchliessen();
+// Anywhere in the Verlauf.
+const Taste& pruefen();
 
 // All of them, in the order the list of all keys shows them after the commands.
 QList<Taste> alle();

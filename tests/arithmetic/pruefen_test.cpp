@@ -96,14 +96,15 @@ TEST(Pruefen, Summe) {
 }
 
 TEST(Pruefen, SummeNenntDenSchrittDerSpalte) {
-    const Urteil urteil = pruefen(rechnung(5, "432", Rechenart::Summe, "343"), "1230");
+    const Pruefrechnung summe = rechnung(5, "432", Rechenart::Summe, "343");
+    const Urteil urteil = pruefen(summe, "1230");
     ASSERT_TRUE(urteil.spalte.has_value());
     EXPECT_EQ(urteil.spalte->ziffern, (std::vector<std::string>{"4", "3"}));
     EXPECT_EQ(urteil.spalte->uebertrag, (std::vector<std::string>{"1"}));
     EXPECT_EQ(urteil.spalte->summe, "13");
     // The working's result line " 1 3 3 0": the 3 of place 3 is its fourth character.
-    const std::vector<Zeile> weg = rechenweg("432", "343", Rechenart::Summe, 5,
-                                             ergebnisVon("432", "343", Rechenart::Summe, 5));
+    const std::vector<Zeile> weg =
+        rechenweg(summe.zahl1, summe.zahl2, summe.rechenart, summe.basis, summe.ergebnis);
     ASSERT_TRUE(urteil.zeile.has_value() && urteil.zeichen.has_value());
     EXPECT_EQ(weg[*urteil.zeile].art, Art::Ergebnis);
     EXPECT_EQ(weg[*urteil.zeile].text.substr(*urteil.zeichen, 1), "3");

@@ -299,6 +299,7 @@ class KeyboardAccessTest : public QObject {
                                                    "Alt+2 im Verlauf: Als Zahl 2\n"
                                                    "Entf im Verlauf: Eintrag löschen\n"
                                                    "Esc im Verlauf: Verlauf schließen\n"
+                                                   "Alt+P im Verlauf: zum Feld Prüfen\n"
                                                    "F1: diese Liste\n"
                                                    "Strg+Q: beenden"));
         // Spoken with a pause where the colon stands, which a screen reader would read out.
@@ -430,9 +431,10 @@ class KeyboardAccessTest : public QObject {
             QVERIFY2(listed.contains(key), qPrintable(key.toString() + " is bound, not listed"));
         }
         QSet<QKeySequence> readByTheWindow = commandKeys();
-        // The Verlauf's window reads its own keys too.
-        for (const Taste* taste :
-             {&tasten::wiederholen(), &tasten::liste(), &tasten::verlaufSchliessen()}) {
+        // The Verlauf's window reads its own keys too, Alt+P as a key in typing order
+        // (pruefen_keys.py types it).
+        for (const Taste* taste : {&tasten::wiederholen(), &tasten::liste(),
+                                   &tasten::verlaufSchliessen(), &tasten::pruefen()}) {
             for (const QKeySequence& key : taste->folgen) {
                 readByTheWindow << key;
             }

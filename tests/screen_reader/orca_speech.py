@@ -348,11 +348,12 @@ def desktop():
 
     # F1: every key, in a list read line by line; Escape back to the field.
     hear("F1", lambda: keys("F1"),
-         ["Tasten Dialog.", "Tasten.", "Liste mit 14 Einträgen.", "Strg plus Plus, Summe."])
+         ["Tasten Dialog.", "Tasten.", "Liste mit 15 Einträgen.", "Strg plus Plus, Summe."])
     hear("F1's list, Down", lambda: keys("Down"), ["Strg plus Minus, Differenz."])
     hear("F1's list, Down again", lambda: keys("Down"), ["Strg plus  Stern , Produkt."])
     hear("F1's list closes on Escape", lambda: keys("Escape"),
          ["Quadrivelmontaxier Rahmen.", "Stellenwert 2 Einstellknopf.", "Alt plus S."])
+    pruefen()
 
 
 # The Verlauf's own window, as it is heard when it opens or has the focus back.
@@ -384,6 +385,9 @@ def verlauf():
     quietly(lambda: keys("ctrl+End"))
     hear("the Umrechnung, Up from its end", lambda: keys("Up"),
          ["Ablesen Reste von unten nach oben gelesen, 6 3"])
+    # Past the field that checks the learner's own conversion, and its verdict.
+    quietly(lambda: keys("Tab"))
+    quietly(lambda: keys("Tab"))
     hear("Tab into the Rechenweg", lambda: keys("Tab"),
          ["Rechenweg nur lesbar Text.", "Aufgabe 1 0 0 minus 7, in Basis 8."])
     for line in ["Entbündeln 0 1 0", "Entbündeln 7 1 0", "Zahl 1 0 0", "Zahl minus 7", "Strich",
@@ -412,10 +416,10 @@ def verlauf():
     quietly(lambda: keys("Down"))
     quietly(lambda: keys("End"))
     hear("the Rechenweg, Left to the bundle's '0'", lambda: keys("Left"), ["0", "Stelle 1"])
-    # Back in the list, past the way and the bases: each of its keys is confirmed.
-    quietly(lambda: keys("shift+Tab"))
-    quietly(lambda: keys("shift+Tab"))
-    quietly(lambda: keys("shift+Tab"))
+    # Back in the list, past the conversion's field and verdict, the way and the bases: each of
+    # its keys is confirmed.
+    for _ in range(5):
+        quietly(lambda: keys("shift+Tab"))
     hear("Alt+1 in the Verlauf", lambda: keys("alt+1"), [outcome("Zahl 1, 7 1")])
     hear("Alt+2 in the Verlauf", lambda: keys("alt+2"), [outcome("Zahl 2, 7 1")])
     hear("Ctrl+C in the Verlauf", lambda: keys("ctrl+c"), [outcome("Kopiert, 7 1")])
@@ -442,6 +446,39 @@ def verlauf():
     hear("Ctrl+H back to Zahl 2", lambda: keys("ctrl+h"),
          ["Quadrivelmontaxier Rahmen.", "Zahl 2 Text.", "7 1.", "Basis 8."])
     quietly(lambda: keys("shift+Tab"))
+
+
+def verdict(label, key, text):
+    """Return in a Prüfen field: the verdict heard once, as a notification in its words; Orca may
+    echo the key's name before it, or the notification may cut that short."""
+    speech.take()
+    keys(key)
+    heard = f"Benachrichtigung {text}"
+    if not speech.wait_for(heard):
+        fail(f"{label}: '{heard}' was not heard within {STEP_SECONDS:.0f} s; "
+             f"heard {speech.new_heard()}")
+    speech.settle()
+    _, spoken = speech.take()
+    if [line for line in spoken if line != "Enter"] != [heard]:
+        fail(f"{label}: expected to hear '{heard}' once, heard {spoken}")
+    print(f"ok: {label}: {spoken}", flush=True)
+
+
+def pruefen():
+    """The learner's own answer to the last result, 101 + 101 in base 2, checked in the Verlauf:
+    Alt+P into "Prüfen", an answer that forgets a carry, Return: the verdict heard once, in its
+    words, the place first; then the right answer; Ctrl+H back to the calculator."""
+    hear("Ctrl+H into the Verlauf once more", lambda: keys("ctrl+h"), None,
+         last="1 0 1 plus 1 0 1 ist 1 0 1 0, Basis 2.")
+    hear("Alt+P into Prüfen", lambda: keys("alt+p"), None, last="Prüfen Text.")
+    quietly(lambda: type_text("1000"))
+    verdict("Return checks the answer", "Return",
+            "Stelle 2, 0 plus 0 plus 1 aus dem Übertrag ist 1, also 1 schreiben. "
+            "Übertrag vergessen?")
+    quietly(lambda: keys("BackSpace", "BackSpace", "BackSpace", "BackSpace"))
+    quietly(lambda: type_text("1010"))
+    verdict("Return checks the right answer", "Return", "Richtig.")
+    quietly(lambda: keys("ctrl+h"))
 
 
 def refusals():

@@ -185,7 +185,7 @@ class PruefenFeldTest : public QObject {
 
     void returnPrueftUndBleibtImFeld() {
         Fenster fenster;
-        auto* feld = new TPruefenFeld(QStringLiteral("Pruefen"), QStringLiteral("&Prüfen:"),
+        auto* feld = new TPruefenFeld(QStringLiteral("Pruefen"), QStringLiteral("Prüfen:"),
                                       QStringLiteral("Prüfen"), &fenster);
         new QVBoxLayout(&fenster);
         fenster.layout()->addWidget(feld);
@@ -194,7 +194,8 @@ class PruefenFeldTest : public QObject {
         QCOMPARE(feld->edit()->objectName(), QStringLiteral("PruefenEdit"));
         QCOMPARE(feld->antwort()->objectName(), QStringLiteral("PruefenAntwort"));
         QCOMPARE(feld->edit()->accessibleName(), QStringLiteral("Prüfen"));
-        QCOMPARE(feld->beschriftung()->buddy(), feld->edit());
+        // Named without the caption's colon, which a screen reader would read out.
+        QCOMPARE(feld->beschriftung()->buddy(), nullptr);
         QVERIFY(feld->antwort()->isReadOnly());
 
         // Nothing to check before an entry: disabled, with the reason.
@@ -238,7 +239,7 @@ class PruefenFeldTest : public QObject {
     }
 
     void zuLangGanzAbgelehnt() {
-        TPruefenFeld feld(QStringLiteral("Pruefen"), QStringLiteral("&Prüfen:"),
+        TPruefenFeld feld(QStringLiteral("Pruefen"), QStringLiteral("Prüfen:"),
                           QStringLiteral("Prüfen"));
         const Pruefrechnung summe = rechnung(5, "432", Rechenart::Summe, "343");
         feld.pruefenMit([summe](const std::string& a) { return pruefen(summe, a); });
@@ -266,16 +267,18 @@ class PruefenFeldTest : public QObject {
 
     void spalteMarkiert() {
         QPlainTextEdit memo;
-        const std::vector<Zeile> weg = rechenweg("432", "343", Rechenart::Summe, 5,
-                                                 ergebnisVon("432", "343", Rechenart::Summe, 5));
+        const Pruefrechnung summe = rechnung(5, "432", Rechenart::Summe, "343");
+        const std::vector<Zeile> weg =
+            rechenweg(summe.zahl1, summe.zahl2, summe.rechenart, summe.basis, summe.ergebnis);
         QString text;
         for (const Zeile& z : weg) {
             text += (text.isEmpty() ? QString() : QStringLiteral("\n")) +
                     QString::fromStdString(z.text);
         }
         memo.setPlainText(text);
-        const Urteil urteil = pruefen(rechnung(5, "432", Rechenart::Summe, "343"), "1230");
-        spalteMarkieren(&memo, static_cast<int>(*urteil.zeile), static_cast<int>(*urteil.zeichen));
+        const Urteil urteil = pruefen(summe, "1230");
+        spalteMarkieren(&memo, static_cast<int>(*urteil.zeile), static_cast<int>(*urteil.zeichen),
+                        static_cast<int>(urteil.rasterVon), static_cast<int>(urteil.rasterBis));
         const QTextCursor caret = memo.textCursor();
         QCOMPARE(caret.blockNumber(), static_cast<int>(*urteil.zeile));
         QCOMPARE(caret.positionInBlock(), static_cast<int>(*urteil.zeichen));

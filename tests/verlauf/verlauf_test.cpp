@@ -1066,12 +1066,22 @@ class VerlaufTest : public QObject {
     void tabGoesRoundTheWindow_data() {
         QTest::addColumn<bool>("backwards");
         QTest::addColumn<QStringList>("visited");
-        QTest::newRow("tab") << false
-                             << QStringList{"BasenMemo", "UmrechnungswegMemo", "RechenwegMemo",
-                                            "VerlaufListBox"};
-        QTest::newRow("backtab") << true
-                                 << QStringList{"RechenwegMemo", "UmrechnungswegMemo", "BasenMemo",
-                                                "VerlaufListBox"};
+        QTest::newRow("tab") << false << QStringList{"BasenMemo",
+                                                     "UmrechnungswegMemo",
+                                                     "UmrechnungPruefenEdit",
+                                                     "UmrechnungPruefenAntwort",
+                                                     "RechenwegMemo",
+                                                     "PruefenEdit",
+                                                     "PruefenAntwort",
+                                                     "VerlaufListBox"};
+        QTest::newRow("backtab") << true << QStringList{"PruefenAntwort",
+                                                        "PruefenEdit",
+                                                        "RechenwegMemo",
+                                                        "UmrechnungPruefenAntwort",
+                                                        "UmrechnungPruefenEdit",
+                                                        "UmrechnungswegMemo",
+                                                        "BasenMemo",
+                                                        "VerlaufListBox"};
     }
 
     void tabGoesRoundTheWindow() {

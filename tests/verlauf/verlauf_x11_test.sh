@@ -88,15 +88,17 @@ for line in "Teilen +13 : 2 = 6 Rest 1" "Ablesen +Reste von unten nach oben gele
 done
 echo "ok: the way into base 2, chosen by the caret, through the clipboard"
 
-# The working of the same entry, the next text down.
-working=$(copied_by Tab ctrl+a ctrl+c)
+# The working of the same entry, the next text down past the field that checks a conversion
+# and its verdict.
+working=$(copied_by Tab Tab Tab ctrl+a ctrl+c)
 grep -qxE "Ergebnis +1 5" <<<"$working" || fail "no result line in the working: $working"
 echo "ok: the sum's working through the clipboard"
 
-# Tab goes round the Verlauf's window to the list; Alt+1 puts 15 into the first field, Escape
-# closes the window, and the focus is back in the second field, which had it before.
+# Tab goes round the Verlauf's window, past "Prüfen:" and its verdict, to the list; Alt+1 puts
+# 15 into the first field, Escape closes the window, and the focus is back in the second field,
+# which had it before.
 expect "Alt+1 writes the entry into Zahl 1, Escape gives the focus back" 15 \
-    "$(copied_by Tab alt+1 Escape shift+Tab ctrl+a ctrl+c)"
+    "$(copied_by Tab Tab Tab alt+1 Escape shift+Tab ctrl+a ctrl+c)"
 timeout 5 xdotool search --onlyvisible --name '^Verlauf – Quadrivelmontaxier$' >/dev/null &&
     fail "the Verlauf's window is still shown after Escape"
 read_framed_geometry

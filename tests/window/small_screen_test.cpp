@@ -313,9 +313,14 @@ class SmallScreenTest : public QObject {
             QVERIFY(list->viewport()->height() >= 3 * list->sizeHintForRow(0));
             if (way->verticalScrollBar()->maximum() > 0) {
                 // Nothing more to give: the Verlauf's window as high as the screen, the way down
-                // to the column's foot, and some of its lines in view.
+                // to the field that checks a conversion, which stands at the column's foot, and
+                // some of its lines in view.
                 QCOMPARE(form->VerlaufFenster->frameGeometry().height(), screenArea.height());
-                QCOMPARE(way->geometry().bottom(), panel->Texte->height() - 1);
+                QWidget* pruefen = panel->Texte->widget(panel->Texte->count() - 1);
+                QCOMPARE(pruefen->objectName(), QStringLiteral("UmrechnungPruefenFeld"));
+                QCOMPARE(pruefen->geometry().bottom(), panel->Texte->height() - 1);
+                QCOMPARE(way->geometry().bottom() + panel->Texte->handleWidth() + 1,
+                         pruefen->geometry().top());
                 QVERIFY(way->viewport()->height() >= 3 * way->fontMetrics().lineSpacing());
             }
             QTest::keyClick(list, Qt::Key_Down);
