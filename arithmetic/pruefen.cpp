@@ -556,6 +556,40 @@ std::optional<Urteil> teilproduktPruefen(const Weg& weg, std::size_t zeile, std:
     return urteil;
 }
 
+// A product whose one partial product was added one place too far left or right differs from
+// the right one by that partial product times (base − 1), at its place or one lower: the column
+// and its carries are then not the mistake, the partial product's place is.
+void verschobenDeuten(Urteil& urteil, const Weg& weg, const Pruefrechnung& rechnung,
+                      const std::vector<std::size_t>& teilprodukte, const std::string& getippt) {
+    const std::string& soll = weg.zeilen()[*weg.erste(Art::Ergebnis)].zahl;
+    if (!normalisiert(getippt, rechnung.basis) || getippt == soll) {
+        return;
+    }
+    const bool mehr = nichtKleiner(getippt, soll);
+    const std::string abstand = mehr ? differenz(getippt, soll) : differenz(soll, getippt);
+    const std::string hoechste(1, static_cast<char>('0' + rechnung.basis - 1));
+    for (std::size_t k = 0; k < teilprodukte.size(); ++k) {
+        const Gelesen& zeile = weg.zeilen()[teilprodukte[k]];
+        const std::size_t einer = weg.stelleVon(zeile.letztes);
+        if (einer == 0 || (!mehr && einer == 1) || zeile.zahl == "0") {
+            continue;
+        }
+        // Moved left: the partial product's value times (base − 1) at its own place; moved
+        // right: one place lower.
+        const std::size_t nullenDazu = mehr ? einer - 1 : einer - 2;
+        if (produkt(zeile.zahl, hoechste) + std::string(nullenDazu, '0') == abstand) {
+            urteil.befund = Befund::Verschoben;
+            urteil.nummer = k + 1;
+            urteil.mal = Mal{rechnung.zahl1,
+                             k < rechnung.zahl2.size() ? einzeln(rechnung.zahl2[k]) : std::string(),
+                             zeile.zahl};
+            urteil.sollNullen = einer - 1;
+            urteil.nullen = mehr ? einer : einer - 2;
+            return;
+        }
+    }
+}
+
 Urteil produktPruefen(const Weg& weg, const Pruefrechnung& rechnung, const Antwort& antwort) {
     std::vector<std::size_t> teilprodukte;
     for (std::size_t i = 0; i < weg.zeilen().size(); ++i) {
@@ -592,6 +626,10 @@ Urteil produktPruefen(const Weg& weg, const Pruefrechnung& rechnung, const Antwo
             urteil.mal = Mal{rechnung.zahl1, rechnung.zahl2, rechnung.ergebnis.zahl};
         } else {
             spalteDeuten(urteil, weg, Art::Teilprodukt);
+            if (urteil.befund != Befund::KeineZiffer) {
+                verschobenDeuten(urteil, weg, rechnung, teilprodukte,
+                                 verbunden(ohneNullen(antwort.zahlen.back())));
+            }
         }
     }
     return urteil;

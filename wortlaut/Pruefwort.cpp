@@ -295,6 +295,18 @@ Pruefwort pruefwort(const Urteil& urteil) {
         break;
     case Befund::Verschoben:
         ort(satz, urteil);
+        if (urteil.teil == Pruefteil::Zahl) {
+            // The product as if one partial product stood a place off.
+            richtigIst(satz, urteil);
+            satz.wort(QStringLiteral(" Teilprodukt %1, ").arg(urteil.nummer));
+            if (urteil.mal) {
+                malSchritt(satz, *urteil.mal);
+            }
+            satz.wort(urteil.nullen > urteil.sollNullen
+                          ? QStringLiteral(", eine Stelle zu weit links addiert?")
+                          : QStringLiteral(", eine Stelle zu weit rechts addiert?"));
+            break;
+        }
         if (urteil.mal) {
             malSchritt(satz, *urteil.mal);
             satz.wort(QStringLiteral(", "));

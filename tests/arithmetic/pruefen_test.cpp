@@ -169,6 +169,9 @@ TEST(Pruefen, Produkt) {
         {zehn, "49200 615 5535", Verschoben, Pruefteil::Teilprodukt, 2},
         {zehn, "492 615 5545", Ziffer, Pruefteil::Zahl, 2, "3", "4"},
         {zehn, "4535", Uebertrag, Pruefteil::Zahl, 4, "5", "4"},
+        // 492 added at the units, as 615 is, or 615 one place left, as 492 is
+        {zehn, "1107", Verschoben, Pruefteil::Zahl, 1, "5", "7"},
+        {zehn, "11070", Verschoben, Pruefteil::Zahl, 1, "5", "0"},
         {zehn, "492 5535", Anzahl},
         {zehn, "1 2 3 4", Ziffer, Pruefteil::Zahl, 1, "5", "4"},
         {fuenf, rechnung(5, "1234", Rechenart::Produkt, "43").ergebnis.zahl, Richtig},
@@ -186,6 +189,14 @@ TEST(Pruefen, Produkt) {
     const Urteil verschoben = pruefen(zehn, "492 6150 5535");
     EXPECT_EQ(verschoben.nullen, 1U);
     EXPECT_EQ(verschoben.sollNullen, 0U);
+    const Urteil links = pruefen(zehn, "11070");
+    EXPECT_EQ(links.nummer, 2U);
+    EXPECT_EQ(links.nullen, 1U);
+    EXPECT_EQ(links.sollNullen, 0U);
+    const Urteil rechts = pruefen(zehn, "1107");
+    EXPECT_EQ(rechts.nummer, 1U);
+    EXPECT_EQ(rechts.nullen, 0U);
+    EXPECT_EQ(rechts.sollNullen, 1U);
     const Urteil spalte = pruefen(zehn, "4535");
     ASSERT_TRUE(spalte.spalte.has_value());
     EXPECT_EQ(spalte.spalte->ziffern, (std::vector<std::string>{"4"}));

@@ -110,6 +110,13 @@ class PruefenFeldTest : public QObject {
                "nicht mit einer Null. Verschoben?"
             << "Teilprodukt 2, Stelle 1, 123 mal 5 ist 615, an seiner Stelle ohne Null dahinter, "
                "nicht mit einer Null. Verschoben?";
+        QTest::newRow("partial product added unshifted")
+            << 10 << "123" << produkt << "45"
+            << "1107"
+            << "Stelle 1: es steht nur 5 da, also 5 schreiben. Teilprodukt 1, 1 2 3 · 4 = 4 9 2, "
+               "eine Stelle zu weit rechts addiert?"
+            << "Stelle 1, es steht nur 5 da, also 5 schreiben. Teilprodukt 1, 123 mal 4 ist 492, "
+               "eine Stelle zu weit rechts addiert?";
         QTest::newRow("quotient digit too large")
             << 5 << "2301" << quotient << "43"
             << "34 Rest 4"
