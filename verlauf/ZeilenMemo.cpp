@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ZeilenMemo.h"
 
+#include "RahmenLinien.h"
 #include "ZeilenLayout.h"
 
 #include <QAccessible>
@@ -17,6 +18,7 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStringList>
+#include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -413,6 +415,18 @@ void ZeilenMemo::randEinpassen() {
 void ZeilenMemo::resizeEvent(QResizeEvent* event) {
     QPlainTextEdit::resizeEvent(event);
     randEinpassen();
+}
+
+bool ZeilenMemo::event(QEvent* event) {
+    // The edit paints its frame, the scroll area's corner and nothing else on a paint event of
+    // its own; the viewport's come as the viewport's.
+    const bool behandelt = QPlainTextEdit::event(event);
+    if (event->type() == QEvent::Paint) {
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        rahmenNachziehen(this, option, contentsRect());
+    }
+    return behandelt;
 }
 
 void ZeilenMemo::changeEvent(QEvent* event) {
