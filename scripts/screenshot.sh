@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built calculator on a virtual X display, runs one example sum (base 8: 0012 + 0003)
 # and saves a picture of the real window to docs/screenshot.png; then a product with a zero digit
-# in its multiplier (base 5: 1234 · 403), the Verlauf opened (Ctrl+H) with its bases and working,
-# to docs/verlauf.png.
+# in its multiplier (base 5: 1234 · 403), the Verlauf's window opened (Ctrl+H) with its bases and
+# working, to docs/verlauf.png; the way of 83 of base 10 into base 2 to docs/umrechnung.png; and
+# 1432 + 1344 of base 5 checked against the answer 3231, whose carry is forgotten, to
+# docs/pruefen.png.
 # Needs: xvfb, xdotool, x11-utils, imagemagick (import). Usage: scripts/screenshot.sh [program]
 set -euo pipefail
 
@@ -11,6 +13,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 program=${1:-"$root/build/quadrivelmontaxier"}
 output="$root/docs/screenshot.png"
 verlauf="$root/docs/verlauf.png"
+umrechnung="$root/docs/umrechnung.png"
+pruefen="$root/docs/pruefen.png"
 
 # shellcheck source=scripts/x_session.sh
 . "$root/scripts/x_session.sh"
@@ -48,8 +52,41 @@ xdotool type --delay 50 1234
 xdotool key Tab ctrl+a
 xdotool type --delay 50 403
 xdotool key --delay 100 ctrl+asterisk ctrl+h
-# shellcheck disable=SC2046
-xdotool mousemove --window "$window" $(at 200 260)
+# The Verlauf's window as it shows now: closed and opened again, it may be another X window.
+verlauf_window() {
+    local found
+    found=$(timeout 20 xdotool search --sync --onlyvisible --all --pid "$program_pid" \
+        --name '^Verlauf' | head -n1)
+    [[ -n "$found" ]] || fail "the Verlauf's window did not appear"
+    echo "$found"
+}
 sleep 0.8
-import -window "$window" "$verlauf"
+import -window "$(verlauf_window)" "$verlauf"
 echo "saved: $verlauf"
+
+# The Verlauf closed (Escape, the focus back in Zahl 2), base 10, 83 + 0: its way into base 2,
+# the first target of an entry of base 10.
+xdotool key --delay 50 Escape alt+s ctrl+a
+xdotool type --delay 50 10
+xdotool key Tab ctrl+a
+xdotool type --delay 50 83
+xdotool key Tab ctrl+a
+xdotool type --delay 50 0
+xdotool key --delay 100 ctrl+plus ctrl+h
+sleep 0.8
+import -window "$(verlauf_window)" "$umrechnung"
+echo "saved: $umrechnung"
+
+# Base 5, 1432 + 1344 = 3331, and the answer 3231 checked in Prüfen (Alt+P, Return).
+xdotool key --delay 50 Escape alt+s ctrl+a
+xdotool type --delay 50 5
+xdotool key Tab ctrl+a
+xdotool type --delay 50 1432
+xdotool key Tab ctrl+a
+xdotool type --delay 50 1344
+xdotool key --delay 100 ctrl+plus ctrl+h alt+p
+xdotool type --delay 50 3231
+xdotool key Return
+sleep 0.8
+import -window "$(verlauf_window)" "$pruefen"
+echo "saved: $pruefen"
