@@ -15,6 +15,7 @@
 #include "counting.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -26,6 +27,7 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
@@ -52,8 +54,6 @@ void TVerlaufPanel::setVisible(bool visible) {
     if (!visible && aufgebaut()) {
         // Closed, the panel shows nothing next.
         vorbereitungAbbrechen();
-        gestapelt = false;
-        stapeln(false);
     }
     QWidget::setVisible(visible);
     if (visible && auswahlVeraltet) {
@@ -100,7 +100,8 @@ void TVerlaufPanel::aufbauen() {
     Texte->addWidget(VerlaufListBox);
     Texte->addWidget(BasenMemo);
     // Height beyond what the bases need goes to the list, and to what follows the bases.
-    Texte->setStretchFactor(0, 1);
+    // Height beyond what the texts need goes to the way.
+    Texte->setStretchFactor(0, 0);
     Texte->setStretchFactor(1, 0);
 
     RechenwegMemo = new TRechenwegMemo(this);
@@ -114,6 +115,17 @@ void TVerlaufPanel::aufbauen() {
     Texte->insertWidget(Texte->indexOf(BasenMemo) + 1, UmrechnungswegMemo);
     Pruefen = new TVerlaufPruefen(this, RechenwegMemo);
     Texte->insertWidget(Texte->indexOf(UmrechnungswegMemo) + 1, Pruefen->UmrechnungPruefenFeld);
+    Texte->setStretchFactor(Texte->indexOf(UmrechnungswegMemo), 1);
+    // Divisions the user drags stay, whatever is selected next.
+    for (QSplitter* splitter : {Texte, Spalten}) {
+        connect(splitter, &QSplitter::splitterMoved, this, [this] { vonHand = true; });
+    }
+    // Where the texts have less room than they need, the focused one gets it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* jetzt) {
+        if (jetzt != nullptr && isAncestorOf(jetzt)) {
+            aufteilen();
+        }
+    });
     leseordnung();
     setTabOrder(VerlaufListBox, BasenMemo);
     setTabOrder(BasenMemo, UmrechnungswegMemo);
@@ -444,42 +456,61 @@ int kleinsteHoehe(const QWidget* widget) {
                                        : widget->minimumSizeHint().height();
 }
 
+// Heights for texts one above the other in gesamt: each gets what it needs, the one at vorrang
+// first (-1: none), then from the top, while each keeps its least; what is left goes to the one
+// at rest.
+QList<int> verteilen(const QList<int>& bedarf, const QList<int>& kleinste, int gesamt, int vorrang,
+                     int rest) {
+    QList<int> hoehen = kleinste;
+    int frei = gesamt;
+    for (const int hoehe : kleinste) {
+        frei -= hoehe;
+    }
+    const auto geben = [&](qsizetype i) {
+        const int mehr = std::clamp(bedarf[i] - hoehen[i], 0, std::max(0, frei));
+        hoehen[i] += mehr;
+        frei -= mehr;
+    };
+    if (vorrang >= 0) {
+        geben(vorrang);
+    }
+    for (qsizetype i = 0; i < bedarf.size(); ++i) {
+        geben(i);
+    }
+    hoehen[rest] += std::max(0, frei);
+    return hoehen;
+}
+
 } // namespace
 
 int TVerlaufPanel::listenHoehe(int breite) const {
-    // Three entries as the list wraps them beside its scroll bar, each as high as the highest of
-    // the first three, with the margins the style puts around an item's text.
+    // Each entry as the list wraps it beside its scroll bar, as many as there are, up to
+    // sichtbareEintraege; the rest scroll. The list's delegate measures each entry and keeps
+    // what it measured, for the list's own layout too.
     const QStyle* style = VerlaufListBox->style();
-    const int rand =
-        2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, VerlaufListBox) + 1);
-    const int text =
-        std::max(1, breite - 2 * VerlaufListBox->frameWidth() - rand -
-                        style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, VerlaufListBox));
-    const QFontMetrics metrics = VerlaufListBox->fontMetrics();
-    if (VerlaufListBox->font() != eintragsSchrift) {
-        eintragsHoehen.clear();
-        eintragsSchrift = VerlaufListBox->font();
-    }
-    int zeile = metrics.height();
-    for (int i = 0; i < std::min(3, VerlaufListBox->count()); ++i) {
-        // Wrapping a text costs; the same texts are asked for at the same widths again and again.
-        const QString eintrag = VerlaufListBox->item(i)->text();
-        const std::pair schluessel(text, eintrag);
-        auto hoehe = eintragsHoehen.constFind(schluessel);
-        if (hoehe == eintragsHoehen.constEnd()) {
-            if (eintragsHoehen.size() > 64) {
-                eintragsHoehen.clear();
-            }
-            hoehe = eintragsHoehen.insert(
-                schluessel,
-                metrics.boundingRect(QRect(0, 0, text, 0), Qt::TextWordWrap, eintrag).height());
-        }
-        zeile = std::max(zeile, *hoehe);
+    QStyleOptionViewItem option;
+    option.initFrom(VerlaufListBox->viewport());
+    option.font = VerlaufListBox->font();
+    option.fontMetrics = VerlaufListBox->fontMetrics();
+    option.features = QStyleOptionViewItem::WrapText;
+    option.rect = QRect(
+        0, 0,
+        std::max(1, breite - 2 * VerlaufListBox->frameWidth() -
+                        style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, VerlaufListBox)),
+        // A rectangle of no height is invalid, and the style would not wrap the text.
+        QWIDGETSIZE_MAX);
+    const int zeilen = std::min(VerlaufListBox->count(), sichtbareEintraege);
+    // An empty list keeps the room of one entry.
+    int hoehe =
+        zeilen == 0 ? VerlaufListBox->minimumHeight() - 2 * VerlaufListBox->frameWidth() : 0;
+    for (int i = 0; i < zeilen; ++i) {
+        hoehe += VerlaufListBox->itemDelegate()
+                     ->sizeHint(option, VerlaufListBox->model()->index(i, 0))
+                     .height();
     }
     // The column's splitter gives no text less than its smallest size, taking what is missing
     // from the others.
-    return std::max(3 * (zeile + rand) + 2 * VerlaufListBox->frameWidth(),
-                    kleinsteHoehe(VerlaufListBox));
+    return std::max(hoehe + 2 * VerlaufListBox->frameWidth(), kleinsteHoehe(VerlaufListBox));
 }
 
 int TVerlaufPanel::listenWortBreite() const {
@@ -491,34 +522,28 @@ int TVerlaufPanel::listenWortBreite() const {
            2 * VerlaufListBox->frameWidth();
 }
 
-int TVerlaufPanel::kleinsteSpalte(int panel) const {
-    // The splitter gives the column no less than its own least width either.
-    const int kleinste =
-        std::max({spalte * 2 / 3, Texte->minimumSizeHint().width(), listenWortBreite()});
-    return std::min(kleinste, std::max(0, panel));
+int TVerlaufPanel::spaltenKleinste() const {
+    return std::max({spalte, listenWortBreite(), Texte->minimumSizeHint().width()});
 }
 
-int TVerlaufPanel::spaltenBreite(int panel) const {
-    const int frei = panel - Spalten->handleWidth() - RechenwegMemo->ganzSichtbar(0).width();
-    return std::clamp(frei, kleinsteSpalte(panel), std::max(spalte, kleinsteSpalte(panel)));
+int TVerlaufPanel::spaltenWunsch() const {
+    // The way of a conversion is never wrapped: its whole width, or it scrolls sideways.
+    return std::max(spaltenKleinste(), UmrechnungswegMemo->ganzSichtbar(0).width());
 }
 
-bool TVerlaufPanel::nurGestapelt(int panel) const {
-    const int arbeit = RechenwegMemo->ganzSichtbar(0).width();
-    return arbeit <= panel && arbeit + Spalten->handleWidth() + kleinsteSpalte(panel) > panel;
+bool TVerlaufPanel::nebeneinander(int panel) const {
+    // Beside the column at its least: a way wider than what the working leaves scrolls, as the
+    // working would above it, where it takes height from all the others.
+    return spaltenKleinste() + Spalten->handleWidth() + RechenwegMemo->ganzSichtbar(0).width() <=
+           panel;
 }
 
-void TVerlaufPanel::anordnen(int breitestens) {
+void TVerlaufPanel::anordnen(int breite) {
     if (!aufgebaut()) {
         return;
     }
     const bool vorher = gestapelt;
-    // In another font the working may fit beside the column again.
-    if (RechenwegMemo->font() != gestapeltBei) {
-        gestapelt = false;
-        gestapeltBei = RechenwegMemo->font();
-    }
-    gestapelt = gestapelt || nurGestapelt(breitestens);
+    gestapelt = !nebeneinander(breite);
     if (gestapelt != vorher) {
         aufteilen();
     }
@@ -530,7 +555,7 @@ void TVerlaufPanel::stapeln(bool oben) {
         return;
     }
     Spalten->setOrientation(richtung);
-    Spalten->insertWidget(0, oben ? static_cast<QWidget*>(RechenwegMemo) : Texte);
+    Spalten->insertWidget(0, oben ? feld(RechenwegMemo) : Texte);
     // Only the places on the screen are to change.
     leseordnung();
 }
@@ -538,35 +563,72 @@ void TVerlaufPanel::stapeln(bool oben) {
 void TVerlaufPanel::leseordnung() {
     // A splitter puts each widget it takes first among its children, the order a screen reader
     // reads them in, which would be the working, the way, the bases and the list last.
-    UmrechnungswegMemo->stackUnder(Pruefen->UmrechnungPruefenFeld);
-    BasenMemo->stackUnder(UmrechnungswegMemo);
-    VerlaufListBox->stackUnder(BasenMemo);
-    Texte->stackUnder(RechenwegMemo);
+    feld(UmrechnungswegMemo)->stackUnder(Pruefen->UmrechnungPruefenFeld);
+    feld(BasenMemo)->stackUnder(feld(UmrechnungswegMemo));
+    VerlaufListBox->stackUnder(feld(BasenMemo));
+    Texte->stackUnder(feld(RechenwegMemo));
+}
+
+QWidget* TVerlaufPanel::feld(ZeilenMemo* text) const {
+    return qobject_cast<QSplitter*>(text->parentWidget()) != nullptr ? text : text->parentWidget();
+}
+
+void TVerlaufPanel::unterText(ZeilenMemo* text, QWidget* zusatz) {
+    if (feld(text) == text) {
+        // The text and what goes below it in a box of their own, where the text stood.
+        auto* splitter = static_cast<QSplitter*>(text->parentWidget());
+        const int index = splitter->indexOf(text);
+        auto* kasten = new QWidget;
+        kasten->setObjectName(text->objectName() + QStringLiteral("Feld"));
+        auto* spalte = new QVBoxLayout(kasten);
+        spalte->setContentsMargins(0, 0, 0, 0);
+        splitter->replaceWidget(index, kasten);
+        spalte->addWidget(text, 1);
+        leseordnung();
+    }
+    static_cast<QVBoxLayout*>(feld(text)->layout())->addWidget(zusatz);
+    aufteilen();
+}
+
+int TVerlaufPanel::feldHoehe(ZeilenMemo* text, int breite) const {
+    int hoehe = std::max(text->hoeheBei(breite), kleinsteHoehe(text));
+    QWidget* kasten = feld(text);
+    if (kasten != text) {
+        for (int i = 1; i < kasten->layout()->count(); ++i) {
+            hoehe += kasten->layout()->spacing() +
+                     kasten->layout()->itemAt(i)->widget()->sizeHint().height();
+        }
+    }
+    return hoehe;
 }
 
 int TVerlaufPanel::textHoehe(int index, int breite) const {
     QWidget* text = Texte->widget(index);
-    if (const auto* memo = qobject_cast<const ZeilenMemo*>(text)) {
-        return std::max(memo->hoeheBei(breite), kleinsteHoehe(memo));
+    for (ZeilenMemo* memo :
+         {static_cast<ZeilenMemo*>(BasenMemo), static_cast<ZeilenMemo*>(UmrechnungswegMemo)}) {
+        if (feld(memo) == text) {
+            return feldHoehe(memo, breite);
+        }
     }
     return std::max(text->sizeHint().height(), kleinsteHoehe(text));
 }
 
 QSize TVerlaufPanel::bedarf(int breitestens) const {
-    const QSize arbeit = RechenwegMemo->ganzSichtbar(0);
+    const QSize arbeit{RechenwegMemo->ganzSichtbar(0).width(), feldHoehe(RechenwegMemo, 0)};
+    const bool daneben = nebeneinander(breitestens);
     // Below the working, the column is as wide as the panel.
-    const int links = gestapelt ? std::min(std::max(arbeit.width(), spalte), breitestens)
-                                : spaltenBreite(breitestens);
+    const int links = daneben ? spaltenWunsch()
+                              : std::min(std::max(arbeit.width(), spaltenWunsch()), breitestens);
     int spalteHoch = listenHoehe(links);
     for (int i = 1; i < Texte->count(); ++i) {
         spalteHoch += Texte->handleWidth() + textHoehe(i, links);
     }
-    const int breite = gestapelt ? links : links + Spalten->handleWidth() + arbeit.width();
+    const int breite = daneben ? links + Spalten->handleWidth() + arbeit.width() : links;
     const int hinweis = HinweisLabel->isVisibleTo(this)
                             ? HinweisLabel->heightForWidth(breite) + layout()->spacing()
                             : 0;
-    const int hoehe = gestapelt ? arbeit.height() + Spalten->handleWidth() + spalteHoch
-                                : std::max(arbeit.height(), spalteHoch);
+    const int hoehe = daneben ? std::max(arbeit.height(), spalteHoch)
+                              : arbeit.height() + Spalten->handleWidth() + spalteHoch;
     const int pruefen = Pruefen->PruefenFeld->sizeHint().height() + layout()->spacing();
     return {breite, hinweis + hoehe + pruefen};
 }
@@ -580,50 +642,84 @@ void TVerlaufPanel::setSpalte(int breite) {
 
 void TVerlaufPanel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    aufteilen();
+    if (aufgebaut()) {
+        gestapelt = !nebeneinander(Spalten->width());
+        aufteilen();
+    }
+}
+
+int TVerlaufPanel::vorrangIn(const QSplitter* splitter) const {
+    // The text with the keyboard focus, where it is one of the splitter's.
+    const QWidget* fokus = QApplication::focusWidget();
+    // The list is no text: with the focus there, the texts share as they come.
+    if (fokus == VerlaufListBox) {
+        return -1;
+    }
+    for (int i = 0; i < splitter->count(); ++i) {
+        if (fokus != nullptr &&
+            (splitter->widget(i) == fokus || splitter->widget(i)->isAncestorOf(fokus))) {
+            return i;
+        }
+    }
+    return -1;
 }
 
 void TVerlaufPanel::aufteilen() {
     if (spalte <= 0 || !isVisible()) {
         return;
     }
-    const int panel = Spalten->width();
+    // The list the splitter squeezes keeps the room of one entry: a scroll area's own least
+    // height would be that of several.
+    const QStyle* style = VerlaufListBox->style();
+    const int eine =
+        VerlaufListBox->fontMetrics().height() +
+        2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, VerlaufListBox) + 1) +
+        2 * VerlaufListBox->frameWidth();
+    if (VerlaufListBox->minimumHeight() != eine) {
+        VerlaufListBox->setMinimumHeight(eine);
+    }
+    const bool gedreht = (Spalten->orientation() == Qt::Vertical) != gestapelt;
     stapeln(gestapelt);
-    const int links = gestapelt ? panel : spaltenBreite(panel);
+    // Divisions the user dragged stay as they are, until the working moves above or beside.
+    if (vonHand && !gedreht) {
+        return;
+    }
+    const int panel = Spalten->width();
+    const int links = gestapelt
+                          ? panel
+                          : std::max(spaltenKleinste(), panel - Spalten->handleWidth() -
+                                                            RechenwegMemo->ganzSichtbar(0).width());
+    // The list keeps the room of its entries, up to six, whatever else needs room.
+    QList<int> bedarfe{listenHoehe(links)};
+    QList<int> kleinste{bedarfe.front()};
+    for (int i = 1; i < Texte->count(); ++i) {
+        bedarfe.append(textHoehe(i, links));
+        kleinste.append(kleinsteHoehe(Texte->widget(i)));
+    }
+    const int griffe = (Texte->count() - 1) * Texte->handleWidth();
     int texteHoch = Spalten->height();
     if (gestapelt) {
-        // The working as high as it needs, while the column below keeps room for the list's
-        // three entries and the least height of each text below it; the column gets the rest.
-        int wenigstens = listenHoehe(links);
-        for (int i = 1; i < Texte->count(); ++i) {
-            wenigstens += Texte->handleWidth() + kleinsteHoehe(Texte->widget(i));
+        // The working and the column below it each as high as they need; where that is more
+        // than there is, the one with the keyboard focus first, the other keeping its least.
+        int spalteBedarf = griffe;
+        int spalteKleinste = griffe;
+        for (qsizetype i = 0; i < bedarfe.size(); ++i) {
+            spalteBedarf += bedarfe[i];
+            spalteKleinste += kleinste[i];
         }
-        const int frei = Spalten->height() - Spalten->handleWidth();
-        const int arbeit =
-            std::clamp(RechenwegMemo->hoeheBei(panel), 0, std::max(0, frei - wenigstens));
-        texteHoch = std::max(0, frei - arbeit);
-        Spalten->setSizes({arbeit, texteHoch});
+        const QList<int> oben =
+            verteilen({feldHoehe(RechenwegMemo, panel), spalteBedarf},
+                      {kleinsteHoehe(feld(RechenwegMemo)), spalteKleinste},
+                      Spalten->height() - Spalten->handleWidth(), vorrangIn(Spalten), 1);
+        Spalten->setSizes(oben);
+        texteHoch = oben[1];
     } else {
         Spalten->setSizes({links, std::max(0, panel - Spalten->handleWidth() - links)});
     }
-    // Each text below the list as high as it needs, from the top, while the list keeps room for
-    // three entries and each text its least height; the list gets the rest.
-    int frei = texteHoch - listenHoehe(links);
-    for (int i = 1; i < Texte->count(); ++i) {
-        frei -= Texte->handleWidth() + kleinsteHoehe(Texte->widget(i));
-    }
-    QList<int> hoehen{0};
-    for (int i = 1; i < Texte->count(); ++i) {
-        const int kleinste = kleinsteHoehe(Texte->widget(i));
-        hoehen.append(std::clamp(textHoehe(i, links), kleinste, kleinste + std::max(0, frei)));
-        frei -= hoehen.back() - kleinste;
-    }
-    hoehen[0] = texteHoch - (Texte->count() - 1) * Texte->handleWidth();
-    for (int i = 1; i < hoehen.size(); ++i) {
-        hoehen[0] -= hoehen[i];
-    }
-    hoehen[0] = std::max(0, hoehen[0]);
-    Texte->setSizes(hoehen);
+    // The list as high as its entries, the bases as high as their lines, the way the rest; where
+    // that is not enough, the text with the focus gets what it needs, the others their least.
+    Texte->setSizes(verteilen(bedarfe, kleinste, texteHoch - griffe, vorrangIn(Texte),
+                              Texte->indexOf(feld(UmrechnungswegMemo))));
 }
 
 // The bases' lines go from the lowest base up, one each.

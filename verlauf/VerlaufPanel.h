@@ -35,6 +35,8 @@ class TVerlaufPanel : public QWidget {
   public:
     // Beyond this many entries the oldest go first.
     static constexpr int hoechstens = 1000;
+    // The list shows this many entries without scrolling; more scroll.
+    static constexpr int sichtbareEintraege = 6;
 
     explicit TVerlaufPanel(QWidget* parent = nullptr);
 
@@ -53,18 +55,19 @@ class TVerlaufPanel : public QWidget {
     std::optional<Eintrag> gewaehlt() const;
 
     // The panel's size that shows the selected entry whole, at most breitestens wide: the list
-    // with room for three entries and the bases below it, in their column, beside the working,
-    // or below it where anordnen() put the working above.
+    // with its entries, the bases and the way below it, in their column, beside the working,
+    // or below it where the working's width does not fit beside them.
     QSize bedarf(int breitestens) const;
-    // The working above the column where its whole width fits a panel of breitestens, the
-    // widest the screen has room for, only without the column beside it. Once above, it stays
-    // there for narrower entries, as the window keeps its size for them, so that the panel does
-    // not turn back and forth on every selection; it stands beside the column again once the
-    // panel is opened anew or the working's font changes.
-    void anordnen(int breitestens);
-    // The width the column of the list and the bases should have; the working gets the rest,
-    // and of a narrower panel as much as it needs while the column keeps two thirds of this.
+    // The working beside the column where its whole width fits a panel of that width beside
+    // the column's, else above the column, across the panel's width.
+    void anordnen(int breite);
+    // The least width the column of the list, the bases and the way has beside the working;
+    // the way's whole width, if it is wider, and what the working leaves.
     void setSpalte(int breite);
+
+    // A widget below a text, the working or the way, which keeps it when the panel is laid out:
+    // the text's own room, and the widgets' heights for what they ask.
+    void unterText(ZeilenMemo* text, QWidget* zusatz);
 
     // Owned by the panel through Qt's parent chain.
     QListWidget* VerlaufListBox = nullptr;
@@ -120,21 +123,25 @@ class TVerlaufPanel : public QWidget {
     void auswahlZeigen();
     // The column and the working, the list and the bases, as the panel's size allows.
     void aufteilen();
-    // The list's height for three entries of the given width.
+    // The list's height for its entries at the given width, as many as it shows at once.
     int listenHoehe(int breite) const;
     // The height the text at index of the column needs at the given width: a memo's for all its
-    // lines, another's its size hint.
+    // lines and what stands below it, another's its size hint.
     int textHoehe(int index, int breite) const;
-    // The column's width in a panel of the given width: the working gets what it needs first,
-    // while the column keeps two thirds of its own; extra width is the working's.
-    int spaltenBreite(int panel) const;
+    // A text's height for all its lines, and for the widgets below it.
+    int feldHoehe(ZeilenMemo* text, int breite) const;
+    // The widget that stands in a splitter for a text: the text, or its box with what is below.
+    QWidget* feld(ZeilenMemo* text) const;
     // The width the list needs for an entry's longest word beside its scroll bar.
     int listenWortBreite() const;
-    // The least width the column takes beside the working in a panel of the given width.
-    int kleinsteSpalte(int panel) const;
-    // Whether the working's whole width fits a panel of the given width, but not beside the
-    // column at its least width.
-    bool nurGestapelt(int panel) const;
+    // The column's width that shows its texts whole: the way of a conversion at its whole width.
+    int spaltenWunsch() const;
+    // The column's least width beside the working: the list's longest word, and as designed.
+    int spaltenKleinste() const;
+    // Whether the working's whole width fits beside the column's least in a panel of that width.
+    bool nebeneinander(int panel) const;
+    // The index of the splitter's widget that holds the keyboard focus, or -1.
+    int vorrangIn(const QSplitter* splitter) const;
     // The working above the column, or beside it.
     void stapeln(bool gestapelt);
     // The texts in the order of the Tab key for a screen reader too, wherever they stand: the
@@ -195,11 +202,8 @@ class TVerlaufPanel : public QWidget {
     QTimer* leerlauf = nullptr;
     qulonglong gewaehlteNummer() const;
     int spalte = 0;
-    bool gestapelt = false; // the working above the column, as anordnen() decided
-    QFont gestapeltBei;     // the working's font when it went there
-    // Wrapped entries' heights by text width and text, for one font of the list.
-    mutable QHash<std::pair<int, QString>, int> eintragsHoehen;
-    mutable QFont eintragsSchrift;
+    bool gestapelt = false;            // the working above the column, as anordnen() decided
+    bool vonHand = false;              // the user dragged a division, which stays
     std::optional<int> gewaehltesZiel; // the base whose line the user put the caret on last
     int gezeigtesZiel = 0;             // the base the way shows, 0 when it shows none
     bool zielWirdGesetzt = false;

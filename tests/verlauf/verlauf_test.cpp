@@ -33,6 +33,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QSplitter>
+#include <QSplitterHandle>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -748,6 +750,72 @@ class VerlaufTest : public QObject {
         // Once it has the focus, the calculator's fields are the user's again.
         QTest::keyClick(zahl1, Qt::Key_5);
         QCOMPARE(zahl1->text(), before + QStringLiteral("5"));
+    }
+
+    // The list is as high as its entries: one row for one, up to six; from the seventh it
+    // scrolls, and the texts below get the rest.
+    void theListIsAsHighAsItsEntries() {
+        run("10:1+1");
+        openPanel();
+        const int row = list()->sizeHintForRow(0);
+        QTRY_VERIFY(list()->viewport()->height() >= row);
+        QVERIFY2(list()->viewport()->height() < 2 * row,
+                 qPrintable(QStringLiteral("%1 px for one entry of %2")
+                                .arg(list()->viewport()->height())
+                                .arg(row)));
+        for (int n = 2; n <= 9; ++n) {
+            run(QStringLiteral("10:%1+1").arg(n));
+        }
+        QTRY_VERIFY(list()->viewport()->height() >= 6 * row);
+        QVERIFY(list()->viewport()->height() < 7 * row);
+        QTRY_VERIFY(list()->verticalScrollBar()->maximum() > 0);
+    }
+
+    // The divisions the user drags stay as they are when another entry is selected.
+    void draggedDivisionsStay() {
+        run("10:12*34");
+        run("10:100/7");
+        openPanel();
+        QSplitter* texts = panel()->Texte;
+        QSplitterHandle* handle = texts->handle(2);
+        const QList<int> before = texts->sizes();
+        QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(5, 2));
+        QTest::mouseMove(handle, QPoint(5, 42));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(5, 42));
+        const QList<int> dragged = texts->sizes();
+        QVERIFY2(dragged != before, "the drag moved nothing");
+        QTest::keyClick(list(), Qt::Key_Down);
+        QCOMPARE(panel()->gewaehlt()->zahl1, std::string("12"));
+        QCOMPARE(texts->sizes(), dragged);
+        run("10:5+6");
+        QCOMPARE(texts->sizes(), dragged);
+    }
+
+    // A widget put below the working, or the way, stands below it and gets the height it asks.
+    void aWidgetBelowAText_data() {
+        QTest::addColumn<bool>("working");
+        QTest::newRow("below the working") << true;
+        QTest::newRow("below the way") << false;
+    }
+
+    void aWidgetBelowAText() {
+        QFETCH(bool, working);
+        run("10:12*34");
+        openPanel();
+        ZeilenMemo* text = working ? static_cast<ZeilenMemo*>(panel()->RechenwegMemo)
+                                   : static_cast<ZeilenMemo*>(panel()->UmrechnungswegMemo);
+        auto* below = new QLabel(QStringLiteral("Prüfen"));
+        panel()->unterText(text, below);
+        QTRY_VERIFY(below->isVisible());
+        const QRect textPlace(text->mapTo(panel(), QPoint(0, 0)), text->size());
+        const QRect belowPlace(below->mapTo(panel(), QPoint(0, 0)), below->size());
+        QVERIFY(belowPlace.top() > textPlace.bottom());
+        QCOMPARE_GE(below->height(), below->sizeHint().height());
+        QCOMPARE(belowPlace.left(), textPlace.left());
+        QVERIFY(panel()->rect().contains(belowPlace));
+        // The text itself keeps its name and place in the Tab key's order.
+        QCOMPARE(text->objectName(),
+                 working ? QStringLiteral("RechenwegMemo") : QStringLiteral("UmrechnungswegMemo"));
     }
 
     // Opened again in the same run, the window comes back where and as large as the user left it.

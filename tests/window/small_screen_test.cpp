@@ -15,12 +15,14 @@
 #include "ZeilenMemo.h"
 #include "form_fixture.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
@@ -30,6 +32,8 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -82,6 +86,17 @@ class SmallScreenTest : public QObject {
         return list >= 0 && list < index(panel->BasenMemo) &&
                index(panel->BasenMemo) < index(panel->UmrechnungswegMemo) &&
                index(panel->Texte) < index(panel->RechenwegMemo);
+    }
+
+    // The list shows each of its entries whole, all their lines, up to six; more scroll.
+    static bool entriesShow(QListWidget* list) {
+        for (int row = 0; row < std::min(list->count(), TVerlaufPanel::sichtbareEintraege); ++row) {
+            const QRect entry = list->visualItemRect(list->item(row));
+            if (entry.top() < 0 || entry.bottom() >= list->viewport()->height()) {
+                return false;
+            }
+        }
+        return true;
     }
 
     void multiply(int base, const QString& zahl1, const QString& zahl2) {
@@ -206,7 +221,7 @@ class SmallScreenTest : public QObject {
     }
 
     // At the desktop's own font, a 20-digit product's whole working, in base 10 and in base 2,
-    // and all nine base lines show without scrolling, the list keeps room for three entries,
+    // and all nine base lines show without scrolling, the list shows its entries,
     // and the designed controls keep their place and size.
     void theWorkingShowsWhole_data() {
         QTest::addColumn<int>("base");
@@ -236,10 +251,7 @@ class SmallScreenTest : public QObject {
         QTRY_COMPARE(panel->BasenMemo->verticalScrollBar()->maximum(), 0);
         QCOMPARE(panel->BasenMemo->document()->blockCount(), 9);
         QListWidget* list = panel->VerlaufListBox;
-        QVERIFY2(list->viewport()->height() >= 3 * list->sizeHintForRow(0),
-                 qPrintable(QStringLiteral("%1 px for entries of %2 px")
-                                .arg(list->viewport()->height())
-                                .arg(list->sizeHintForRow(0))));
+        QTRY_VERIFY(entriesShow(list));
         QCOMPARE(form->ErgebnisEdit->geometry(), designed);
         QVERIFY(readInTabOrder(panel));
         QVERIFY(screenArea.contains(form->VerlaufFenster->frameGeometry()));
@@ -250,7 +262,7 @@ class SmallScreenTest : public QObject {
     }
 
     // Below the bases, the way of a conversion: a short one shows whole, the bases above it as
-    // well, and the list keeps its three entries; the longest, forty digits into base 2, gets
+    // well, and the list shows its entries; the longest, forty digits into base 2, gets
     // what is left and scrolls, and takes nothing from the bases or the list.
     void theWayBelowTheBasesFits_data() {
         QTest::addColumn<QString>("zahl1");
@@ -284,7 +296,7 @@ class SmallScreenTest : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(panel->BasenMemo->verticalScrollBar()->maximum(), 0, 1000);
         QVERIFY(way->geometry().top() > panel->BasenMemo->geometry().bottom());
         QListWidget* list = panel->VerlaufListBox;
-        QVERIFY(list->viewport()->height() >= 3 * list->sizeHintForRow(0));
+        QTRY_VERIFY(entriesShow(list));
     }
 
     // Both 20-digit products in the list, the one of base 10 selected first and then the one of
@@ -310,7 +322,7 @@ class SmallScreenTest : public QObject {
             QCOMPARE(panel->RechenwegMemo->verticalScrollBar()->maximum(), 0);
             QCOMPARE(panel->RechenwegMemo->horizontalScrollBar()->maximum(), 0);
             QCOMPARE(panel->RechenwegMemo->randGezeigt(), panel->RechenwegMemo->randBreite());
-            QVERIFY(list->viewport()->height() >= 3 * list->sizeHintForRow(0));
+            QTRY_VERIFY(entriesShow(list));
             if (way->verticalScrollBar()->maximum() > 0) {
                 // Nothing more to give: the Verlauf's window as high as the screen, the way down
                 // to the field that checks a conversion, which stands at the column's foot, and
@@ -328,7 +340,7 @@ class SmallScreenTest : public QObject {
     }
 
     // At a desktop font of 12 pt the working of a 20-digit product shows its whole width, the
-    // list keeps room for three entries, and comes first for the Tab key still.
+    // list shows its entries, and comes first for the Tab key still.
     void theWorkingsWidthShowsAtALargerFont_data() { theWorkingShowsWhole_data(); }
 
     void theWorkingsWidthShowsAtALargerFont() {
@@ -350,22 +362,85 @@ class SmallScreenTest : public QObject {
         TRechenwegMemo* working = panel->RechenwegMemo;
         QTRY_COMPARE(working->horizontalScrollBar()->maximum(), 0);
         QListWidget* list = panel->VerlaufListBox;
-        for (int row = 0; row < 3; ++row) {
-            // Laid out in batches, once the window is idle.
-            // Laid out in batches, once the window is idle.
-            QTRY_VERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(row))));
-            const QRect entry = list->visualItemRect(list->item(row));
-            QVERIFY2(list->viewport()->rect().contains(entry),
-                     qPrintable(QStringLiteral("entry %1 at %2 to %3 of %4 px")
-                                    .arg(row)
-                                    .arg(entry.top())
-                                    .arg(entry.bottom())
-                                    .arg(list->viewport()->height())));
-        }
+        // Laid out in batches, once the window is idle.
+        QTRY_VERIFY(entriesShow(list));
         QCOMPARE(QApplication::focusWidget(), list);
         QTest::keyClick(list, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), panel->BasenMemo);
         QVERIFY(readInTabOrder(panel));
+    }
+
+    // The room goes to the texts: at the usual desktop fonts neither the way of a conversion nor
+    // the working scrolls sideways, and up to 12 pt each shows at least eight of its lines, or
+    // all; at 24 pt the text with the focus shows whole as far as the screen allows.
+    void theTextsGetTheRoom_data() {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("base");
+        QTest::addColumn<QString>("command");
+        for (const int points : {9, 10, 11, 12, 24}) {
+            for (const auto& [base, command] :
+                 {std::pair{5, QStringLiteral("1234*43")}, std::pair{10, QStringLiteral("100/7")},
+                  std::pair{10, QStringLiteral("1000000-1")}}) {
+                QTest::addRow("%d pt, %s (base %d)", points, qPrintable(command), base)
+                    << points << base << command;
+            }
+        }
+    }
+
+    void theTextsGetTheRoom() {
+        QFETCH(int, points);
+        QFETCH(int, base);
+        QFETCH(QString, command);
+        QVERIFY(fixture.start(dejaVu(points)));
+        TQuadrivelmontaxierForm* form = fixture.form.get();
+        const qsizetype sign = command.indexOf(QRegularExpression(QStringLiteral("[-*/]")));
+        form->StellenwertSpinEdit->setValue(base);
+        form->Zahl1Edit->setText(command.left(sign));
+        form->Zahl2Edit->setText(command.mid(sign + 1));
+        QAbstractButton* button = command.at(sign) == u'*'   ? form->MalSpeedButton
+                                  : command.at(sign) == u'/' ? form->DurchSpeedButton
+                                                             : form->MinusSpeedButton;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::keyClick(form->Zahl1Edit, Qt::Key_H, Qt::ControlModifier);
+        TVerlaufPanel* panel = form->VerlaufPanel;
+        QVERIFY(screenArea.contains(form->VerlaufFenster->frameGeometry()));
+        QTRY_COMPARE(QGuiApplication::focusWindow(), form->VerlaufFenster->windowHandle());
+        for (ZeilenMemo* text :
+             std::initializer_list<ZeilenMemo*>{panel->UmrechnungswegMemo, panel->RechenwegMemo}) {
+            if (points == 24) {
+                // The text with the focus gets the room it needs first.
+                text->setFocus();
+            }
+            // At 24 pt a way's lines may be wider than the screen itself: those that hold an
+            // answer are to break between digit groups, which is the texts' matter, not the
+            // layout's.
+            if (text->ganzSichtbar(0).width() <= screenArea.width()) {
+                QTRY_COMPARE(text->horizontalScrollBar()->maximum(), 0);
+            }
+            const int lines = text->document()->blockCount();
+            const int shown = text->viewport()->height() / text->fontMetrics().lineSpacing();
+            if (points <= 12) {
+                QVERIFY2(shown >= std::min(8, lines),
+                         qPrintable(QStringLiteral("%1: %2 of %3 lines in view")
+                                        .arg(text->objectName())
+                                        .arg(shown)
+                                        .arg(lines)));
+            } else {
+                // Where it cannot show eight lines, no other text has more room.
+                int others = 0;
+                for (ZeilenMemo* other : std::initializer_list<ZeilenMemo*>{
+                         panel->BasenMemo, panel->UmrechnungswegMemo, panel->RechenwegMemo}) {
+                    if (other != text) {
+                        others = std::max(others, other->height());
+                    }
+                }
+                QVERIFY2(shown >= std::min(lines, 8) || text->height() > others,
+                         qPrintable(QStringLiteral("%1 with the focus: %2 of %3 lines in view")
+                                        .arg(text->objectName())
+                                        .arg(shown)
+                                        .arg(lines)));
+            }
+        }
     }
 
     // The desktop's font changing while the program runs: fitted when it grows too large, and
