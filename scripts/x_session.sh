@@ -151,13 +151,29 @@ at() {
 # once it has claimed the screen.
 window_manager_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
+# On a machine starting many X servers at once, openbox has been seen to find no display on a
+# server that had just answered a client, and to end; the server still answers, so it is
+# started again, at most three times, and what each attempt said is kept.
 start_openbox() {
-    HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    session_pid $!
-    wait_until window_manager_up || {
-        cat "$work/openbox.log" "$work/xvfb.log" >&2
-        fail "the window manager did not start"
-    }
+    local attempt pid _
+    for attempt in 1 2 3; do
+        HOME=$work openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+        pid=$!
+        session_pid "$pid"
+        for _ in $(seq 100); do
+            window_manager_up && return 0
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        window_manager_up && return 0
+        # Still running but not up, or the display gone: another attempt would not help.
+        if kill -0 "$pid" 2>/dev/null || ! display_answers; then
+            break
+        fi
+        echo "openbox attempt $attempt ended; the display answers, so once more" >>"$work/openbox.log"
+    done
+    cat "$work/openbox.log" "$work/xvfb.log" >&2
+    fail "the window manager did not start"
 }
 
 # The window manager's frame around a window: the child of the root window on the way up from it.
