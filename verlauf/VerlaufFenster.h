@@ -36,6 +36,9 @@ class TVerlaufFenster : public QWidget {
     // The window's size, frame excluded, that shows a panel of the given size.
     QSize fuerPanel(QSize panelGroesse) const;
 
+    // The texts' size for the run: steps larger (above 0) or smaller than the desktop's font.
+    int groessenStufe() const { return stufe; }
+
   signals:
     // Closed, by its keys or its close button: the focus may go back where it came from.
     void geschlossen();
@@ -54,11 +57,15 @@ class TVerlaufFenster : public QWidget {
   private:
     // Ctrl+H and Escape close it.
     bool eigeneTaste(const QKeyEvent& event) const;
+    // Ctrl+Plus, Ctrl+Minus and Ctrl+0: a step larger (1), smaller (-1) or back (0); else none.
+    std::optional<int> groessenTaste(const QKeyEvent& event) const;
+    void vergroessern(int schritt);
 
     void oeffnend(bool ja);
 
     TVerlaufPanel* inhalt;
     bool imOeffnen = false;
+    int stufe = 0;
     std::optional<QPoint> zuletztOrt;
     QSize zuletztGroesse;
 };

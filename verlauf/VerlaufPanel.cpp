@@ -633,6 +633,14 @@ QSize TVerlaufPanel::bedarf(int breitestens) const {
     return {breite, hinweis + hoehe + pruefen};
 }
 
+void TVerlaufPanel::neuAufteilen() {
+    if (aufgebaut()) {
+        vonHand = false;
+        gestapelt = !nebeneinander(Spalten->width());
+        aufteilen();
+    }
+}
+
 void TVerlaufPanel::setSpalte(int breite) {
     if (breite != spalte) {
         spalte = breite;

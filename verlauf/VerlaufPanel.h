@@ -65,6 +65,9 @@ class TVerlaufPanel : public QWidget {
     // the way's whole width, if it is wider, and what the working leaves.
     void setSpalte(int breite);
 
+    // Laid out anew, for a new size of its texts: the divisions the user dragged too.
+    void neuAufteilen();
+
     // A widget below a text, the working or the way, which keeps it when the panel is laid out:
     // the text's own room, and the widgets' heights for what they ask.
     void unterText(ZeilenMemo* text, QWidget* zusatz);

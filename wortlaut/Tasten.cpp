@@ -91,6 +91,32 @@ const Taste& pruefen() {
     return taste;
 }
 
+const Taste& textGroesser() {
+    // Plus is Shift with the equals key on many keyboards, and the equals key alone is meant.
+    static const Taste taste{
+        QStringLiteral("Strg+Plus"),
+        QStringLiteral("Texte größer"),
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+        imVerlauf};
+    return taste;
+}
+
+const Taste& textKleiner() {
+    static const Taste taste{QStringLiteral("Strg+Minus"),
+                             QStringLiteral("Texte kleiner"),
+                             {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+                             imVerlauf};
+    return taste;
+}
+
+const Taste& textNormal() {
+    static const Taste taste{QStringLiteral("Strg+0"),
+                             QStringLiteral("Texte in ihrer Größe"),
+                             {QKeySequence(Qt::CTRL | Qt::Key_0)},
+                             imVerlauf};
+    return taste;
+}
+
 QList<Taste> alle() {
     return {wiederholen(), stellenwert(),       verlauf(), kopieren(), alsZahl1(), alsZahl2(),
             loeschen(),    verlaufSchliessen(), pruefen(), liste(),    beenden()};

@@ -133,10 +133,11 @@ class KeyboardAccessTest : public QObject {
         QTest::newRow("Ctrl+keypad *")      << int(Qt::Key_Asterisk) << true  << "StellenwertSpinEdit" << "36";
         QTest::newRow("Ctrl+Slash")         << int(Qt::Key_Slash)    << false << "Zahl1Edit" << "3  Rest 1";
         QTest::newRow("Ctrl+keypad /")      << int(Qt::Key_Slash)    << true  << "Zahl2Edit" << "3  Rest 1";
-        QTest::newRow("Ctrl+Plus in the Verlauf")         << int(Qt::Key_Plus)  << false << "VerlaufListBox" << "15";
-        QTest::newRow("Ctrl+keypad Plus in the Verlauf")  << int(Qt::Key_Plus)  << true  << "VerlaufListBox" << "15";
-        QTest::newRow("Ctrl+Minus in the bases")          << int(Qt::Key_Minus) << false << "BasenMemo" << "7";
-        QTest::newRow("Ctrl+keypad Minus in the bases")   << int(Qt::Key_Minus) << true  << "BasenMemo" << "7";
+        // In the Verlauf's window Ctrl+Plus and Ctrl+Minus make its texts larger and smaller.
+        QTest::newRow("Ctrl+Asterisk in the Verlauf")     << int(Qt::Key_Asterisk) << false << "VerlaufListBox" << "36";
+        QTest::newRow("Ctrl+keypad * in the Verlauf")     << int(Qt::Key_Asterisk) << true  << "VerlaufListBox" << "36";
+        QTest::newRow("Ctrl+Slash in the bases")          << int(Qt::Key_Slash) << false << "BasenMemo" << "3  Rest 1";
+        QTest::newRow("Ctrl+keypad / in the bases")       << int(Qt::Key_Slash) << true  << "BasenMemo" << "3  Rest 1";
         QTest::newRow("Ctrl+Slash in the Rechenweg")      << int(Qt::Key_Slash) << false << "RechenwegMemo" << "3  Rest 1";
         QTest::newRow("Ctrl+keypad / in the Rechenweg")   << int(Qt::Key_Slash) << true  << "RechenwegMemo" << "3  Rest 1";
         // clang-format on

@@ -41,6 +41,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <functional>
 #include <initializer_list>
@@ -816,6 +817,57 @@ class VerlaufTest : public QObject {
         // The text itself keeps its name and place in the Tab key's order.
         QCOMPARE(text->objectName(),
                  working ? QStringLiteral("RechenwegMemo") : QStringLiteral("UmrechnungswegMemo"));
+    }
+
+    // Ctrl+Plus, Ctrl+Minus and Ctrl+0, and Ctrl with the wheel, make the Verlauf's texts larger,
+    // smaller and back, and the layout follows: the list's entries as high as the larger font's
+    // lines. The calculator's window keeps its font, and its keys their commands.
+    void largerTextsForTheClass() {
+        run("10:12*34");
+        run("10:100/7");
+        openPanel();
+        const QString result = edit("ErgebnisEdit")->text();
+        const qreal calculator = edit("Zahl1Edit")->font().pointSizeF();
+        const qreal working = panel()->RechenwegMemo->font().pointSizeF();
+        const QString fixedFamily = panel()->RechenwegMemo->font().family();
+        const auto entriesWhole = [this] {
+            const int line = list()->fontMetrics().height();
+            for (int row = 0; row < list()->count(); ++row) {
+                if (list()->visualItemRect(list()->item(row)).height() < line) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        QTest::keyClick(list(), Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(panel()->BasenMemo, Qt::Key_Equal, Qt::ControlModifier);
+        const qreal larger = panel()->RechenwegMemo->font().pointSizeF();
+        QVERIFY(larger > working * 1.3);
+        QCOMPARE(panel()->BasenMemo->font().pointSizeF(), list()->font().pointSizeF());
+        QCOMPARE(panel()->RechenwegMemo->font().family(), fixedFamily);
+        QTRY_VERIFY(entriesWhole());
+        QTRY_COMPARE(panel()->RechenwegMemo->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(edit("ErgebnisEdit")->text(), result);
+        QCOMPARE(edit("Zahl1Edit")->font().pointSizeF(), calculator);
+
+        QTest::keyClick(list(), Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+        QVERIFY(panel()->RechenwegMemo->font().pointSizeF() < larger);
+        QTest::keyClick(list(), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(panel()->RechenwegMemo->font().pointSizeF(), working);
+        QTRY_VERIFY(entriesWhole());
+
+        QWidget* view = panel()->RechenwegMemo->viewport();
+        QWheelEvent wheel(QPointF(10, 10), view->mapToGlobal(QPointF(10, 10)), QPoint(),
+                          QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(view, &wheel);
+        QVERIFY(panel()->RechenwegMemo->font().pointSizeF() > working);
+        QCOMPARE(edit("ErgebnisEdit")->text(), result);
+        // In the calculator's window Ctrl+Plus is the sum still.
+        fixture.form->activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), fixture.form->windowHandle());
+        QTest::keyClick(edit("Zahl1Edit"), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(edit("ErgebnisEdit")->text(), QStringLiteral("107"));
     }
 
     // Opened again in the same run, the window comes back where and as large as the user left it.
