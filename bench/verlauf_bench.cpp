@@ -358,10 +358,11 @@ void selectLongestWorking(benchmark::State& state) {
 
 // What the benchmarks must stay under, as HACKING.md states it.
 constexpr Bound bounds[] = {
-    {"addEntry/open:0", "an entry added, panel closed", 0.1},
-    {"openFullPanel", "opening the full panel", 50},
-    {"openFirstTime", "opening the full panel the first time", 50},
-    {"selectFortyDigits", "selecting a 40-digit entry", 2},
+    {"addEntry/open:0", "an entry added, Verlauf closed", 0.1},
+    {"openFullPanel", "opening the Verlauf's window with 1,000 entries until painted", 50},
+    {"openFirstTime", "opening the Verlauf's window with 1,000 entries the first time", 50},
+    {"selectFortyDigits", "selecting a 40-digit entry shown before, until painted", 2},
+    {"selectNewFortyDigits", "selecting a 40-digit entry never shown, until painted", 5},
 };
 
 } // namespace
