@@ -6,10 +6,26 @@
 
 namespace {
 
+const QString statusLineName = QStringLiteral("AnnouncementLine");
+
 QAccessibleInterface* notification(const QString& /*className*/, QObject* object) {
-    auto* announcement = qobject_cast<Announcement*>(object);
-    return announcement != nullptr ? new QAccessibleWidget(announcement, QAccessible::Notification)
-                                   : nullptr;
+    if (auto* announcement = qobject_cast<Announcement*>(object)) {
+        return new QAccessibleWidget(announcement, QAccessible::Notification);
+    }
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget != nullptr && widget->objectName() == statusLineName) {
+        return new QAccessibleWidget(widget, QAccessible::StatusBar);
+    }
+    return nullptr;
+}
+
+QWidget* statusLine(QWidget* window) {
+    auto* line = new QWidget(window);
+    line->setObjectName(statusLineName);
+    line->setFocusPolicy(Qt::NoFocus);
+    // Hidden before the window is shown, so it stays hidden when the window is.
+    line->hide();
+    return line;
 }
 
 // Sentences as a screen reader pauses between them; one that ends with a mark of its own keeps
@@ -32,11 +48,9 @@ void installAnnouncementAccessibility() {
     QAccessible::installFactory(notification);
 }
 
-Announcement::Announcement(QWidget* parent) : QWidget(parent) {
+Announcement::Announcement(QWidget* window) : QWidget(statusLine(window)) {
     setObjectName(QStringLiteral("Announcement"));
     setFocusPolicy(Qt::NoFocus);
-    // Hidden before the window is shown, so it stays hidden when the window is.
-    hide();
     alone.setSingleShot(true);
     alone.setInterval(0);
     connect(&alone, &QTimer::timeout, this, &Announcement::sayTold);

@@ -3,7 +3,9 @@
 // their cause; a command's result lands in a field the user is not in, from a shortcut the
 // screen reader does not see. So the outcome is also told as a notification: a hidden child of
 // the window, reported with the notification role, whose name is the text to be spoken and
-// which is "shown" again for every announcement, also of the same text twice.
+// which is "shown" again for every announcement, also of the same text twice. It stands in a
+// hidden status line: a screen reader says "notification" before every notification but one of
+// the window's status line, whose text is all it says.
 #pragma once
 
 #include <QAbstractButton>
@@ -15,14 +17,16 @@
 
 #include <functional>
 
-// Reports every Announcement with the notification role.
+// Reports every Announcement with the notification role, and the line it stands in as the
+// window's status line.
 void installAnnouncementAccessibility();
 
 class Announcement : public QWidget {
     Q_OBJECT
 
   public:
-    explicit Announcement(QWidget* parent);
+    // In a status line of its own, a hidden child of the window.
+    explicit Announcement(QWidget* window);
 
     // Says what was told since the last announcement, then the text, as one utterance: a
     // screen reader cuts an announcement short with the next one.

@@ -3,6 +3,8 @@
 
 #include "ListAccessibility.h"
 
+#include "KeyboardContextMenu.h"
+
 #include <QAccessible>
 #include <QAccessibleEvent>
 #include <QApplication>
@@ -30,6 +32,16 @@ class MenuFocus : public QObject {
         if (event->type() == QEvent::Hide) {
             if (auto* menu = qobject_cast<QMenu*>(watched)) {
                 forgetEntries(*menu);
+            }
+            return false;
+        }
+        // A menu opened by a click, such as the one the screen reader's own right-click key
+        // opens at the caret, has no active entry: the focus goes to the menu, and the screen
+        // reader would hear nothing of it until the first Down. With a screen reader it starts
+        // on its first entry, as a menu opened by key does.
+        if (event->type() == QEvent::Show && QAccessible::isActive()) {
+            if (auto* menu = qobject_cast<QMenu*>(watched); menu != nullptr && menu->isWindow()) {
+                startOnFirstEntry(menu);
             }
             return false;
         }

@@ -8,5 +8,6 @@
 
 // From now on, for every window of the application: a menu's coming and going is no window's
 // activation, and once the menu is closed the screen reader hears the control that has the focus;
-// every menu's entries are heard, also those of a menu made again of the same actions.
+// every menu's entries are heard, also those of a menu made again of the same actions, and a
+// menu opened by a click is heard as it opens.
 void keepMenusFromActivatingWindows();

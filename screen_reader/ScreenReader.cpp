@@ -25,6 +25,8 @@
 #include "Tastenliste.h"
 #include "VerlaufPanel.h"
 
+#include <QLabel>
+
 namespace {
 
 // Why the check failed, to follow "Eingabe unkorrekt": for each field it found wrong, the first
@@ -66,6 +68,9 @@ void attachScreenReader(TQuadrivelmontaxierForm& form) {
     // Its key; the tooltip names the field as well, which a screen reader says already, and
     // its bounds, which would make its focus twice as long to hear and which a refusal tells.
     form.StellenwertSpinEdit->setAccessibleDescription(tasten::stellenwert().tasten);
+    // A screen reader's review of the window's lines reads the caption as it is named, and says
+    // its colon as a word: it is named as the field is, without one.
+    form.Label1->setAccessibleName(form.StellenwertSpinEdit->accessibleName());
     reportCurrentEntryOnFocus(&form);
 
     auto* announcement = new Announcement(&form);

@@ -485,7 +485,7 @@ class KeyboardAccessTest : public QObject {
 
         // clang-format off
         QTest::newRow("window")      << "QuadrivelmontaxierForm" << "Quadrivelmontaxier" << int(QAccessible::Window);
-        QTest::newRow("label")       << "Label1"              << "Stellenwert:"      << int(QAccessible::StaticText);
+        QTest::newRow("label")       << "Label1"              << "Stellenwert"       << int(QAccessible::StaticText);
         QTest::newRow("base")        << "StellenwertSpinEdit" << "Stellenwert"       << int(QAccessible::SpinBox);
         QTest::newRow("first")       << "Zahl1Edit"           << "Zahl 1"            << int(QAccessible::EditableText);
         QTest::newRow("second")      << "Zahl2Edit"           << "Zahl 2"            << int(QAccessible::EditableText);

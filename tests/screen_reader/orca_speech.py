@@ -174,7 +174,8 @@ def result_field(text, description):
 
 
 def outcome(text):
-    return f"Benachrichtigung {text}" + ("" if text.endswith("!") else ".")
+    # Told from the window's status line, with no word for the role before it.
+    return text + ("" if text.endswith("!") else ".")
 
 
 BASE_FIELD = ["Stellenwert 8 Einstellknopf.", "Alt plus S."]
@@ -203,6 +204,15 @@ def enter(zahl1, zahl2):
     move("Tab", f"Basis {BASE[0]}.")
     quietly(lambda: type_text(zahl2))
     move("shift+Tab", f"{spoken(zahl1)} ausgewählt.")
+
+
+def set_base(base):
+    """The base typed into the base field by Alt+S, and Tab on to Zahl 1."""
+    quietly(lambda: keys("alt+s"))
+    quietly(lambda: keys("ctrl+a"))
+    quietly(lambda: type_text(base))
+    BASE[0] = base
+    quietly(lambda: keys("Tab"))
 
 
 def command(label, key, expected):
@@ -332,11 +342,7 @@ def desktop():
     quietly(lambda: keys("ctrl+a"))
     quietly(lambda: keys("ctrl+v"))
     quietly(lambda: keys("Tab"))
-    quietly(lambda: keys("alt+s"))
-    quietly(lambda: keys("ctrl+a"))
-    quietly(lambda: type_text("2"))
-    BASE[0] = "2"
-    quietly(lambda: keys("Tab"))
+    set_base("2")
     enter("101", "101")
     command("101 ctrl+plus 101 in base 2", "ctrl+plus", "Ergebnis in Basis 2, 1 0 1 0")
     # An unfinished "1" in the base field: the command puts its base back and says so first.
@@ -354,6 +360,14 @@ def desktop():
     hear("F1's list closes on Escape", lambda: keys("Escape"),
          ["Quadrivelmontaxier Rahmen.", "Stellenwert 2 Einstellknopf.", "Alt plus S."])
     pruefen()
+
+    move("Tab", "Basis 2.")
+    focus_through_a_product(desktop_layout=True)
+    # The laptop layout goes on from base 2, 101 and 101 added, the focus in the base field.
+    set_base("2")
+    enter("101", "101")
+    quietly(lambda: keys("ctrl+plus"))
+    quietly(lambda: keys("alt+s"))
 
 
 # The Verlauf's own window, as it is heard when it opens or has the focus back.
@@ -516,6 +530,53 @@ def laptop():
     hear("Shift+F10 in the Verlauf under openbox", lambda: keys("shift+F10"),
          ["Ergebnis kopieren Strg plus C."])
     quietly(lambda: keys("Escape"))
+    move("ctrl+h", "Basis 2.")
+    focus_through_a_product(desktop_layout=False)
+
+
+def focus_through_a_product(desktop_layout):
+    """From Zahl 1, with 101 and 101 added in base 2: the result field and its where-am-I, the
+    base set to 10, back to Zahl 1, 20 nines in both fields, their product by the keypad's key
+    and Tab to the result. Orca must follow the focus all the way, with and without a window
+    manager. In the desktop layout Ctrl and the keypad's star are Orca's own right click, at the
+    caret: the field's menu opens, heard at once, and Escape gives the field back."""
+    hear("Tab into Zahl 2, base 2", lambda: keys("Tab"), field("Zahl 2", "101", 2))
+    hear("Tab into Ergebnis, base 2", lambda: keys("Tab"),
+         result_field("1010", "Basis 2"))
+    # Orca's where-am-I: the keypad's Enter on the desktop, Caps Lock and Return on a laptop.
+    where_am_i_key = (lambda: keys("KP_Enter")) if desktop_layout else (
+        lambda: held("Caps_Lock", "Return"))
+    where_am_i("Ergebnis in base 2", where_am_i_key, result_field("1010", "Basis 2"))
+    hear("Tab into Stellenwert 2", lambda: keys("Tab"),
+         ["Stellenwert 2 Einstellknopf.", "Alt plus S."])
+    # Orca's review of the current line: the caption and the field's value, no colon read out.
+    read_line = (lambda: keys("KP_Up")) if desktop_layout else (lambda: held("Caps_Lock", "i"))
+    hear("Stellenwert, read current line", read_line, ["Stellenwert 2"])
+    quietly(lambda: keys("ctrl+a"))
+    quietly(lambda: type_text("10"))
+    BASE[0] = "10"
+    hear("shift+Tab into Ergebnis", lambda: keys("shift+Tab"),
+         result_field("1010", "Basis 2"))
+    # In base 10 the fields' digits are read as a number.
+    hear("shift+Tab into Zahl 2, base 10", lambda: keys("shift+Tab"),
+         ["Zahl 2 Text.", "101 ausgewählt.", "Basis 10."])
+    hear("shift+Tab into Zahl 1, base 10", lambda: keys("shift+Tab"),
+         ["Zahl 1 Text.", "101 ausgewählt.", "Basis 10."])
+    nines = "9" * 20
+    quietly(lambda: type_text(nines))
+    move("Tab", "Basis 10.")
+    quietly(lambda: type_text(nines))
+    product = "9" * 19 + "8" + "0" * 19 + "1"
+    if desktop_layout:
+        hear("Orca's right click at the caret", lambda: keys("ctrl+KP_Multiply"),
+             ["Rückgängig Strg plus Z."])
+        hear("Escape closes the field's menu", lambda: keys("Escape"),
+             ["Quadrivelmontaxier", "Zahl 2 Text.", "20 mal das Zeichen 9.", "Basis 10."])
+        command("20 nines ctrl+asterisk 20 nines", "ctrl+asterisk", "Ergebnis, " + product)
+    else:
+        command("20 nines ctrl+KP_Multiply 20 nines", "ctrl+KP_Multiply", "Ergebnis, " + product)
+    hear("Tab into the product", lambda: keys("Tab"),
+         ["Ergebnis nur lesbar Text.", f"{product} ausgewählt.", "40 Stellen, Basis 10."])
 
 
 if __name__ == "__main__":

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -60,13 +59,7 @@ class KeyboardContextMenu : public QObject {
         case QEvent::Show:
             if (auto* menu = qobject_cast<QMenu*>(watched); menu != nullptr && byKeyboard) {
                 byKeyboard = false;
-                QPointer<QMenu> shown(menu);
-                // Once the menu is up: its own show clears the active entry.
-                QTimer::singleShot(0, menu, [shown] {
-                    if (shown != nullptr && shown->activeAction() == nullptr) {
-                        selectFirstEntry(shown);
-                    }
-                });
+                startOnFirstEntry(menu);
             }
             break;
         default:
@@ -80,6 +73,14 @@ class KeyboardContextMenu : public QObject {
 };
 
 } // namespace
+
+void startOnFirstEntry(QMenu* menu) {
+    QTimer::singleShot(0, menu, [menu] {
+        if (menu->isVisible() && menu->activeAction() == nullptr) {
+            selectFirstEntry(menu);
+        }
+    });
+}
 
 void openContextMenusByKeyboard(QObject* parent) {
     qApp->installEventFilter(new KeyboardContextMenu(parent));
