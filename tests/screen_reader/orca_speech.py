@@ -154,6 +154,7 @@ def hear(label, action, heard, last=None, within=None, besides=None):
         fail(f"{label}: heard for {took:.1f} s, {digits:.1f} s of it digits, more than {within} s "
              f"besides them: {spoken}")
     print(f"ok: {label} ({took:.1f} s): {spoken}", flush=True)
+    return spoken
 
 
 def quietly(action):
@@ -534,6 +535,10 @@ def laptop():
     focus_through_a_product(desktop_layout=False)
 
 
+# Orca's "Could not find current location."
+ORCA_CLICK_GIVEN_UP = "Aktuelle Position konnte nicht gefunden werden."
+
+
 def focus_through_a_product(desktop_layout):
     """From Zahl 1, with 101 and 101 added in base 2: the result field and its where-am-I, the
     base set to 10, back to Zahl 1, 20 nines in both fields, their product by the keypad's key
@@ -568,8 +573,13 @@ def focus_through_a_product(desktop_layout):
     quietly(lambda: type_text(nines))
     product = "9" * 19 + "8" + "0" * 19 + "1"
     if desktop_layout:
-        hear("Orca's right click at the caret", lambda: keys("ctrl+KP_Multiply"),
-             ["Rückgängig Strg plus Z."])
+        # Orca clicks through the registry, behind the keys it still has to answer for; on a
+        # loaded machine its click may come after Orca has given up waiting, which it says.
+        menu = "Rückgängig Strg plus Z."
+        heard = hear("Orca's right click at the caret", lambda: keys("ctrl+KP_Multiply"), None,
+                     last=menu)
+        if heard not in ([menu], [ORCA_CLICK_GIVEN_UP, menu]):
+            fail(f"Orca's right click: expected to hear the menu's first entry, heard {heard}")
         hear("Escape closes the field's menu", lambda: keys("Escape"),
              ["Quadrivelmontaxier", "Zahl 2 Text.", "20 mal das Zeichen 9.", "Basis 10."])
         command("20 nines ctrl+asterisk 20 nines", "ctrl+asterisk", "Ergebnis, " + product)
