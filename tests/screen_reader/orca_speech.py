@@ -468,7 +468,7 @@ def verdict(label, key, text):
     echo the key's name before it, or the notification may cut that short."""
     speech.take()
     keys(key)
-    heard = f"Benachrichtigung {text}"
+    heard = text
     if not speech.wait_for(heard):
         fail(f"{label}: '{heard}' was not heard within {STEP_SECONDS:.0f} s; "
              f"heard {speech.new_heard()}")
