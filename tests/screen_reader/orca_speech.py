@@ -531,6 +531,7 @@ def laptop():
     hear("Shift+F10 in the Verlauf under openbox", lambda: keys("shift+F10"),
          ["Ergebnis kopieren Strg plus C."])
     quietly(lambda: keys("Escape"))
+    verlauf_window_under_openbox()
     move("ctrl+h", "Basis 2.")
     focus_through_a_product(desktop_layout=False)
 
@@ -587,6 +588,36 @@ def focus_through_a_product(desktop_layout):
         command("20 nines ctrl+KP_Multiply 20 nines", "ctrl+KP_Multiply", "Ergebnis, " + product)
     hear("Tab into the product", lambda: keys("Tab"),
          ["Ergebnis nur lesbar Text.", f"{product} ausgewählt.", "40 Stellen, Basis 10."])
+
+
+def verlauf_window_under_openbox():
+    """The Verlauf's own window under a window manager, from its list: closed, the control the
+    focus goes back to; a digit typed into Zahl 1 just before Ctrl+H, taken first; opened, the
+    window's name once, then the list and its selected entry; Alt+1; closed again. It leaves
+    the window open as it found it, and Zahl 1 as it was."""
+    calculator = ["Quadrivelmontaxier Rahmen.", "Zahl 1 Text."]
+    newest = "1 0 1 plus 1 0 1 ist 1 0 1 0, Basis 2."
+
+    def opens(label, action):
+        # However many entries the run has made so far.
+        heard = hear(label, action, None, last=newest)
+        if (len(heard) != 4 or heard[:2] != [VERLAUF_WINDOW + ".", "Verlauf."]
+                or not re.fullmatch(r"Liste mit \d+ Einträgen\.", heard[2])
+                or heard[3] != newest):
+            fail(f"{label}: expected the window's name, the list and its entry, heard {heard}")
+
+    hear("Ctrl+H closes the Verlauf's window", lambda: keys("ctrl+h"),
+         calculator + ["1 0 1.", "Basis 2."])
+    opens("a digit, then at once Ctrl+H", lambda: keys("1", "ctrl+h"))
+    hear("Ctrl+H: the digit went into Zahl 1", lambda: keys("ctrl+h"),
+         calculator + ["1 0 1 1.", "Basis 2."])
+    opens("Ctrl+H into the Verlauf's window again", lambda: keys("ctrl+h"))
+    hear("Alt+1 in the Verlauf's window", lambda: keys("alt+1"), [outcome("Zahl 1, 1 0 1 0")])
+    hear("Ctrl+H back to Zahl 1", lambda: keys("ctrl+h"), calculator + ["1 0 1 0.", "Basis 2."])
+    # Back as it was: 101 in Zahl 1, the Verlauf's window open with the focus in its list.
+    quietly(lambda: keys("ctrl+a"))
+    quietly(lambda: type_text("101"))
+    quietly(lambda: keys("ctrl+h"))
 
 
 if __name__ == "__main__":
