@@ -118,8 +118,10 @@ const Taste& textNormal() {
 }
 
 QList<Taste> alle() {
-    return {wiederholen(), stellenwert(),       verlauf(), kopieren(), alsZahl1(), alsZahl2(),
-            loeschen(),    verlaufSchliessen(), pruefen(), liste(),    beenden()};
+    return {wiederholen(), stellenwert(),  verlauf(),     kopieren(),
+            alsZahl1(),    alsZahl2(),     loeschen(),    verlaufSchliessen(),
+            pruefen(),     textGroesser(), textKleiner(), textNormal(),
+            liste(),       beenden()};
 }
 
 } // namespace tasten

@@ -42,7 +42,7 @@ const Taste& verlaufSchliessen();
 // Anywhere in the Verlauf.
 const Taste& pruefen();
 // The Verlauf's texts larger, smaller and back, for the run; Ctrl with the wheel does the first
-// two. Not in alle() yet: README's key table, which must name every key F1 lists, has them not.
+// two.
 const Taste& textGroesser();
 const Taste& textKleiner();
 const Taste& textNormal();

@@ -301,6 +301,9 @@ class KeyboardAccessTest : public QObject {
                                                    "Entf im Verlauf: Eintrag löschen\n"
                                                    "Esc im Verlauf: Verlauf schließen\n"
                                                    "Alt+P im Verlauf: zum Feld Prüfen\n"
+                                                   "Strg+Plus im Verlauf: Texte größer\n"
+                                                   "Strg+Minus im Verlauf: Texte kleiner\n"
+                                                   "Strg+0 im Verlauf: Texte in ihrer Größe\n"
                                                    "F1: diese Liste\n"
                                                    "Strg+Q: beenden"));
         // Spoken with a pause where the colon stands, which a screen reader would read out.
@@ -433,9 +436,11 @@ class KeyboardAccessTest : public QObject {
         }
         QSet<QKeySequence> readByTheWindow = commandKeys();
         // The Verlauf's window reads its own keys too, Alt+P as a key in typing order
-        // (pruefen_keys.py types it).
-        for (const Taste* taste : {&tasten::wiederholen(), &tasten::liste(),
-                                   &tasten::verlaufSchliessen(), &tasten::pruefen()}) {
+        // (pruefen_keys.py types it), and the keys that size its texts.
+        for (const Taste* taste :
+             {&tasten::wiederholen(), &tasten::liste(), &tasten::verlaufSchliessen(),
+              &tasten::pruefen(), &tasten::textGroesser(), &tasten::textKleiner(),
+              &tasten::textNormal()}) {
             for (const QKeySequence& key : taste->folgen) {
                 readByTheWindow << key;
             }

@@ -355,7 +355,7 @@ def desktop():
 
     # F1: every key, in a list read line by line; Escape back to the field.
     hear("F1", lambda: keys("F1"),
-         ["Tasten Dialog.", "Tasten.", "Liste mit 15 Einträgen.", "Strg plus Plus, Summe."])
+         ["Tasten Dialog.", "Tasten.", "Liste mit 18 Einträgen.", "Strg plus Plus, Summe."])
     hear("F1's list, Down", lambda: keys("Down"), ["Strg plus Minus, Differenz."])
     hear("F1's list, Down again", lambda: keys("Down"), ["Strg plus  Stern , Produkt."])
     hear("F1's list closes on Escape", lambda: keys("Escape"),
