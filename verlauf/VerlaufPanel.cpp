@@ -3,6 +3,7 @@
 
 #include "ActionKeys.h"
 #include "EightBit.h"
+#include "Leerlauf.h"
 #include "PruefenFeld.h"
 #include "RechenwegMemo.h"
 #include "RememberedSizes.h"
@@ -30,7 +31,6 @@
 #include <QStyleOptionViewItem>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -167,10 +167,8 @@ void TVerlaufPanel::aufbauen() {
             &TVerlaufPanel::auswahlGeaendert);
     // The list's rows are painted with every selection, in the pass that paints the texts.
     VerlaufListBox->viewport()->installEventFilter(this);
-    leerlauf = new QTimer(this);
-    leerlauf->setSingleShot(true);
-    leerlauf->setInterval(0);
-    connect(leerlauf, &QTimer::timeout, this, &TVerlaufPanel::naechstesStueck);
+    leerlauf = new Leerlauf(this, [this] { return isVisible(); });
+    connect(leerlauf, &Leerlauf::erledigt, this, &TVerlaufPanel::vorbereitet);
     emit gebaut();
 }
 
@@ -400,14 +398,13 @@ bool TVerlaufPanel::eventFilter(QObject* watched, QEvent* event) {
 
 void TVerlaufPanel::vorbereitungAbbrechen() {
     vorbereitungFaellig = false;
-    stuecke.clear();
     if (leerlauf != nullptr) {
-        leerlauf->stop();
+        leerlauf->abbrechen();
     }
 }
 
 void TVerlaufPanel::vorbereitungPlanen() {
-    stuecke.clear();
+    std::deque<std::function<void()>> stuecke;
     const int zeile = VerlaufListBox->currentRow();
     // Below first: the list is newest first, and one walks it from the top.
     for (const int neben : {zeile + 1, zeile - 1}) {
@@ -430,22 +427,7 @@ void TVerlaufPanel::vorbereitungPlanen() {
             UmrechnungswegMemo->vorbereiten(wegVon(eintrag, nummer, zielFuer(eintrag)).zeilen);
         });
     }
-    if (!stuecke.empty()) {
-        leerlauf->start();
-    }
-}
-
-void TVerlaufPanel::naechstesStueck() {
-    if (stuecke.empty() || !isVisible()) {
-        return;
-    }
-    const std::function<void()> stueck = std::move(stuecke.front());
-    stuecke.pop_front();
-    stueck();
-    emit vorbereitet();
-    if (!stuecke.empty()) {
-        leerlauf->start();
-    }
+    leerlauf->planen(std::move(stuecke));
 }
 
 namespace {

@@ -23,7 +23,7 @@ class QListWidgetItem;
 class QResizeEvent;
 class QShowEvent;
 class QSplitter;
-class QTimer;
+class Leerlauf;
 class TUmrechnungswegMemo;
 class TVerlaufPruefen;
 class ZeilenMemo;
@@ -199,10 +199,8 @@ class TVerlaufPanel : public QWidget {
     // that a key waits for one piece at most. The next selection starts them anew.
     void vorbereitungPlanen();
     void vorbereitungAbbrechen();
-    void naechstesStueck();
     bool vorbereitungFaellig = false;
-    std::deque<std::function<void()>> stuecke;
-    QTimer* leerlauf = nullptr;
+    Leerlauf* leerlauf = nullptr;
     qulonglong gewaehlteNummer() const;
     int spalte = 0;
     bool gestapelt = false;            // the working above the column, as anordnen() decided
