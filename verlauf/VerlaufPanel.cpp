@@ -417,14 +417,15 @@ void TVerlaufPanel::vorbereitungPlanen() {
         stuecke.emplace_back([this, eintrag, nummer] { zeilenVon(eintrag, nummer); });
         // The way into the base the caret will go to, as the user's choice stands now.
         stuecke.emplace_back(
-            [this, eintrag, nummer] { wegVon(eintrag, nummer, zielFuer(eintrag)); });
+            [this, eintrag, nummer] { wegVon(eintrag, nummer, umrechnungsziel.fuer(eintrag)); });
         stuecke.emplace_back(
             [this, eintrag, nummer] { BasenMemo->vorbereiten(zeilenVon(eintrag, nummer).basen); });
         stuecke.emplace_back([this, eintrag, nummer] {
             RechenwegMemo->vorbereiten(zeilenVon(eintrag, nummer).rechenweg.zeilen);
         });
         stuecke.emplace_back([this, eintrag, nummer] {
-            UmrechnungswegMemo->vorbereiten(wegVon(eintrag, nummer, zielFuer(eintrag)).zeilen);
+            UmrechnungswegMemo->vorbereiten(
+                wegVon(eintrag, nummer, umrechnungsziel.fuer(eintrag)).zeilen);
         });
     }
     leerlauf->planen(std::move(stuecke));
@@ -724,7 +725,7 @@ void TVerlaufPanel::zielSetzen(bool neu) {
         umrechnungZeigen();
         return;
     }
-    const int ziel = zielFuer(*eintrag);
+    const int ziel = umrechnungsziel.fuer(*eintrag);
     const QTextBlock zeile = BasenMemo->document()->findBlockByNumber(ziel - kleinsteBasis);
     if (zeile.isValid()) {
         zielWirdGesetzt = true;
@@ -734,18 +735,12 @@ void TVerlaufPanel::zielSetzen(bool neu) {
     umrechnungZeigen();
 }
 
-int TVerlaufPanel::zielFuer(const Eintrag& eintrag) const {
-    return gewaehltesZiel.value_or(eintrag.basis) != eintrag.basis
-               ? *gewaehltesZiel
-               : (eintrag.basis == zehnerBasis ? kleinsteBasis : zehnerBasis);
-}
-
 void TVerlaufPanel::zielGeaendert() {
     // Only the user's choice is kept; the panel moves the caret when it writes the lines too.
     // Selecting, to copy, chooses nothing, though the caret ends on the selection's last line.
     if (!zielWirdGesetzt && !BasenMemo->document()->isEmpty() &&
         !BasenMemo->textCursor().hasSelection()) {
-        gewaehltesZiel = basisAmCaret();
+        umrechnungsziel.waehlen(basisAmCaret());
         const int vorher = gezeigtesZiel;
         umrechnungZeigen();
         if (gezeigtesZiel != vorher) {

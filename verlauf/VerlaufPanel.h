@@ -5,6 +5,7 @@
 
 #include "Eintrag.h"
 #include "RechenwegMemo.h"
+#include "Umrechnungsziel.h"
 
 #include <QFont>
 #include <QHash>
@@ -191,8 +192,6 @@ class TVerlaufPanel : public QWidget {
     QList<Weg> wege; // the latest first
     // An entry's way into a base, worked out if it is not kept yet, and kept as the latest.
     const Weg& wegVon(const Eintrag& eintrag, qulonglong nummer, int ziel);
-    // The base an entry's way goes into when its bases are shown anew.
-    int zielFuer(const Eintrag& eintrag) const;
     // The entries beside the selection, the one below and the one above, which a key takes the
     // selection to next, are prepared once the selection is painted and the window is idle: their
     // lines, their way and the three texts' documents, one piece each time the window is idle, so
@@ -203,9 +202,9 @@ class TVerlaufPanel : public QWidget {
     Leerlauf* leerlauf = nullptr;
     qulonglong gewaehlteNummer() const;
     int spalte = 0;
-    bool gestapelt = false;            // the working above the column, as anordnen() decided
-    bool vonHand = false;              // the user dragged a division, which stays
-    std::optional<int> gewaehltesZiel; // the base whose line the user put the caret on last
-    int gezeigtesZiel = 0;             // the base the way shows, 0 when it shows none
+    bool gestapelt = false;          // the working above the column, as anordnen() decided
+    bool vonHand = false;            // the user dragged a division, which stays
+    Umrechnungsziel umrechnungsziel; // the base the way goes into
+    int gezeigtesZiel = 0;           // the base the way shows, 0 when it shows none
     bool zielWirdGesetzt = false;
 };
