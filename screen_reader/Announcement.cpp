@@ -62,6 +62,14 @@ void Announcement::announce(const QString& text) {
     sayTold();
 }
 
+void Announcement::announce(const QString& text, const QString& danach) {
+    alone.stop();
+    told.append(text);
+    const QString first = sentences(told);
+    told.clear();
+    speak(first, danach);
+}
+
 void Announcement::tell(const QString& text) {
     told.append(text);
     alone.start();
@@ -76,8 +84,10 @@ void Announcement::sayTold() {
     speak(text);
 }
 
-void Announcement::speak(const QString& text) {
+void Announcement::speak(const QString& text, const QString& danach) {
     setAccessibleName(text);
+    // Said after a pause, as an utterance of its own: a notification's description.
+    setAccessibleDescription(danach);
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
     emit announced(text);

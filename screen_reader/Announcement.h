@@ -31,6 +31,9 @@ class Announcement : public QWidget {
     // Says what was told since the last announcement, then the text, as one utterance: a
     // screen reader cuts an announcement short with the next one.
     void announce(const QString& text);
+    // The same, and then a second utterance of its own, which the screen reader says after the
+    // first rather than cutting it short: what the first leads to.
+    void announce(const QString& text, const QString& danach);
     // Joins the text to the next announcement, or says it alone once the event loop is back,
     // when none comes: a refusal while the user types stands alone, one within a command comes
     // before the command's outcome.
@@ -41,7 +44,7 @@ class Announcement : public QWidget {
     void announced(const QString& text);
 
   private:
-    void speak(const QString& text);
+    void speak(const QString& text, const QString& danach = {});
     void sayTold();
 
     QStringList told;

@@ -7,6 +7,10 @@
 
 #include "MemoZeile.h"
 #include "RechenwegMemo.h"
+#include "Wortlaut.h"
+
+#include "conversion.h"
+#include "counting.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -15,6 +19,8 @@
 #include <QDBusVariant>
 #include <QTextCursor>
 #include <QVariantMap>
+
+#include <string>
 
 namespace {
 
@@ -49,6 +55,12 @@ QString place(int stelle) {
 QString gesagtNachSchritt(const TRechenwegMemo& memo) {
     const QTextCursor caret = memo.textCursor();
     const int stelle = memo.stelleBei(caret.position());
+    // A mark of two digits is one: what the place holds then, in the base and as a number.
+    if (const QString marke = memo.markeBei(caret.position()); !marke.isEmpty() && stelle != 0) {
+        const std::string wert = umrechnen(marke.toStdString(), memo.basis(), zehnerBasis);
+        return nachName(place(stelle), ziffernEinzeln(marke)) + QStringLiteral(", also ") +
+               QString::fromStdString(wert);
+    }
     // A line's first character stands for the line's word as well, and the screen reader says
     // only the word's first letter for it: the digit or sign is named here.
     if (caret.atBlockStart() && !caret.atBlockEnd()) {

@@ -5,7 +5,8 @@
 // the focused control, sent on the bridge's own connection (BridgeBus), since Qt 6.4's bridge
 // sends a description change with the object in place of the text. At a line's first character
 // the digit or sign itself is named with its place, and at a line's end what stands before it
-// ("nach 1, Stelle 1").
+// ("nach 1, Stelle 1"). A borrowed bundle's mark of two digits is one, told with what the place
+// holds then: "Stelle 2, 1 0, also 5" in base 5.
 #pragma once
 
 #include <QString>

@@ -148,9 +148,47 @@ class MemoAccessibility : public QAccessibleWidget, public QAccessibleTextInterf
     QString content() const { return memo()->gesprochenerText(); }
     int shown(int offset) const { return memo()->gezeigtBei(std::max(0, offset)); }
 
+    // A shown character is said in words: "mal" for "·", "hoch 4" for "⁴". By character, a
+    // screen reader gets those words whole, not their first letter, and the pauses and the
+    // line's word each apart: where each shown character's words start, and within them where
+    // words and pauses (blanks, commas) meet.
+    QList<int> characterStarts(const QString& words) const {
+        const auto length = static_cast<int>(words.size());
+        const auto pause = [&words](int at) {
+            const QChar c = words.at(at);
+            return c == u' ' || c == u',' || c == QChar::LineFeed;
+        };
+        QList<int> starts{0};
+        const int shownLength = static_cast<int>(memo()->toPlainText().size());
+        QList<int> own;
+        for (int shown = 0; shown <= shownLength; ++shown) {
+            own.append(memo()->gesprochenBei(shown));
+        }
+        own.append(length);
+        int next = 0; // the next own start at or after the place
+        for (int at = 1; at < length; ++at) {
+            while (next < own.size() && own.at(next) < at) {
+                ++next;
+            }
+            const bool ownStart = next < own.size() && own.at(next) == at;
+            // A line feed and each pause character stand alone.
+            if (ownStart || pause(at) || pause(at - 1)) {
+                starts.append(at);
+            }
+        }
+        if (length > 0) {
+            starts.append(length);
+        }
+        return starts;
+    }
+
     QString piece(int offset, QAccessible::TextBoundaryType type, Relative where, int* startOffset,
                   int* endOffset) const {
-        const TextSpan span = textSpan(content(), offset, type, where, cursorPosition());
+        const QString words = content();
+        const TextSpan span = type == QAccessible::CharBoundary
+                                  ? textSpanBetween(words, characterStarts(words), offset, type,
+                                                    where, cursorPosition())
+                                  : textSpan(words, offset, type, where, cursorPosition());
         *startOffset = span.start;
         *endOffset = span.end;
         return span.text;

@@ -56,6 +56,18 @@ TextSpan piece(const QString& text, const QList<int>& starts, qsizetype index) {
 
 TextSpan textSpan(const QString& text, int offset, QAccessible::TextBoundaryType boundary,
                   Relative where, int caret) {
+    if (boundary == QAccessible::NoBoundary) {
+        const auto length = static_cast<int>(text.size());
+        const int at = offset == -1 ? length : offset == -2 ? caret : offset;
+        return where == Relative::at && !text.isEmpty() && at >= 0 && at <= length
+                   ? TextSpan{text, 0, length}
+                   : TextSpan{};
+    }
+    return textSpanBetween(text, pieceStarts(text, boundary), offset, boundary, where, caret);
+}
+
+TextSpan textSpanBetween(const QString& text, const QList<int>& starts, int offset,
+                         QAccessible::TextBoundaryType boundary, Relative where, int caret) {
     const auto length = static_cast<int>(text.size());
     if (offset == -1) {
         offset = length;
@@ -65,10 +77,6 @@ TextSpan textSpan(const QString& text, int offset, QAccessible::TextBoundaryType
     if (text.isEmpty() || offset < 0 || offset > length) {
         return {};
     }
-    if (boundary == QAccessible::NoBoundary) {
-        return where == Relative::at ? TextSpan{text, 0, length} : TextSpan{};
-    }
-    const QList<int> starts = pieceStarts(text, boundary);
     const bool isLine =
         boundary == QAccessible::LineBoundary || boundary == QAccessible::ParagraphBoundary;
     // After a final line feed the caret stands on a line of its own, still empty.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QList>
 #include <QString>
 
 struct TextSpan {
@@ -25,3 +26,8 @@ enum class Relative { before, at, after };
 // text, and in an empty one, there is no piece at all.
 TextSpan textSpan(const QString& text, int offset, QAccessible::TextBoundaryType boundary,
                   Relative where, int caret);
+
+// The same with the pieces' starts given, 0 first and the text's length last, for a text whose
+// characters are not Qt's: a read-only memo's, whose shown characters are each said in words.
+TextSpan textSpanBetween(const QString& text, const QList<int>& starts, int offset,
+                         QAccessible::TextBoundaryType boundary, Relative where, int caret);

@@ -33,9 +33,8 @@ void confirmVerlaufActions(TQuadrivelmontaxierForm& form, Announcement* announce
                      [announcement, panel](const Eintrag& eintrag) {
                          const std::optional<Eintrag> jetzt = panel->gewaehlt();
                          announcement->announce(
-                             nachName(QStringLiteral("Gelöscht"), eintragGesprochen(eintrag)) +
-                             QStringLiteral(". ") +
-                             (jetzt ? eintragGesprochen(*jetzt) : panel->HinweisLabel->text()));
+                             nachName(QStringLiteral("Gelöscht"), eintragGesprochen(eintrag)),
+                             jetzt ? eintragGesprochen(*jetzt) : panel->HinweisLabel->text());
                      });
     // A check's verdict, and a refused answer, as the outcome of Return or of the paste: the
     // focus stays in the field, whose text did not change.

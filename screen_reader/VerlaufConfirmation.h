@@ -8,6 +8,7 @@ class Announcement;
 class TQuadrivelmontaxierForm;
 
 // A check's verdict after Return in a Prüfen field, and a refused answer's reason.
-// "Zahl 1, 2 1 3 3" after Alt+1, "Kopiert, 2 1 3 3" after Ctrl+C, what was deleted and the entry
-// now selected after Delete, "Verlauf geleert" once it is empty.
+// "Zahl 1, 2 1 3 3" after Alt+1, "Kopiert, 2 1 3 3" after Ctrl+C, what was deleted after Delete
+// and then, as an utterance of its own, the entry now selected; "Verlauf geleert" once it is
+// empty.
 void confirmVerlaufActions(TQuadrivelmontaxierForm& form, Announcement* announcement);

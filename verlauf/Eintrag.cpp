@@ -43,7 +43,8 @@ void zahlZeigen(ZeilenBau& zeile, const std::string& zahl, int basis) {
 void wertZeigen(ZeilenBau& zeile, const Ergebnis& wert, int basis) {
     zahlZeigen(zeile, wert.zahl, basis);
     if (!wert.rest.empty()) {
-        zeile.gleich(fromEightBit(restTrenner));
+        // "Rest" one word, as a screen reader reads it by character.
+        zeile.gesprochenAls(fromEightBit(restTrenner), QStringLiteral(", Rest "));
         zahlZeigen(zeile, wert.rest, basis);
     }
 }

@@ -4,7 +4,6 @@
 #include "FesteSchrift.h"
 #include "Wortlaut.h"
 
-#include <QKeyEvent>
 #include <QTextBlock>
 
 #include <string>
@@ -30,7 +29,17 @@ void arbeitSprechen(ZeilenBau& zeile, const QString& text) {
             i = ende;
             continue;
         }
-        const QString wort = zeichenWort(zeichen);
+        const QString wort = zusammen(zeichenWort(zeichen));
+        if (zeichen.isLetter()) {
+            // A word, "Rest": one piece.
+            qsizetype ende = i;
+            while (ende < text.size() && text.at(ende).isLetter()) {
+                ++ende;
+            }
+            zeile.gesprochenAls(text.mid(i, ende - i), text.mid(i, ende - i));
+            i = ende;
+            continue;
+        }
         if (wort.isEmpty()) {
             zeile.ziffernEinzeln(zeichen);
         } else {
@@ -51,8 +60,9 @@ QList<MemoZeile> rechenwegZeilen(const std::vector<Zeile>& zeilen, int basis) {
         ZeilenBau bau;
         bau.wort(zeilenart(zeile.art));
         if (zeile.art == Art::Strich) {
-            // A rule is heard as "six box drawing characters"; its word says all there is.
-            bau.gesprochenAls(text, {});
+            // A rule is heard as "six box drawing characters"; its word says all there is, at
+            // each of its characters.
+            bau.alsEines(text);
         } else {
             const bool mitBasis = zeile.art == Art::Aufgabe && text.endsWith(basisTeil);
             if (mitBasis) {
@@ -88,9 +98,7 @@ QList<QList<int>> rechenwegStellen(const std::vector<Zeile>& zeilen, Rechenart r
 
 } // namespace
 
-// A working wrapped at the edge would break its columns, and a screen reader's line would no
-// longer be one line of the working.
-TRechenwegMemo::TRechenwegMemo(QWidget* parent) : ZeilenMemo(parent, Umbruch::keiner) {
+TRechenwegMemo::TRechenwegMemo(QWidget* parent) : SpaltenMemo(parent) {
     setObjectName(QStringLiteral("RechenwegMemo"));
     setAccessibleName(QStringLiteral("Rechenweg"));
     setPlaceholderText(QStringLiteral("Kein Rechenweg"));
@@ -101,11 +109,18 @@ TRechenwegMemo::Arbeit TRechenwegMemo::arbeit(const std::string& zahl1, const st
                                               Rechenart rechenart, int basis,
                                               const Ergebnis& ergebnis) {
     const std::vector<Zeile> zeilen = rechenweg(zahl1, zahl2, rechenart, basis, ergebnis);
-    return {rechenwegZeilen(zeilen, basis), rechenwegStellen(zeilen, rechenart)};
+    QList<Art> arten;
+    for (const Zeile& zeile : zeilen) {
+        arten.append(zeile.art);
+    }
+    return {rechenwegZeilen(zeilen, basis), rechenwegStellen(zeilen, rechenart), arten,
+            zeilen.empty() ? 0 : basis};
 }
 
 void TRechenwegMemo::zeigen(const Arbeit& arbeit) {
     stellen = arbeit.stellen;
+    arten = arbeit.arten;
+    gezeigteBasis = arbeit.basis;
     ZeilenMemo::zeigen(arbeit.zeilen);
 }
 
@@ -116,6 +131,8 @@ void TRechenwegMemo::zeigen(const std::string& zahl1, const std::string& zahl2, 
 
 void TRechenwegMemo::leeren() {
     stellen.clear();
+    arten.clear();
+    gezeigteBasis = 0;
     ZeilenMemo::zeigen({});
 }
 
@@ -129,34 +146,40 @@ int TRechenwegMemo::stelleBei(int position) const {
     return spalte >= 0 && spalte < spalten.size() ? spalten[spalte] : 0;
 }
 
-void TRechenwegMemo::keyPressEvent(QKeyEvent* event) {
-    const bool ohneAndere = (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
-    const bool schritt =
-        (event->key() == Qt::Key_Right || event->key() == Qt::Key_Left) && ohneAndere;
-    // Home lands where the line's first digit or sign stands, past the columns' padding.
-    const bool anfang = event->key() == Qt::Key_Home && ohneAndere;
-    const bool ende = event->key() == Qt::Key_End && event->modifiers() == Qt::NoModifier;
-    const int vorher = textCursor().position();
-    ZeilenMemo::keyPressEvent(event);
-    if (ende) {
-        emit zeilenEnde();
+Art TRechenwegMemo::artBei(int position) const {
+    const QTextBlock zeile = document()->findBlock(position);
+    return zeile.isValid() && zeile.blockNumber() < arten.size() ? arten[zeile.blockNumber()]
+                                                                 : Art::Aufgabe;
+}
+
+QString TRechenwegMemo::markeBei(int position) const {
+    if (artBei(position) != Art::Entbuendeln) {
+        return {};
     }
-    if (!schritt && !anfang) {
-        return;
-    }
-    const auto richtung =
-        event->key() == Qt::Key_Left ? QTextCursor::PreviousCharacter : QTextCursor::NextCharacter;
-    const auto anker = (event->modifiers() & Qt::ShiftModifier) != 0 ? QTextCursor::KeepAnchor
-                                                                     : QTextCursor::MoveAnchor;
-    QTextCursor cursor = textCursor();
     const QString text = toPlainText();
-    // A blank at the caret is the one a screen reader would say; the line's end is never one.
-    while (cursor.position() < text.size() && text.at(cursor.position()) == u' ' &&
-           cursor.movePosition(richtung, anker)) {
+    if (position < 0 || position >= text.size() || !text.at(position).isDigit()) {
+        return {};
     }
-    setTextCursor(cursor);
-    // A caret that stays where it was is said by nothing.
-    if (anker == QTextCursor::MoveAnchor && cursor.position() != vorher) {
-        emit zeichenSchritt();
+    int anfang = position;
+    while (anfang > 0 && text.at(anfang - 1).isDigit()) {
+        --anfang;
     }
+    int ende = position + 1;
+    while (ende < text.size() && text.at(ende).isDigit()) {
+        ++ende;
+    }
+    return ende - anfang > 1 ? text.mid(anfang, ende - anfang) : QString();
+}
+
+bool TRechenwegMemo::weiter(int position) const {
+    const QString text = toPlainText();
+    if (position <= 0 || text.at(position - 1) == QChar::LineFeed) {
+        return false;
+    }
+    return strichBei(position) ||
+           (!markeBei(position).isEmpty() && text.at(position - 1).isDigit());
+}
+
+bool TRechenwegMemo::strichBei(int position) const {
+    return artBei(position) == Art::Strich;
 }

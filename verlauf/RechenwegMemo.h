@@ -6,7 +6,7 @@
 // one by one, a two-digit mark as two digits, the signs as words and the rule as its word alone.
 #pragma once
 
-#include "ZeilenMemo.h"
+#include "SpaltenMemo.h"
 
 #include "rechenweg.h"
 
@@ -14,10 +14,9 @@
 
 #include <string>
 
-class QKeyEvent;
 class QWidget;
 
-class TRechenwegMemo : public ZeilenMemo {
+class TRechenwegMemo : public SpaltenMemo {
     Q_OBJECT
 
   public:
@@ -32,6 +31,8 @@ class TRechenwegMemo : public ZeilenMemo {
     struct Arbeit {
         QList<MemoZeile> zeilen;
         QList<QList<int>> stellen;
+        QList<Art> arten;
+        int basis = 0;
     };
     static Arbeit arbeit(const std::string& zahl1, const std::string& zahl2, Rechenart rechenart,
                          int basis, const Ergebnis& ergebnis);
@@ -43,19 +44,22 @@ class TRechenwegMemo : public ZeilenMemo {
     // partial product); in a task line or the Probe counted within its number; 0 where no digit
     // stands.
     int stelleBei(int position) const;
-
-  signals:
-    // Left, Right or Home has moved the caret onto a character, without selecting.
-    void zeichenSchritt();
-    // End has moved the caret to its line's end, without selecting.
-    void zeilenEnde();
+    // The mark of an Entbündeln line that a place of the text is in, as written ("10"), or
+    // nothing.
+    QString markeBei(int position) const;
+    // The base the working shown is worked in; 0 with none shown.
+    int basis() const { return gezeigteBasis; }
+    // Whether a place of the text is on a rule.
+    bool strichBei(int position) const;
 
   protected:
-    // Left and Right pass over the blanks between the columns, which a screen reader has nothing
-    // to say for: each press lands on a digit, a sign or the line's end; Home over those before
-    // the line's first digit or sign.
-    void keyPressEvent(QKeyEvent* event) override;
+    // A mark's second digit and a rule's characters after its first.
+    bool weiter(int position) const override;
 
   private:
+    Art artBei(int position) const;
+
     QList<QList<int>> stellen; // stelleBei() of each line's characters
+    QList<Art> arten;          // each line's kind
+    int gezeigteBasis = 0;
 };

@@ -35,6 +35,12 @@ class Sprecher {
             return;
         case Lesart::Text:
             blank(text);
+            if (gruppe > text.size()) {
+                // Words, and numbers not grouped, each one piece as a screen reader reads it
+                // by character.
+                bau_.woerter(text);
+                break;
+            }
             for (qsizetype i = 0; i < text.size(); ++i) {
                 trennen(text, i, gruppe);
                 bau_.gleich(text.mid(i, 1));
@@ -116,9 +122,7 @@ QList<MemoZeile> wegZeilen(const std::vector<Wegzeile>& zeilen, int nach) {
 
 } // namespace
 
-// A way wrapped at the edge would break its columns, and a screen reader's line would no longer
-// be one line of the way.
-TUmrechnungswegMemo::TUmrechnungswegMemo(QWidget* parent) : ZeilenMemo(parent, Umbruch::keiner) {
+TUmrechnungswegMemo::TUmrechnungswegMemo(QWidget* parent) : SpaltenMemo(parent) {
     setObjectName(QStringLiteral("UmrechnungswegMemo"));
     setAccessibleName(QStringLiteral("Umrechnung"));
     setPlaceholderText(QStringLiteral("Keine Umrechnung"));

@@ -7,13 +7,13 @@
 // gibt 64"), digits one by one outside base 10.
 #pragma once
 
-#include "ZeilenMemo.h"
+#include "SpaltenMemo.h"
 
 #include "operations.h"
 
 class QWidget;
 
-class TUmrechnungswegMemo : public ZeilenMemo {
+class TUmrechnungswegMemo : public SpaltenMemo {
     Q_OBJECT
 
   public:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Wegzeilen.h"
 
+#include "MemoZeile.h"
 #include "Wortlaut.h"
 
 #include "counting.h"
@@ -13,6 +14,11 @@ namespace {
 
 // Between two columns of the place-value table.
 const std::string spaltenAbstand = "  ";
+
+// The words said for one sign, held together as the working's are.
+std::string gehalten(const std::string& worte) {
+    return zusammen(QString::fromStdString(worte)).toStdString();
+}
 
 std::string basisWort(int basis) {
     return basisName(basis).toStdString();
@@ -156,7 +162,7 @@ class Schreiber {
             }
             potenzen.leer(spalte - potenzbreite)
                 .text(z.at(0))
-                .wort(hochgestellt(z.at(1)), "hoch " + z.at(1));
+                .wort(hochgestellt(z.at(1)), gehalten("hoch " + z.at(1)));
             stellenwerte.rechtsbuendig(z.at(2), spalte);
             ziffern.leer(spalte - breite(z.at(3))).zahl(z.at(3), von_);
             werte.rechtsbuendig(z.at(4), spalte);
@@ -201,7 +207,7 @@ class Schreiber {
             Wegbau zeile(Wegzeilenart::Teilen);
             zeile.rechtsbuendig(z.at(0), zahlbreite)
                 .leer(1)
-                .wort(":", "geteilt durch")
+                .wort(":", gehalten("geteilt durch"))
                 .leer(1)
                 .text(z.at(1))
                 .leer(1)

@@ -34,11 +34,50 @@ ZeilenBau& ZeilenBau::ziffernEinzeln(const QString& text) {
 }
 
 ZeilenBau& ZeilenBau::gesprochenAls(const QString& text, const QString& gesprochen) {
+    // The pause before a sign's words (", Rest") ends what was said before it: the sign's own
+    // words start after it, which is what a screen reader reads by character for the sign.
+    qsizetype pause = 0;
+    while (pause < gesprochen.size() &&
+           (gesprochen.at(pause) == u',' || gesprochen.at(pause) == u' ')) {
+        ++pause;
+    }
+    const bool vorab = !text.isEmpty() && pause < gesprochen.size() && !bau.gesprochen.isEmpty() &&
+                       !(amAnfang && bau.text.isEmpty());
+    if (vorab) {
+        bau.gesprochen += gesprochen.left(pause);
+    }
     for (qsizetype i = 0; i < text.size(); ++i) {
         bau.stellen.append(i == 0 ? stelle() : static_cast<int>(bau.gesprochen.size()));
     }
     bau.text += text;
-    bau.gesprochen += gesprochen;
+    bau.gesprochen += vorab ? gesprochen.mid(pause) : gesprochen;
+    return *this;
+}
+
+ZeilenBau& ZeilenBau::alsEines(const QString& text) {
+    const int anfang = stelle();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        bau.stellen.append(anfang);
+    }
+    bau.text += text;
+    return *this;
+}
+
+ZeilenBau& ZeilenBau::woerter(const QString& text) {
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype ende = i;
+        const bool blank = text.at(i) == u' ';
+        while (ende < text.size() && (text.at(ende) == u' ') == blank) {
+            ++ende;
+        }
+        const QString teil = text.mid(i, ende - i);
+        if (blank) {
+            gleich(teil);
+        } else {
+            gesprochenAls(teil, teil);
+        }
+        i = ende;
+    }
     return *this;
 }
 
@@ -66,6 +105,12 @@ MemoZeile ZeilenBau::zeile() const {
     MemoZeile fertig = bau;
     fertig.stellen.append(static_cast<int>(fertig.gesprochen.size()));
     return fertig;
+}
+
+QString zusammen(const QString& worte) {
+    QString gehalten = worte;
+    gehalten.replace(u' ', QChar(wortAbstand));
+    return gehalten;
 }
 
 QString zeichenWort(QChar zeichen) {

@@ -38,6 +38,12 @@ class ZeilenBau {
     ZeilenBau& ziffernEinzeln(const QString& text);
     // Spoken in other words: a sign as its word, blanks as one, the rule as nothing.
     ZeilenBau& gesprochenAls(const QString& text, const QString& gesprochen);
+    // Shown as it is spoken, each word one piece that a screen reader reads by character as a
+    // word, not letter by letter.
+    ZeilenBau& woerter(const QString& text);
+    // Shown, and said as nothing of its own: every character of it stands where the words said
+    // for it start, the line's word for a rule, which is said whole at each.
+    ZeilenBau& alsEines(const QString& text);
     // Digits with a thin space (U+2009) between groups, counted from the right, for the eye
     // alone: it is said as nothing and not copied. Spoken as a number, or digit by digit.
     ZeilenBau& gruppiert(const QString& ziffern, qsizetype gruppe, bool einzeln);
@@ -56,6 +62,14 @@ class ZeilenBau {
 
 // The thin space between digit groups, shown only.
 inline constexpr char16_t gruppenTrenner = u'\u2009';
+
+// Between the words said for one sign ("geteilt durch"): a blank that holds them together, so
+// that a screen reader reading by character hands them on whole; speech-dispatcher says a
+// plain blank there as "space".
+inline constexpr char16_t wortAbstand = u'\u00a0';
+
+// The words said for one sign held together by wortAbstand.
+QString zusammen(const QString& worte);
 
 // The word a screen reader should say for a sign of the working that it says badly or not at
 // all: "plus" for +, "minus" for −, "mal" for ·, "geteilt durch" for :, "ist" for =; empty for

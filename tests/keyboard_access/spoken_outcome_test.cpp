@@ -158,6 +158,13 @@ class SpokenOutcomeTest : public QObject {
             << "5"
             << "MinusSpeedButton" << QList<int>{down, down, end, home, right}
             << QStringList{"nach 5, Stelle 1", "minus", "Stelle 1"};
+        // "100 − 7  in Basis 8" / "  0 10" / "     7 10" / ...: a bundle's mark one stop, heard
+        // as one mark with what the place holds then.
+        QTest::newRow("a borrowed bundle")
+            << "100"
+            << "7"
+            << "MinusSpeedButton" << QList<int>{down, home, right, right, Qt::Key_Left}
+            << QStringList{"Stelle 3", "Stelle 2, 1 0, also 8", "", "Stelle 2, 1 0, also 8"};
         // "123 · 45  in Basis 8" / " 1 2 3 · 4 5" / "────────────" / "     5 1 4" / ...: the
         // first partial product's digits in the columns of places 4 to 2.
         QTest::newRow("product") << "123"

@@ -5,6 +5,7 @@
 // the last piece; outside the text none.
 // Every call runs under a watchdog, so a call that never returns ends the test with its name.
 #include "AnsweredEdit.h"
+#include "MemoZeile.h"
 #include "RechenwegMemo.h"
 #include "TextBoundary.h"
 #include "VerlaufPanel.h"
@@ -31,6 +32,7 @@
 #include <thread>
 
 Q_DECLARE_METATYPE(Rechenart)
+Q_DECLARE_METATYPE(Ergebnis)
 
 using namespace Qt::StringLiterals;
 
@@ -189,8 +191,11 @@ class TextInterfaceTest : public QObject {
 
     // Every kind, boundary and offset, from three before the text to one past its end. Where
     // Qt's own answers come at all and make sense (texts that begin with a word), they are the
-    // answers; everywhere the pieces must cut the text without gap or overlap.
-    void checkEveryOffset(const QAccessibleTextInterface& text, bool likeQt) {
+    // answers; everywhere the pieces must cut the text without gap or overlap. In a memo a
+    // character is what one shown character is said as: a word ("mal") or a pause of one blank or
+    // comma, never a word with its pause.
+    void checkEveryOffset(const QAccessibleTextInterface& text, bool likeQt,
+                          bool wordCharacters = false) {
         const QString content = text.text(0, text.characterCount());
         const auto length = static_cast<int>(content.size());
         for (const auto& [name, boundary] : boundaries) {
@@ -238,15 +243,22 @@ class TextInterfaceTest : public QObject {
                     } else {
                         QVERIFY2(after == none ? at.end == length : after.start == at.end, where);
                     }
-                    if (boundary == QAccessible::CharBoundary) {
+                    if (boundary == QAccessible::CharBoundary && !wordCharacters) {
                         QVERIFY2(at.end - at.start == 1, where);
+                    }
+                    if (boundary == QAccessible::CharBoundary && wordCharacters) {
+                        const bool pause =
+                            at.text == u" "_s || at.text == u","_s || at.text == u"\n"_s;
+                        QVERIFY2(pause || (!at.text.contains(u' ') && !at.text.contains(u',') &&
+                                           !at.text.contains(u'\n')),
+                                 where);
                     }
                     if (lines) {
                         QVERIFY2(!at.text.chopped(1).contains(u'\n'), where);
                     }
                 } else if (boundary == QAccessible::CharBoundary) {
                     QVERIFY2(at == none && after == none, where);
-                    QVERIFY2((before == Answer{content.right(1), length - 1, length}), where);
+                    QVERIFY2(before.end == length && before.start < length, where);
                 } else if (lines && content.endsWith(u'\n')) {
                     // The caret on the empty line after the last line feed.
                     QVERIFY2((at == Answer{{}, length, length}) && after == none, where);
@@ -266,7 +278,8 @@ class TextInterfaceTest : public QObject {
                              where);
                     QVERIFY2(word != piece.begin() || at.start == 0, where);
                 }
-                if (likeQt && boundary != QAccessible::WordBoundary) {
+                if (likeQt && boundary != QAccessible::WordBoundary &&
+                    !(wordCharacters && boundary == QAccessible::CharBoundary)) {
                     // At the end Qt skips a final mark or line feed; the last piece is that.
                     if (position < length || content.back().isLetterOrNumber()) {
                         QCOMPARE(before, ask(text, "before", offset, boundary, name, true));
@@ -474,8 +487,115 @@ class TextInterfaceTest : public QObject {
         QAccessibleTextInterface* accessible =
             QAccessible::queryAccessibleInterface(control)->textInterface();
         QVERIFY(accessible != nullptr);
-        checkEveryOffset(*accessible, qtAnswers(accessible->text(0, accessible->characterCount())));
+        checkEveryOffset(*accessible, qtAnswers(accessible->text(0, accessible->characterCount())),
+                         true);
         checkCaret(*accessible, QAccessible::LineBoundary);
+        checkCaret(*accessible, QAccessible::CharBoundary);
+    }
+
+    void heardByCharacter_data() {
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<int>("basis");
+        QTest::addColumn<QString>("zahl1");
+        QTest::addColumn<QString>("zahl2");
+        QTest::addColumn<Rechenart>("rechenart");
+        QTest::addColumn<Ergebnis>("ergebnis");
+        QTest::addColumn<int>("zeile");
+        QTest::addColumn<QStringList>("heard");
+        const QString durch = zusammen(u"geteilt durch"_s);
+        // "Aufgabe   1 2 3 4 : 7 = 1 7 6  Rest 2  in Basis 10": at the line's start its word,
+        // then each sign a word, "Rest" one, no blank heard; the base's name spelt.
+        QTest::newRow("the task of a quotient")
+            << "RechenwegMemo" << 10 << "1234"
+            << "7" << Rechenart::Quotient << Ergebnis{"176", "2"} << 0
+            << QStringList{"Aufgabe", "1", "2", "3", "4", durch, "7", "ist", "1", "7", "6", "Rest",
+                           "2",       "i", "n", "B", "a", "s",   "i", "s",   "1", "0", "\n"};
+        // "Vielfaches  −4 9": the minus a word.
+        QTest::newRow("a multiple taken away")
+            << "RechenwegMemo" << 10 << "1234"
+            << "7" << Rechenart::Quotient << Ergebnis{"176", "2"} << 4
+            << QStringList{"Vielfaches", "minus", "4", "9", "\n"};
+        // "Probe   2 · 5 + 1 = 1 2 + 1 = 1 3", the working's last line: nothing after its end.
+        QTest::newRow("the Probe")
+            << "RechenwegMemo" << 8 << "13"
+            << "5" << Rechenart::Quotient << Ergebnis{"2", "1"} << 4
+            << QStringList{"Probe", "2",    "mal", "5",   "plus", "1", "ist", "1",
+                           "2",     "plus", "1",   "ist", "1",    "3", ""};
+        // "Strich  ──────": one stop, heard as its word, then the line's end.
+        QTest::newRow("a rule") << "RechenwegMemo" << 8 << "12"
+                                << "7" << Rechenart::Summe << Ergebnis{"21"} << 4
+                                << QStringList{"Strich", "\n"};
+        // "Entbündeln        4 10": a mark of two digits one stop, heard digit by digit.
+        QTest::newRow("a borrowed bundle's mark") << "RechenwegMemo" << 5 << "1000"
+                                                  << "1" << Rechenart::Differenz << Ergebnis{"444"}
+                                                  << 2 << QStringList{"Entbündeln", "4", "1", "\n"};
+        // "Stelle  8¹  8⁰": the exponent heard with its base's power, no blank.
+        QTest::newRow("the table's powers")
+            << "UmrechnungswegMemo" << 8 << "12"
+            << "1" << Rechenart::Produkt << Ergebnis{"12"} << 1
+            << QStringList{"Stelle", zusammen(u"hoch 1"_s), "8", zusammen(u"hoch 0"_s), "\n"};
+        // "Summe  8 + 2 = 10"
+        QTest::newRow("the table's sum") << "UmrechnungswegMemo" << 8 << "12"
+                                         << "1" << Rechenart::Produkt << Ergebnis{"12"} << 5
+                                         << QStringList{"Summe", "plus", "2", "ist", "10", "\n"};
+        // "Basis 8 (gerechnet): 1  Rest 5": "Rest" a word.
+        QTest::newRow("a remainder among all the bases")
+            << "BasenMemo" << 8 << "15"
+            << "2" << Rechenart::Quotient << Ergebnis{"6", "1"} << 6 << QStringList{};
+    }
+
+    // By character, as Orca reads it at each Right from the line's start: the piece at the
+    // caret, each shown character said as its words.
+    void heardByCharacter() {
+        QFETCH(QString, memo);
+        QFETCH(int, basis);
+        QFETCH(QString, zahl1);
+        QFETCH(QString, zahl2);
+        QFETCH(Rechenart, rechenart);
+        QFETCH(Ergebnis, ergebnis);
+        QFETCH(int, zeile);
+        QFETCH(QStringList, heard);
+        TVerlaufPanel* panel = fixture.form->VerlaufPanel;
+        panel->hinzufuegen({zahl1.toStdString(), zahl2.toStdString(), rechenart, basis, ergebnis});
+        if (!panel->isVisible()) {
+            QTest::keyClick(fixture.form.get(), Qt::Key_H, Qt::ControlModifier);
+        }
+        auto* control = fixture.control<ZeilenMemo>(memo);
+        QAccessibleTextInterface* text =
+            QAccessible::queryAccessibleInterface(control)->textInterface();
+        control->setFocus();
+        QTextCursor caret = control->textCursor();
+        caret.setPosition(control->document()->findBlockByNumber(zeile).position());
+        control->setTextCursor(caret);
+        QStringList said;
+        const auto say = [&] {
+            int start = 0;
+            int end = 0;
+            said << text->textAtOffset(text->cursorPosition(), QAccessible::CharBoundary, &start,
+                                       &end);
+        };
+        say();
+        if (heard.isEmpty()) {
+            // Among all the bases every character is a stop: "Rest" is one word at each.
+            const QString shown = control->document()->findBlockByNumber(zeile).text();
+            const qsizetype rest = shown.indexOf(u"Rest"_s);
+            QVERIFY(rest > 0);
+            for (qsizetype i = rest; i < rest + 4; ++i) {
+                caret.setPosition(control->document()->findBlockByNumber(zeile).position() +
+                                  static_cast<int>(i));
+                control->setTextCursor(caret);
+                said.clear();
+                say();
+                QCOMPARE(said, QStringList{u"Rest"_s});
+            }
+            return;
+        }
+        while (control->textCursor().block().blockNumber() == zeile &&
+               !control->textCursor().atBlockEnd()) {
+            QTest::keyClick(control, Qt::Key_Right);
+            say();
+        }
+        QVERIFY2(said == heard, qPrintable(u"heard: "_s + said.join(u'|')));
     }
 
     // Where a screen reader's review or a magnifier looks for a character: each shown one, by

@@ -334,6 +334,7 @@ def desktop():
     hear("Tab into a 7-digit Ergebnis of base 5", lambda: keys("Tab"),
          result_field("2201021", "Basis 5"), within=3, besides="2201021")
     say_all("Ergebnis, the keypad's plus", lambda: keys("KP_Add"), "2201021")
+    working_by_character()
     # A paste into a field of base 5 is told by Orca in its own words ("Inhalt wurde aus
     # Zwischenablage eingefügt."), no number; heard here only when Orca's key handling keeps up
     # with the keys, which a loaded run does not promise, so it is pasted without listening.
@@ -422,15 +423,19 @@ def verlauf():
     hear("the Rechenweg, Shift+Right", lambda: keys("shift+Right"), ["7", "ausgewählt"])
     quietly(lambda: keys("Up"))
     hear("the Rechenweg, Home on the sign", lambda: keys("Up"), ["Zahl minus 7"])
+    # At a line's first character its word, whole, then what stands there.
     hear("the Rechenweg, Home on a line's first character", lambda: keys("Home"),
-         ["Z", "minus"])
+         ["Zahl", "minus"])
     hear("the Rechenweg, Shift+End", lambda: keys("shift+End"), ["Zahl minus 7", "ausgewählt"])
-    # Up the lines to the bundles above the first number: the bundle the ones got.
+    # Up the lines to the bundles above the first number: the second bundle passed on, which
+    # the ones got.
     quietly(lambda: keys("ctrl+Home"))
     quietly(lambda: keys("Down"))
     quietly(lambda: keys("Down"))
     quietly(lambda: keys("End"))
-    hear("the Rechenweg, Left to the bundle's '0'", lambda: keys("Left"), ["0", "Stelle 1"])
+    # A mark of two digits one stop, heard as one mark with what the place holds then.
+    hear("the Rechenweg, Left to the bundle's mark", lambda: keys("Left"),
+         ["1", "Stelle 1, 1 0, also 8"])
     # Back in the list, past the conversion's field and verdict, the way and the bases: each of
     # its keys is confirmed.
     for _ in range(5):
@@ -453,9 +458,10 @@ def verlauf():
     # Waited for by its words: the focus comes back from the X server, on a busy machine later
     # than a quiet moment, and would be heard with the next key.
     hear("Escape closes it again", lambda: keys("Escape"), back_in_the_list)
+    # What was deleted, then the entry selected after it, an utterance of its own.
     hear("Delete in the Verlauf", lambda: keys("Delete"),
-         [outcome("Gelöscht, 1 0 0 minus 7 ist 7 1, Basis 8. "
-                  "1 0 0 geteilt durch 7 ist 1 1  Rest 1, Basis 8")])
+         [outcome("Gelöscht, 1 0 0 minus 7 ist 7 1, Basis 8"),
+          "1 0 0 geteilt durch 7 ist 1 1  Rest 1, Basis 8."])
     # Closed, the Verlauf gives the focus back to the field that had it, Zahl 2, which Alt+2
     # wrote; the calculator's window is named, as the focus comes from another window.
     hear("Ctrl+H back to Zahl 2", lambda: keys("ctrl+h"),
@@ -463,6 +469,65 @@ def verlauf():
     quietly(lambda: keys("shift+Tab"))
 
 
+def working_by_character():
+    """The working of 1234 · 1234 in base 5 read by character, line by line from Home to the
+    line's end: each sign a word, each digit with the place of its column, the same in every
+    line (the 4 of place 4 stands in the column of place 4 in each partial product), a rule one
+    stop heard as its word; then the way's signs by character too. Back in the result field."""
+    hear("Ctrl+H into the Verlauf on the product", lambda: keys("ctrl+h"), None,
+         last="1 2 3 4 mal 1 2 3 4 ist 2 2 0 1 0 2 1, Basis 5.")
+    quietly(lambda: keys("Tab"))
+    quietly(lambda: keys("Tab"))
+    # The way into base 9 through base 10: the table's powers, each exponent with its "hoch".
+    hear("the Umrechnung, Down to the powers", lambda: keys("Down"),
+         ["Stelle 5 hoch 6, 5 hoch 5, 5 hoch 4, 5 hoch 3, 5 hoch 2, 5 hoch 1, 5 hoch 0"])
+    for heard in [["5"], ["hoch 6"], ["5"], ["hoch 5"]]:
+        hear(f"the Umrechnung's powers, Right to '{heard[0]}'", lambda: keys("Right"), heard)
+    for _ in range(4):
+        quietly(lambda: keys("Down"))
+    hear("the Umrechnung's sum, Home", lambda: keys("Home"), ["Summe"])
+    for heard in [["31250"], ["plus"], ["6250"], ["plus"], ["125"], ["plus"], ["10"], ["plus"],
+                  ["1"], ["ist"], ["37636"]]:
+        hear(f"the Umrechnung's sum, Right to '{heard[0]}'", lambda: keys("Right"), heard)
+    # Past the field that checks the learner's own conversion, and its verdict.
+    quietly(lambda: keys("Tab"))
+    quietly(lambda: keys("Tab"))
+    hear("Tab into the Rechenweg", lambda: keys("Tab"),
+         ["Rechenweg nur lesbar Text.", "Aufgabe 1 2 3 4 mal 1 2 3 4, in Basis 5."])
+    place = [f"Stelle {n}" for n in range(8)]
+    lines = [
+        ("Zahl 1 2 3 4 mal 1 2 3 4",
+         [["1", place[4]], ["2", place[3]], ["3", place[2]], ["4", place[1]], ["mal"],
+          ["1", place[4]], ["2", place[3]], ["3", place[2]], ["4", place[1]]]),
+        ("Strich", [["Strich"]]),
+        ("Teilprodukt 1 2 3 4",
+         [["1", place[7]], ["2", place[6]], ["3", place[5]], ["4", place[4]]]),
+        ("Teilprodukt 3 0 2 3",
+         [["3", place[6]], ["0", place[5]], ["2", place[4]], ["3", place[3]]]),
+        ("Teilprodukt 4 3 1 2",
+         [["4", place[5]], ["3", place[4]], ["1", place[3]], ["2", place[2]]]),
+        ("Teilprodukt 1 1 1 0 1",
+         [["1", place[5]], ["1", place[4]], ["1", place[3]], ["0", place[2]], ["1", place[1]]]),
+        ("Übertrag 1 2 2 1",
+         [["1", place[7]], ["2", place[6]], ["2", place[5]], ["1", place[4]]]),
+        ("Strich", [["Strich"]]),
+        ("Ergebnis 2 2 0 1 0 2 1",
+         [["2", place[7]], ["2", place[6]], ["0", place[5]], ["1", place[4]], ["0", place[3]],
+          ["2", place[2]], ["1", place[1]]]),
+    ]
+    for line, stops in lines:
+        hear(f"the Rechenweg, Down to '{line}'", lambda: keys("Down"), [line])
+        if line == "Strich":
+            # Down lands on the rule, one stop, or at its end: Home on it is that stop again,
+            # heard as its word only when it comes from the end.
+            quietly(lambda: keys("Home"))
+            hear("the rule, Right to its end", lambda: keys("Right"), ["leer"])
+            continue
+        hear(f"'{line}', Home", lambda: keys("Home"), stops[0])
+        for heard in stops[1:]:
+            hear(f"'{line}', Right to {heard}", lambda: keys("Right"), heard)
+        if line != lines[-1][0]:
+            hear(f"'{line}', Right to its end", lambda: keys("Right"), ["leer"])
 def verdict(label, key, text):
     """Return in a Prüfen field: the verdict heard once, as a notification in its words; Orca may
     echo the key's name before it, or the notification may cut that short."""

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Rechenweg memo on its own, as the Verlauf panel shows it: the text a learner reads and
 // copies, the lines a screen reader reads, and a working too wide for the memo.
+#include "MemoZeile.h"
 #include "RechenwegMemo.h"
 
 #include "ScreenReader.h"
@@ -56,7 +57,9 @@ QStringList gelesen(TRechenwegMemo& memo) {
         memo.setTextCursor(caret);
         int start = 0;
         int ende = 0;
-        zeilen.append(text->textAtOffset(-2, QAccessible::LineBoundary, &start, &ende));
+        // The blank that holds a sign's words together is one to speech-dispatcher.
+        zeilen.append(text->textAtOffset(-2, QAccessible::LineBoundary, &start, &ende)
+                          .replace(QChar(wortAbstand), u' '));
         // Qt hands the line back with its line break.
         if (zeilen.back().endsWith(u'\n')) {
             zeilen.back().chop(1);

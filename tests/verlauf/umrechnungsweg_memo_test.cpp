@@ -2,6 +2,7 @@
 // The memo of a conversion's way on its own, as the Verlauf panel shows it: the text a learner
 // reads and copies, the lines a screen reader reads as the Down key takes the caret from line to
 // line, and the longest way, whole.
+#include "MemoZeile.h"
 #include "UmrechnungswegMemo.h"
 
 #include "ScreenReader.h"
@@ -40,7 +41,9 @@ QStringList gehoert(TUmrechnungswegMemo& memo) {
         int start = 0;
         int ende = 0;
         // -2: the caret, as a screen reader asks.
-        QString zeile = text->textAtOffset(-2, QAccessible::LineBoundary, &start, &ende);
+        // The blank that holds a sign's words together is one to speech-dispatcher.
+        QString zeile = text->textAtOffset(-2, QAccessible::LineBoundary, &start, &ende)
+                            .replace(QChar(wortAbstand), u' ');
         if (zeile.endsWith(u'\n')) {
             zeile.chop(1);
         }

@@ -340,9 +340,9 @@ class VerlaufTest : public QObject {
         QCOMPARE(QGuiApplication::clipboard()->text(), memoText().remove(QChar(0x2009)));
         QVERIFY(!memo->gesprochenerText().contains(QChar(0x2009)));
         QVERIFY(memo->gesprochenerText().startsWith(
-            QStringLiteral("Basis 2, 1 0 0 0 1 1 1 0  Rest 1 1 0\n")));
+            QStringLiteral("Basis 2, 1 0 0 0 1 1 1 0, Rest 1 1 0\n")));
         QVERIFY(
-            memo->gesprochenerText().endsWith(QStringLiteral("Basis 10, gerechnet, 142  Rest 6")));
+            memo->gesprochenerText().endsWith(QStringLiteral("Basis 10, gerechnet, 142, Rest 6")));
     }
 
     // However narrow the bases, as long as their longest word fits, a line breaks between words
@@ -541,11 +541,20 @@ class VerlaufTest : public QObject {
         QCOMPARE(last(), QStringLiteral("Kopiert, 1 1  Rest 1"));
         QTest::keyClick(list(), Qt::Key_Down);
         QTest::keyClick(list(), Qt::Key_Delete);
-        QCOMPARE(last(), QStringLiteral("Gelöscht, 1 2 plus 7 ist 2 1, Basis 8. 1 0 0 geteilt "
-                                        "durch 7 ist 1 1  Rest 1, Basis 8"));
+        // What was deleted, and then, an utterance of its own after a pause, the entry now
+        // selected: the notification's description.
+        const auto danach = [this] {
+            return QAccessible::queryAccessibleInterface(
+                       fixture.form->findChild<QWidget*>(QStringLiteral("Announcement")))
+                ->text(QAccessible::Description);
+        };
+        QCOMPARE(last(), QStringLiteral("Gelöscht, 1 2 plus 7 ist 2 1, Basis 8"));
+        QCOMPARE(danach(), QStringLiteral("1 0 0 geteilt durch 7 ist 1 1  Rest 1, Basis 8"));
         QTest::keyClick(list(), Qt::Key_Delete);
-        QCOMPARE(last(), QStringLiteral("Gelöscht, 1 0 0 geteilt durch 7 ist 1 1  Rest 1, Basis "
-                                        "8. Der Verlauf ist leer."));
+        QCOMPARE(last(),
+                 QStringLiteral("Gelöscht, 1 0 0 geteilt durch 7 ist 1 1  Rest 1, Basis 8"));
+        QCOMPARE(danach(), QStringLiteral("Der Verlauf ist leer."));
+
         QVERIFY(announced.isEmpty());
 
         // One entry: the question counts it right, and the emptied list is told.
@@ -1269,8 +1278,10 @@ class VerlaufTest : public QObject {
         QCOMPARE(end, text->characterCount());
         QCOMPARE(text->textAtOffset(1, QAccessible::WordBoundary, &start, &end),
                  QStringLiteral("Basis "));
+        // By character a word of the spoken text is what one shown character is said as: the
+        // head's, whose characters all stand at its start, as a word.
         QCOMPARE(text->textAtOffset(3, QAccessible::CharBoundary, &start, &end),
-                 QStringLiteral("i"));
+                 QStringLiteral("Basis"));
         for (const int outside : {-3, text->characterCount() + 1}) {
             for (const auto type : {QAccessible::CharBoundary, QAccessible::WordBoundary,
                                     QAccessible::LineBoundary, QAccessible::NoBoundary}) {
