@@ -62,7 +62,7 @@ void Announcement::announce(const QString& text) {
     sayTold();
 }
 
-void Announcement::announce(const QString& text, const QString& danach) {
+void Announcement::announceFollowedBy(const QString& text, const QString& danach) {
     alone.stop();
     told.append(text);
     const QString first = sentences(told);

@@ -33,7 +33,7 @@ class Announcement : public QWidget {
     void announce(const QString& text);
     // The same, and then a second utterance of its own, which the screen reader says after the
     // first rather than cutting it short: what the first leads to.
-    void announce(const QString& text, const QString& danach);
+    void announceFollowedBy(const QString& text, const QString& danach);
     // Joins the text to the next announcement, or says it alone once the event loop is back,
     // when none comes: a refusal while the user types stands alone, one within a command comes
     // before the command's outcome.

@@ -32,7 +32,7 @@ void confirmVerlaufActions(TQuadrivelmontaxierForm& form, Announcement* announce
     QObject::connect(panel, &TVerlaufPanel::geloescht, announcement,
                      [announcement, panel](const Eintrag& eintrag) {
                          const std::optional<Eintrag> jetzt = panel->gewaehlt();
-                         announcement->announce(
+                         announcement->announceFollowedBy(
                              nachName(QStringLiteral("Gelöscht"), eintragGesprochen(eintrag)),
                              jetzt ? eintragGesprochen(*jetzt) : panel->HinweisLabel->text());
                      });
