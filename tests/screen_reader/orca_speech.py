@@ -528,6 +528,13 @@ def working_by_character():
             hear(f"'{line}', Right to {heard}", lambda: keys("Right"), heard)
         if line != lines[-1][0]:
             hear(f"'{line}', Right to its end", lambda: keys("Right"), ["leer"])
+    # Back in the list, past the conversion's field and verdict, the way and the bases, and
+    # from there back to the result field.
+    for _ in range(5):
+        quietly(lambda: keys("shift+Tab"))
+    quietly(lambda: keys("ctrl+h"))
+
+
 def verdict(label, key, text):
     """Return in a Prüfen field: the verdict heard once, as a notification in its words; Orca may
     echo the key's name before it, or the notification may cut that short."""
