@@ -347,28 +347,12 @@ qulonglong TVerlaufPanel::gewaehlteNummer() const {
     return VerlaufListBox->currentItem()->data(nummerRolle).toULongLong();
 }
 
-const TVerlaufPanel::Zeilen& TVerlaufPanel::zeilenVon(const Eintrag& eintrag, qulonglong nummer) {
-    // An entry's lines are worked out when it first shows or is prepared; shown again, by a
-    // repeated command or a selection that comes back to it, the same lines are the same text,
-    // which the texts keep as they are.
-    auto zeilen = gemacht.constFind(nummer);
-    if (zeilen == gemacht.constEnd()) {
-        if (gemacht.size() >= gemachtHoechstens) {
-            gemacht.clear();
-        }
-        zeilen = gemacht.insert(
-            nummer, {basenZeilen(eintrag),
-                     TRechenwegMemo::arbeit(eintrag.zahl1, eintrag.zahl2, eintrag.rechenart,
-                                            eintrag.basis, eintrag.ergebnis)});
-    }
-    return *zeilen;
-}
-
 void TVerlaufPanel::auswahlZeigen() {
     auswahlVeraltet = false;
     vorbereitungAbbrechen();
     const std::optional<Eintrag> eintrag = gewaehlt();
-    const Zeilen* zeilen = eintrag ? &zeilenVon(*eintrag, gewaehlteNummer()) : nullptr;
+    const EintragsTexte::Zeilen* zeilen =
+        eintrag ? &gemacht.zeilenVon(*eintrag, gewaehlteNummer()) : nullptr;
     const QString basenVorher = BasenMemo->toPlainText();
     zielWirdGesetzt = true;
     BasenMemo->zeigen(zeilen != nullptr ? zeilen->basen : QList<MemoZeile>{});
@@ -414,18 +398,20 @@ void TVerlaufPanel::vorbereitungPlanen() {
         const Eintrag eintrag = liste[static_cast<std::size_t>(neben)];
         const qulonglong nummer = VerlaufListBox->item(neben)->data(nummerRolle).toULongLong();
         // Each piece finds what the one before it left, or works it out again if that is gone.
-        stuecke.emplace_back([this, eintrag, nummer] { zeilenVon(eintrag, nummer); });
+        stuecke.emplace_back([this, eintrag, nummer] { gemacht.zeilenVon(eintrag, nummer); });
         // The way into the base the caret will go to, as the user's choice stands now.
-        stuecke.emplace_back(
-            [this, eintrag, nummer] { wegVon(eintrag, nummer, umrechnungsziel.fuer(eintrag)); });
-        stuecke.emplace_back(
-            [this, eintrag, nummer] { BasenMemo->vorbereiten(zeilenVon(eintrag, nummer).basen); });
         stuecke.emplace_back([this, eintrag, nummer] {
-            RechenwegMemo->vorbereiten(zeilenVon(eintrag, nummer).rechenweg.zeilen);
+            gemacht.wegVon(eintrag, nummer, umrechnungsziel.fuer(eintrag));
+        });
+        stuecke.emplace_back([this, eintrag, nummer] {
+            BasenMemo->vorbereiten(gemacht.zeilenVon(eintrag, nummer).basen);
+        });
+        stuecke.emplace_back([this, eintrag, nummer] {
+            RechenwegMemo->vorbereiten(gemacht.zeilenVon(eintrag, nummer).rechenweg.zeilen);
         });
         stuecke.emplace_back([this, eintrag, nummer] {
             UmrechnungswegMemo->vorbereiten(
-                wegVon(eintrag, nummer, umrechnungsziel.fuer(eintrag)).zeilen);
+                gemacht.wegVon(eintrag, nummer, umrechnungsziel.fuer(eintrag)).zeilen);
         });
     }
     leerlauf->planen(std::move(stuecke));
@@ -763,25 +749,7 @@ void TVerlaufPanel::umrechnungZeigen() {
     if (ziel == gezeigtesZiel) {
         return; // the caret moved within the line
     }
-    UmrechnungswegMemo->zeigen(wegVon(*eintrag, gewaehlteNummer(), ziel).zeilen);
+    UmrechnungswegMemo->zeigen(gemacht.wegVon(*eintrag, gewaehlteNummer(), ziel).zeilen);
     gezeigtesZiel = ziel;
     Pruefen->umrechnungZeigen(eintrag, ziel);
-}
-
-const TVerlaufPanel::Weg& TVerlaufPanel::wegVon(const Eintrag& eintrag, qulonglong nummer,
-                                                int ziel) {
-    // Worked out once for an entry and a base, as its working is, while it is one of the last.
-    const auto weg = std::find_if(wege.begin(), wege.end(), [&](const Weg& bekannt) {
-        return bekannt.nummer == nummer && bekannt.ziel == ziel;
-    });
-    if (weg != wege.end()) {
-        wege.move(weg - wege.begin(), 0);
-    } else {
-        wege.prepend(
-            {nummer, ziel, TUmrechnungswegMemo::weg(eintrag.ergebnis, eintrag.basis, ziel)});
-        if (wege.size() > wegeHoechstens) {
-            wege.removeLast();
-        }
-    }
-    return wege.front();
 }

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "Eintrag.h"
+#include "EintragsTexte.h"
 #include "RechenwegMemo.h"
 #include "Umrechnungsziel.h"
 
 #include <QFont>
-#include <QHash>
 #include <QStringList>
 #include <QWidget>
 
@@ -170,28 +170,8 @@ class TVerlaufPanel : public QWidget {
     bool auswahlVeraltet = true;
     // The hint line's text while there is no line yet.
     QString wartenderHinweis;
-    // The lines of the entries shown lately, by their count: enough for a selection going back
-    // and forth, and small beside the list.
-    struct Zeilen {
-        QList<MemoZeile> basen;
-        TRechenwegMemo::Arbeit rechenweg;
-    };
-    static constexpr qsizetype gemachtHoechstens = 32;
-    QHash<qulonglong, Zeilen> gemacht;
-    // An entry's lines, worked out if they are not kept yet.
-    const Zeilen& zeilenVon(const Eintrag& eintrag, qulonglong nummer);
-    // The ways shown lately, by the entry's count and the base they go into. A way of forty digits
-    // into base 2 has more than a hundred lines, so fewer are kept than entries' lines: enough for
-    // a selection going back and forth, as many as the way's text keeps laid out.
-    struct Weg {
-        qulonglong nummer;
-        int ziel;
-        QList<MemoZeile> zeilen;
-    };
-    static constexpr qsizetype wegeHoechstens = 4;
-    QList<Weg> wege; // the latest first
-    // An entry's way into a base, worked out if it is not kept yet, and kept as the latest.
-    const Weg& wegVon(const Eintrag& eintrag, qulonglong nummer, int ziel);
+    // What is worked out for the entries shown lately: their lines and their ways.
+    EintragsTexte gemacht;
     // The entries beside the selection, the one below and the one above, which a key takes the
     // selection to next, are prepared once the selection is painted and the window is idle: their
     // lines, their way and the three texts' documents, one piece each time the window is idle, so
