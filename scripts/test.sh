@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 install_missing cmake g++ make pkg-config libgtest-dev libbenchmark-dev libgmp-dev \
     qt6-base-dev libxcb1-dev xvfb xauth xdotool xclip x11-utils x11-xkb-utils openbox dpkg-dev desktop-file-utils \
     clang-14 clang-format-14 libclang-rt-14-dev llvm-14 file dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0 python3-xlib \
-    weston qt6-wayland imagemagick strace shellcheck lintian appstream man-db binutils librsvg2-bin \
+    weston qt6-wayland imagemagick strace shellcheck lintian appstream man-db binutils librsvg2-bin stress \
     orca speech-dispatcher espeak-ng locales \
     fonts-dejavu-core fonts-urw-base35 qt6-gtk-platformtheme qt6-translations-l10n qt6ct
 

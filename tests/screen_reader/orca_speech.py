@@ -599,7 +599,9 @@ def laptop():
          ["Rückgängig Strg plus Z."])
     hear("Escape closes the menu under openbox", lambda: keys("Escape"),
          ["Quadrivelmontaxier", "Zahl 1 Text.", "1 0 1.", "Basis 2."])
-    quietly(lambda: keys("ctrl+h"))
+    # Its list and entry waited for: on a loaded run they were heard after the menu's entry.
+    hear("Ctrl+H into the Verlauf under openbox", lambda: keys("ctrl+h"), None,
+         last="1 0 1 plus 1 0 1 ist 1 0 1 0, Basis 2.")
     hear("Shift+F10 in the Verlauf under openbox", lambda: keys("shift+F10"),
          ["Ergebnis kopieren Strg plus C."])
     quietly(lambda: keys("Escape"))
