@@ -155,7 +155,7 @@ void TVerlaufPanel::aufbauen() {
     runActionsAsKeys(VerlaufListBox);
 
     // The newest entry has the latest count.
-    qulonglong nummer = hinzugefuegt;
+    qulonglong nummer = liste.hinzugefuegt();
     for (const Eintrag& eintrag : liste) {
         VerlaufListBox->addItem(listenEintrag(eintrag, nummer--));
     }
@@ -203,22 +203,14 @@ QListWidgetItem* TVerlaufPanel::listenEintrag(const Eintrag& eintrag, qulonglong
 }
 
 void TVerlaufPanel::hinzufuegen(const Eintrag& eintrag) {
-    const bool neu = liste.empty() || liste.front() != eintrag;
-    if (neu) {
-        liste.push_front(eintrag);
-        ++hinzugefuegt;
-    }
-    const bool voll = liste.size() > hoechstens;
-    if (voll) {
-        liste.pop_back();
-    }
+    const auto [neu, voll] = liste.hinzufuegen(eintrag);
     if (!aufgebaut()) {
         // The first entry is the selected one, as the list will show it.
         wartenderHinweis.clear();
         return;
     }
     if (neu) {
-        VerlaufListBox->insertItem(0, listenEintrag(eintrag, hinzugefuegt));
+        VerlaufListBox->insertItem(0, listenEintrag(eintrag, liste.hinzugefuegt()));
         if (voll) {
             delete VerlaufListBox->takeItem(VerlaufListBox->count() - 1);
         }
@@ -263,8 +255,7 @@ void TVerlaufPanel::loeschen() {
     if (zeile < 0) {
         return;
     }
-    const Eintrag weg = liste[static_cast<std::size_t>(zeile)];
-    liste.erase(liste.begin() + zeile);
+    const Eintrag weg = liste.entfernen(static_cast<std::size_t>(zeile));
     {
         // Quietly: a screen reader would present the newly selected entry before it hears what
         // was deleted, which geloescht tells first.
@@ -284,7 +275,7 @@ void TVerlaufPanel::leeren() {
     }
     // While the question is open, commands still come, from a screen reader's press of a button
     // for one, which no dialog holds back; their entries were not named.
-    const qulonglong genannt = hinzugefuegt;
+    const qulonglong genannt = liste.hinzugefuegt();
     const QString wieviele =
         liste.size() == 1
             ? QStringLiteral("Den einen Eintrag des Verlaufs löschen?")
@@ -301,7 +292,7 @@ void TVerlaufPanel::leeren() {
     }
     for (int zeile = VerlaufListBox->count() - 1; zeile >= 0; --zeile) {
         if (VerlaufListBox->item(zeile)->data(nummerRolle).toULongLong() <= genannt) {
-            liste.erase(liste.begin() + zeile);
+            liste.entfernen(static_cast<std::size_t>(zeile));
             delete VerlaufListBox->takeItem(zeile);
         }
     }
@@ -314,7 +305,7 @@ void TVerlaufPanel::leeren() {
 }
 
 void TVerlaufPanel::alleEntfernen() {
-    liste.clear();
+    liste.leeren();
     if (!aufgebaut()) {
         wartenderHinweis = leerHinweis;
         return;

@@ -7,6 +7,7 @@
 #include "EintragsTexte.h"
 #include "RechenwegMemo.h"
 #include "Umrechnungsziel.h"
+#include "VerlaufEintraege.h"
 
 #include <QFont>
 #include <QStringList>
@@ -35,7 +36,7 @@ class TVerlaufPanel : public QWidget {
 
   public:
     // Beyond this many entries the oldest go first.
-    static constexpr int hoechstens = 1000;
+    static constexpr int hoechstens = static_cast<int>(VerlaufEintraege::hoechstens);
     // The list shows this many entries without scrolling; more scroll.
     static constexpr int sichtbareEintraege = 6;
 
@@ -50,7 +51,7 @@ class TVerlaufPanel : public QWidget {
     // or that the Verlauf is empty.
     void hinweisZeigen(const QString& text);
 
-    const std::deque<Eintrag>& eintraege() const { return liste; }
+    const std::deque<Eintrag>& eintraege() const { return liste.alle(); }
     // The controls below are made when the panel first shows; until then they are null.
     bool aufgebaut() const { return VerlaufListBox != nullptr; }
     std::optional<Eintrag> gewaehlt() const;
@@ -163,9 +164,8 @@ class TVerlaufPanel : public QWidget {
     // without a key is the action alone.
     QAction* befehl(const Taste& taste, const std::function<void()>& ausfuehren);
 
-    std::deque<Eintrag> liste; // in the order of the list: newest first
-    // Entries added in the run so far; each item keeps its own count from this.
-    qulonglong hinzugefuegt = 0;
+    // In the order of the list, newest first; each item keeps its entry's count.
+    VerlaufEintraege liste;
     QStringList tastenHilfe; // "Alt+1: Als Zahl 1", one for each key of the list
     bool auswahlVeraltet = true;
     // The hint line's text while there is no line yet.
