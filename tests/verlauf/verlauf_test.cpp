@@ -691,6 +691,33 @@ class VerlaufTest : public QObject {
         QTRY_VERIFY(panel()->isVisible());
     }
 
+    // Ctrl+H and Escape close the window from wherever its focus is, the texts and the Prüfen
+    // fields too, which take other keys for themselves.
+    void closedFromEveryPart_data() {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<int>("closeKey");
+        for (const char* part : {"VerlaufListBox", "BasenMemo", "UmrechnungswegMemo",
+                                 "RechenwegMemo", "PruefenEdit", "UmrechnungPruefenEdit"}) {
+            QTest::addRow("Ctrl+H in %s", part)
+                << QString::fromLatin1(part) << (Qt::CTRL | Qt::Key_H).toCombined();
+            QTest::addRow("Escape in %s", part) << QString::fromLatin1(part) << int(Qt::Key_Escape);
+        }
+    }
+
+    void closedFromEveryPart() {
+        QFETCH(QString, part);
+        QFETCH(int, closeKey);
+        run("5:1234*43");
+        openPanel();
+        auto* control = fixture.form->VerlaufFenster->findChild<QWidget*>(part);
+        QVERIFY(control != nullptr);
+        control->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), control);
+        QTest::keyClick(control, Qt::Key(closeKey & ~Qt::KeyboardModifierMask),
+                        Qt::KeyboardModifiers(closeKey & Qt::KeyboardModifierMask));
+        QVERIFY(!fixture.form->VerlaufFenster->isVisible());
+    }
+
     // A window of its own, owned by the calculator's, which neither grows nor moves for it; it
     // opens with the focus in its list and gives the focus back to the control that had it, as
     // it is closed by Ctrl+H, by Escape or by its close button.
