@@ -132,7 +132,7 @@ void TVerlaufFenster::vergroessern(int schritt) {
         schrift.setPointSizeF(QApplication::font(this).pointSizeF() * std::pow(faktor, stufe));
     }
     inhalt->setFont(schrift);
-    inhalt->neuAufteilen();
+    inhalt->Aufteilung->neuAufteilen();
 }
 
 bool TVerlaufFenster::event(QEvent* event) {

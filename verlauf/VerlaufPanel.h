@@ -7,6 +7,7 @@
 #include "EintragsTexte.h"
 #include "RechenwegMemo.h"
 #include "Umrechnungsziel.h"
+#include "VerlaufAufteilung.h"
 #include "VerlaufEintraege.h"
 
 #include <QFont>
@@ -24,7 +25,6 @@ class QListWidget;
 class QListWidgetItem;
 class QResizeEvent;
 class QShowEvent;
-class QSplitter;
 class Leerlauf;
 class TUmrechnungswegMemo;
 class TVerlaufPruefen;
@@ -37,8 +37,6 @@ class TVerlaufPanel : public QWidget {
   public:
     // Beyond this many entries the oldest go first.
     static constexpr int hoechstens = static_cast<int>(VerlaufEintraege::hoechstens);
-    // The list shows this many entries without scrolling; more scroll.
-    static constexpr int sichtbareEintraege = 6;
 
     explicit TVerlaufPanel(QWidget* parent = nullptr);
 
@@ -56,24 +54,6 @@ class TVerlaufPanel : public QWidget {
     bool aufgebaut() const { return VerlaufListBox != nullptr; }
     std::optional<Eintrag> gewaehlt() const;
 
-    // The panel's size that shows the selected entry whole, at most breitestens wide: the list
-    // with its entries, the bases and the way below it, in their column, beside the working,
-    // or below it where the working's width does not fit beside them.
-    QSize bedarf(int breitestens) const;
-    // The working beside the column where its whole width fits a panel of that width beside
-    // the column's, else above the column, across the panel's width.
-    void anordnen(int breite);
-    // The least width the column of the list, the bases and the way has beside the working;
-    // the way's whole width, if it is wider, and what the working leaves.
-    void setSpalte(int breite);
-
-    // Laid out anew, for a new size of its texts: the divisions the user dragged too.
-    void neuAufteilen();
-
-    // A widget below a text, the working or the way, which keeps it when the panel is laid out:
-    // the text's own room, and the widgets' heights for what they ask.
-    void unterText(ZeilenMemo* text, QWidget* zusatz);
-
     // Owned by the panel through Qt's parent chain.
     QListWidget* VerlaufListBox = nullptr;
     ZeilenMemo* BasenMemo = nullptr;
@@ -83,13 +63,8 @@ class TVerlaufPanel : public QWidget {
     QLabel* HinweisLabel = nullptr;
     // The learner's own answer checked below the working, and below the way.
     TVerlaufPruefen* Pruefen = nullptr;
-    // The list and the bases, one above the other in a column, and what may follow them: each
-    // text below the list gets the height it needs, the list what is left.
-    QSplitter* Texte = nullptr;
-    // That column, and the working beside it; or the working above it, across the panel's
-    // width, while the working is too wide to stand beside it.
-    QSplitter* Spalten = nullptr;
-
+    // Where these stand and how much room each gets.
+    VerlaufAufteilung* Aufteilung;
     void setVisible(bool visible) override;
 
   signals:
@@ -126,32 +101,6 @@ class TVerlaufPanel : public QWidget {
     void auswahlGeaendert();
     // The selected entry in every base, and its working.
     void auswahlZeigen();
-    // The column and the working, the list and the bases, as the panel's size allows.
-    void aufteilen();
-    // The list's height for its entries at the given width, as many as it shows at once.
-    int listenHoehe(int breite) const;
-    // The height the text at index of the column needs at the given width: a memo's for all its
-    // lines and what stands below it, another's its size hint.
-    int textHoehe(int index, int breite) const;
-    // A text's height for all its lines, and for the widgets below it.
-    int feldHoehe(ZeilenMemo* text, int breite) const;
-    // The widget that stands in a splitter for a text: the text, or its box with what is below.
-    QWidget* feld(ZeilenMemo* text) const;
-    // The width the list needs for an entry's longest word beside its scroll bar.
-    int listenWortBreite() const;
-    // The column's width that shows its texts whole: the way of a conversion at its whole width.
-    int spaltenWunsch() const;
-    // The column's least width beside the working: the list's longest word, and as designed.
-    int spaltenKleinste() const;
-    // Whether the working's whole width fits beside the column's least in a panel of that width.
-    bool nebeneinander(int panel) const;
-    // The index of the splitter's widget that holds the keyboard focus, or -1.
-    int vorrangIn(const QSplitter* splitter) const;
-    // The working above the column, or beside it.
-    void stapeln(bool gestapelt);
-    // The texts in the order of the Tab key for a screen reader too, wherever they stand: the
-    // list, the bases, the way and the working.
-    void leseordnung();
     // The caret on the line of the base the way goes into, where the bases are neu: the one
     // chosen last, unless that is the entry's own, else base 10, or base 2 for an entry of base
     // 10. The way into the base of the caret's line.
@@ -181,9 +130,6 @@ class TVerlaufPanel : public QWidget {
     bool vorbereitungFaellig = false;
     Leerlauf* leerlauf = nullptr;
     qulonglong gewaehlteNummer() const;
-    int spalte = 0;
-    bool gestapelt = false;          // the working above the column, as anordnen() decided
-    bool vonHand = false;            // the user dragged a division, which stays
     Umrechnungsziel umrechnungsziel; // the base the way goes into
     int gezeigtesZiel = 0;           // the base the way shows, 0 when it shows none
     bool zielWirdGesetzt = false;

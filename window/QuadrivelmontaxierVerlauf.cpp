@@ -68,7 +68,7 @@ void TQuadrivelmontaxierForm::verlaufEinrichten() {
     // Another entry may want the working above the column or beside it; the window keeps the
     // size the user gave it.
     connect(VerlaufPanel, &TVerlaufPanel::bedarfGeaendert, this,
-            [this] { VerlaufPanel->anordnen(VerlaufPanel->width()); });
+            [this] { VerlaufPanel->Aufteilung->anordnen(VerlaufPanel->width()); });
     ergebnisBeschreiben();
 }
 
@@ -95,7 +95,7 @@ void TQuadrivelmontaxierForm::verlaufUmschalten(bool offen) {
 void TQuadrivelmontaxierForm::verlaufOeffnen() {
     vorVerlauf = focusWidget();
     const qreal schrift = layoutFactor(VerlaufFenster->font());
-    VerlaufPanel->setSpalte(scaled(verlaufSpalte, schrift));
+    VerlaufPanel->Aufteilung->setSpalte(scaled(verlaufSpalte, schrift));
     if (VerlaufFenster->hatZuletzt()) {
         VerlaufFenster->oeffnen({}, {});
         return;
@@ -110,8 +110,8 @@ void TQuadrivelmontaxierForm::verlaufOeffnen() {
                           : bereich.width() - raum.frame.left() - raum.frame.right() - rand.width();
     // Built now, so that the selected entry's texts are there to be measured.
     VerlaufPanel->setVisible(true);
-    VerlaufPanel->anordnen(breitestens);
-    const QSize innen = VerlaufFenster->fuerPanel(VerlaufPanel->bedarf(breitestens))
+    VerlaufPanel->Aufteilung->anordnen(breitestens);
+    const QSize innen = VerlaufFenster->fuerPanel(VerlaufPanel->Aufteilung->bedarf(breitestens))
                             .expandedTo(scaled(verlaufGrundgroesse, schrift));
     const QSize aussen = verlaufAussen(innen, raum.frame, bereich);
     const QPoint ort = bereich.isEmpty() ? frameGeometry().topRight() + QPoint(1, 0)

@@ -813,7 +813,7 @@ class VerlaufTest : public QObject {
         run("10:12*34");
         run("10:100/7");
         openPanel();
-        QSplitter* texts = panel()->Texte;
+        QSplitter* texts = panel()->Aufteilung->Texte;
         QSplitterHandle* handle = texts->handle(2);
         const QList<int> before = texts->sizes();
         QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(5, 2));
@@ -842,7 +842,7 @@ class VerlaufTest : public QObject {
         ZeilenMemo* text = working ? static_cast<ZeilenMemo*>(panel()->RechenwegMemo)
                                    : static_cast<ZeilenMemo*>(panel()->UmrechnungswegMemo);
         auto* below = new QLabel(QStringLiteral("Prüfen"));
-        panel()->unterText(text, below);
+        panel()->Aufteilung->unterText(text, below);
         QTRY_VERIFY(below->isVisible());
         const QRect textPlace(text->mapTo(panel(), QPoint(0, 0)), text->size());
         const QRect belowPlace(below->mapTo(panel(), QPoint(0, 0)), below->size());

@@ -85,12 +85,13 @@ class SmallScreenTest : public QObject {
         const int list = index(panel->VerlaufListBox);
         return list >= 0 && list < index(panel->BasenMemo) &&
                index(panel->BasenMemo) < index(panel->UmrechnungswegMemo) &&
-               index(panel->Texte) < index(panel->RechenwegMemo);
+               index(panel->Aufteilung->Texte) < index(panel->RechenwegMemo);
     }
 
     // The list shows each of its entries whole, all their lines, up to six; more scroll.
     static bool entriesShow(QListWidget* list) {
-        for (int row = 0; row < std::min(list->count(), TVerlaufPanel::sichtbareEintraege); ++row) {
+        for (int row = 0; row < std::min(list->count(), VerlaufAufteilung::sichtbareEintraege);
+             ++row) {
             const QRect entry = list->visualItemRect(list->item(row));
             if (entry.top() < 0 || entry.bottom() >= list->viewport()->height()) {
                 return false;
@@ -328,10 +329,11 @@ class SmallScreenTest : public QObject {
                 // to the field that checks a conversion, which stands at the column's foot, and
                 // some of its lines in view.
                 QCOMPARE(form->VerlaufFenster->frameGeometry().height(), screenArea.height());
-                QWidget* pruefen = panel->Texte->widget(panel->Texte->count() - 1);
+                QWidget* pruefen =
+                    panel->Aufteilung->Texte->widget(panel->Aufteilung->Texte->count() - 1);
                 QCOMPARE(pruefen->objectName(), QStringLiteral("UmrechnungPruefenFeld"));
-                QCOMPARE(pruefen->geometry().bottom(), panel->Texte->height() - 1);
-                QCOMPARE(way->geometry().bottom() + panel->Texte->handleWidth() + 1,
+                QCOMPARE(pruefen->geometry().bottom(), panel->Aufteilung->Texte->height() - 1);
+                QCOMPARE(way->geometry().bottom() + panel->Aufteilung->Texte->handleWidth() + 1,
                          pruefen->geometry().top());
                 QVERIFY(way->viewport()->height() >= 3 * way->fontMetrics().lineSpacing());
             }
