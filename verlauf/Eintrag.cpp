@@ -43,8 +43,14 @@ void zahlZeigen(ZeilenBau& zeile, const std::string& zahl, int basis) {
 void wertZeigen(ZeilenBau& zeile, const Ergebnis& wert, int basis) {
     zahlZeigen(zeile, wert.zahl, basis);
     if (!wert.rest.empty()) {
-        // "Rest" one word, as a screen reader reads it by character.
-        zeile.gesprochenAls(fromEightBit(restTrenner), QStringLiteral(", Rest "));
+        // "Rest" one word, as a screen reader reads it by character, the blanks around it
+        // passed over with what stands before them.
+        const QString trenner = fromEightBit(restTrenner);
+        const QString wort = trenner.trimmed();
+        const qsizetype vor = trenner.indexOf(wort);
+        zeile.mitVorigem(trenner.left(vor), QStringLiteral(", "));
+        zeile.gesprochenAls(wort, wort);
+        zeile.mitVorigem(trenner.mid(vor + wort.size()), QStringLiteral(" "));
         zahlZeigen(zeile, wert.rest, basis);
     }
 }
@@ -81,13 +87,17 @@ QList<MemoZeile> basenZeilen(const Eintrag& eintrag) {
         const bool gerechnet = basis == eintrag.basis;
         const Ergebnis wert =
             gerechnet ? eintrag.ergebnis : umrechnen(eintrag.ergebnis, eintrag.basis, basis);
-        // Spoken with pauses where the shown head has a bracket and a colon.
-        const QString kopf = basisName(basis) +
-                             (gerechnet ? QStringLiteral(" (gerechnet): ") : QStringLiteral(": "));
-        const QString kopfGesprochen =
-            basisName(basis) + (gerechnet ? QStringLiteral(", gerechnet, ") : QStringLiteral(", "));
+        // Spoken with pauses where the shown head has a bracket and a colon; by character its
+        // words each one stop, the bracket and the colon passed over with the word before them,
+        // as the way has them.
         ZeilenBau zeile;
-        zeile.gesprochenAls(kopf, kopfGesprochen);
+        zeile.woerter(basisName(basis));
+        if (gerechnet) {
+            zeile.mitVorigem(QStringLiteral(" ("), QStringLiteral(", "));
+            zeile.woerter(QStringLiteral("gerechnet"));
+            zeile.mitVorigem(QStringLiteral(")"), {});
+        }
+        zeile.mitVorigem(QStringLiteral(": "), QStringLiteral(", "));
         wertZeigen(zeile, wert, basis);
         zeilen.append(zeile.zeile());
     }

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A memo of lines that keep their columns, the working and the way of a conversion: never
-// wrapped, and read by character as it is seen. Left, Right and Home pass over the blanks that
-// pad the columns, which a screen reader would say as "Leerzeichen" or, with no words of their
-// own, not at all: each press lands on a digit, a sign, a word or the line's end. What is said
-// as one (a word, a mark of two digits, a rule) is one stop.
+// wrapped, and read by character as it is seen: what is said as one (a word, a mark of two
+// digits, a rule) is one stop, and the blanks that pad the columns are passed over.
 #pragma once
 
 #include "ZeilenMemo.h"
@@ -25,7 +23,4 @@ class SpaltenMemo : public ZeilenMemo {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
-    // Whether the character at a place of the text goes with the one before it, to be passed
-    // over with it: besides the characters said as one word, none here.
-    virtual bool weiter(int position) const;
 };

@@ -56,6 +56,13 @@ class Sprecher {
             break;
         case Lesart::Wort: {
             const QString gesprochen = fromUtf8(stueck.gesprochen);
+            // A colon said as a pause would be heard "Komma" by character: it goes with the
+            // word before it.
+            if (!text.trimmed().isEmpty() && isPause(gesprochen)) {
+                bau_.mitVorigem(text, gesprochen);
+                zuletztBlank_ = gesprochen.endsWith(u' ');
+                return;
+            }
             if (!gesprochen.isEmpty()) {
                 blank(gesprochen);
             }
@@ -70,6 +77,11 @@ class Sprecher {
     }
 
   private:
+    static bool isPause(const QString& gesprochen) {
+        return !gesprochen.isEmpty() &&
+               std::all_of(gesprochen.begin(), gesprochen.end(),
+                           [](QChar zeichen) { return zeichen == u',' || zeichen == u' '; });
+    }
     static bool isZahl(const QString& text) {
         return !text.isEmpty() && std::all_of(text.begin(), text.end(),
                                               [](QChar zeichen) { return zeichen.isDigit(); });

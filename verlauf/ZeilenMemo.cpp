@@ -513,9 +513,12 @@ void ZeilenMemo::keyPressEvent(QKeyEvent* event) {
         (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
     const QTextCursor vorher = textCursor();
     QPlainTextEdit::keyPressEvent(event);
+    if (!zeilenweise) {
+        zeichenweise(event);
+        return;
+    }
     QTextCursor cursor = textCursor();
-    if (!zeilenweise || cursor.block() != vorher.block() ||
-        cursor.position() == vorher.position()) {
+    if (cursor.block() != vorher.block() || cursor.position() == vorher.position()) {
         return;
     }
     // From row to row of a broken line: on to the line after it, or back to the one before.
@@ -527,6 +530,42 @@ void ZeilenMemo::keyPressEvent(QKeyEvent* event) {
         }
     } else if (!cursor.movePosition(QTextCursor::PreviousBlock, anker)) {
         cursor.movePosition(QTextCursor::StartOfBlock, anker);
+    }
+    setTextCursor(cursor);
+}
+
+bool ZeilenMemo::weiter(int /*position*/) const {
+    return false;
+}
+
+void ZeilenMemo::zeichenweise(const QKeyEvent* event) {
+    const bool ohneAndere = (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
+    const bool schritt =
+        (event->key() == Qt::Key_Right || event->key() == Qt::Key_Left) && ohneAndere;
+    // Home lands where the line's first digit, sign or word stands, past any padding.
+    const bool anfang = event->key() == Qt::Key_Home && ohneAndere;
+    if (!schritt && !anfang) {
+        return;
+    }
+    const bool links = event->key() == Qt::Key_Left;
+    const auto richtung = links ? QTextCursor::PreviousCharacter : QTextCursor::NextCharacter;
+    const auto anker = (event->modifiers() & Qt::ShiftModifier) != 0 ? QTextCursor::KeepAnchor
+                                                                     : QTextCursor::MoveAnchor;
+    QTextCursor cursor = textCursor();
+    const QString text = toPlainText();
+    // A blank at the caret is the one a screen reader would say; the line's end is never one.
+    // A character said with the one before it (its words start where that one's do) is passed
+    // with it: Right goes past it, Left on to the first of them.
+    const auto mitVorigem = [&](int bei) {
+        return bei > 0 && text.at(bei - 1) != QChar::LineFeed &&
+               gesprochenBei(bei) == gesprochenBei(bei - 1);
+    };
+    const auto vorbei = [&] {
+        const int bei = cursor.position();
+        return bei < text.size() && text.at(bei) != QChar::LineFeed &&
+               (text.at(bei) == u' ' || (schritt && (weiter(bei) || mitVorigem(bei))));
+    };
+    while (vorbei() && cursor.movePosition(richtung, anker)) {
     }
     setTextCursor(cursor);
 }

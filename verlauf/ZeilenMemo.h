@@ -80,8 +80,15 @@ class ZeilenMemo : public QPlainTextEdit {
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Whether the character at a place of the text goes with the one before it, to be passed
+    // over with it: besides the characters said with the one before, none here.
+    virtual bool weiter(int position) const;
 
   private:
+    // Left, Right and Home pass over the blanks, which a screen reader would say as
+    // "Leerzeichen" or, with no words of their own, not at all, and over what is said with the
+    // character before it: each press lands on a digit, a sign, a word or the line's end.
+    void zeichenweise(const QKeyEvent* event);
     friend class ZeilenRand;
     void randZeichnen(QPaintEvent* event);
     // The lines that never break get the width first; the margin stands beside them where they

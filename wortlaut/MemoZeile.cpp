@@ -63,6 +63,16 @@ ZeilenBau& ZeilenBau::alsEines(const QString& text) {
     return *this;
 }
 
+ZeilenBau& ZeilenBau::mitVorigem(const QString& text, const QString& pause) {
+    const int vorige = bau.stellen.isEmpty() ? stelle() : bau.stellen.back();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        bau.stellen.append(vorige);
+    }
+    bau.text += text;
+    bau.gesprochen += pause;
+    return *this;
+}
+
 ZeilenBau& ZeilenBau::woerter(const QString& text) {
     for (qsizetype i = 0; i < text.size();) {
         qsizetype ende = i;

@@ -44,6 +44,10 @@ class ZeilenBau {
     // Shown, and said as nothing of its own: every character of it stands where the words said
     // for it start, the line's word for a rule, which is said whole at each.
     ZeilenBau& alsEines(const QString& text);
+    // Shown after the character before it and said with it, as the pause after its words: a
+    // colon or a bracket that a screen reader would say by character as "Komma", or a blank.
+    // By character it is passed over with that character.
+    ZeilenBau& mitVorigem(const QString& text, const QString& pause);
     // Digits with a thin space (U+2009) between groups, counted from the right, for the eye
     // alone: it is said as nothing and not copied. Spoken as a number, or digit by digit.
     ZeilenBau& gruppiert(const QString& ziffern, qsizetype gruppe, bool einzeln);

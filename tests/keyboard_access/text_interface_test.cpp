@@ -538,6 +538,23 @@ class TextInterfaceTest : public QObject {
         QTest::newRow("the table's sum") << "UmrechnungswegMemo" << 8 << "12"
                                          << "1" << Rechenart::Produkt << Ergebnis{"12"} << 5
                                          << QStringList{"Summe", "plus", "2", "ist", "10", "\n"};
+        // "Ablesen  Reste von unten nach oben gelesen: 1 0 1": the colon passed over, not
+        // heard as a pause ("Komma").
+        QTest::newRow("the remainders read upwards")
+            << "UmrechnungswegMemo" << 10 << "5"
+            << "1" << Rechenart::Produkt << Ergebnis{"5"} << 4
+            << QStringList{"Ablesen", "Reste", "von", "unten", "nach", "oben",
+                           "gelesen", "1",     "0",   "1",     "\n"};
+        // "Basis 8 (gerechnet): 6  Rest 1": each word once, the bracket and colon passed over.
+        QTest::newRow("the bases' head, the entry's own")
+            << "BasenMemo" << 8 << "15"
+            << "2" << Rechenart::Quotient << Ergebnis{"6", "1"} << 6
+            << QStringList{"Basis", "8", "gerechnet", "6", "Rest", "1", "\n"};
+        // "Basis 2: 110  Rest 1"
+        QTest::newRow("the bases' head")
+            << "BasenMemo" << 8 << "15"
+            << "2" << Rechenart::Quotient << Ergebnis{"6", "1"} << 0
+            << QStringList{"Basis", "2", "1", "1", "0", "Rest", "1", "\n"};
         // "Basis 8 (gerechnet): 1  Rest 5": "Rest" a word.
         QTest::newRow("a remainder among all the bases")
             << "BasenMemo" << 8 << "15"
@@ -559,6 +576,13 @@ class TextInterfaceTest : public QObject {
         panel->hinzufuegen({zahl1.toStdString(), zahl2.toStdString(), rechenart, basis, ergebnis});
         if (!panel->isVisible()) {
             QTest::keyClick(fixture.form.get(), Qt::Key_H, Qt::ControlModifier);
+        }
+        if (memo == u"UmrechnungswegMemo"_s) {
+            // The way into base 10, or from it into base 2, whatever an earlier row chose.
+            auto* basen = fixture.control<ZeilenMemo>(u"BasenMemo"_s);
+            QTextCursor ziel = basen->textCursor();
+            ziel.setPosition(basen->document()->findBlockByNumber(basis == 10 ? 0 : 8).position());
+            basen->setTextCursor(ziel);
         }
         auto* control = fixture.control<ZeilenMemo>(memo);
         QAccessibleTextInterface* text =
