@@ -528,8 +528,16 @@ def working_by_character():
             hear(f"'{line}', Right to {heard}", lambda: keys("Right"), heard)
         if line != lines[-1][0]:
             hear(f"'{line}', Right to its end", lambda: keys("Right"), ["leer"])
-    # Back in the list, past the conversion's field and verdict, the way and the bases, and
-    # from there back to the result field.
+    # Ctrl+H from inside the working closes the Verlauf as from its list: the focus back in the
+    # result field, which had it before.
+    back = hear("Ctrl+H from the working back to the result field", lambda: keys("ctrl+h"),
+                None, last="Basis 5.")
+    if back[-3:] != ["Ergebnis nur lesbar Text.", "2 2 0 1 0 2 1.", "Basis 5."]:
+        fail(f"Ctrl+H from the working: expected to hear the result field, heard {back}")
+    # Opened again where it was left, in the working; back in the list, past the conversion's
+    # field and verdict, the way and the bases, for the next opening, and back to the result
+    # field.
+    quietly(lambda: keys("ctrl+h"))
     for _ in range(5):
         quietly(lambda: keys("shift+Tab"))
     quietly(lambda: keys("ctrl+h"))
