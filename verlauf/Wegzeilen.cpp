@@ -242,7 +242,12 @@ class Schreiber {
         zeile.text(basisWort(nach_)).wort(": ", ", ");
         for (std::size_t i = 0; i < schritt.zahlen.size(); ++i) {
             if (i > 0) {
-                zeile.wort(restTrenner, ", Rest ");
+                // "Rest" a stop of its own by character, the blanks around it passed over.
+                const std::string trenner = restTrenner;
+                const std::size_t vor = trenner.find("Rest");
+                zeile.wort(trenner.substr(0, vor), ", ")
+                    .wort("Rest", "Rest")
+                    .leer(trenner.size() - vor - 4);
             }
             zeile.zahl(schritt.zahlen[i], nach_);
         }

@@ -555,6 +555,11 @@ class TextInterfaceTest : public QObject {
             << "BasenMemo" << 8 << "15"
             << "2" << Rechenart::Quotient << Ergebnis{"6", "1"} << 0
             << QStringList{"Basis", "2", "1", "1", "0", "Rest", "1", "\n"};
+        // "Ergebnis  Basis 10: 6  Rest 1", the way's last line: "Rest" heard by character too.
+        QTest::newRow("the way's result with its remainder")
+            << "UmrechnungswegMemo" << 8 << "15"
+            << "2" << Rechenart::Quotient << Ergebnis{"6", "1"} << 12
+            << QStringList{"Ergebnis", "Basis", "10", "6", "Rest", "1", ""};
         // "Basis 8 (gerechnet): 1  Rest 5": "Rest" a word.
         QTest::newRow("a remainder among all the bases")
             << "BasenMemo" << 8 << "15"
